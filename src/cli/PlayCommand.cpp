@@ -1,0 +1,93 @@
+#include "PlayCommand.h"
+
+#include <charconv>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "GameEngine.h"
+#include "HeadlessHost.h"
+#include "Tape.h"
+
+namespace {
+
+int ParseLevelNumber(const std::string& text, int levelCount) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw UsageError("LEVEL '" + text + "' is not a whole number");
+  }
+  if (number < 1 || number > levelCount) {
+    throw UsageError("LEVEL " + text + " is outside 1 to " + std::to_string(levelCount));
+  }
+  return number;
+}
+
+std::string TapeText(const std::string& tape) {
+  if (tape.empty() || tape[0] != '@') return tape;
+  const std::string path = tape.substr(1);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError("TAPE file '" + path + "' cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string PlayfieldText(const GameEngine& engine) {
+  std::string cells;
+  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
+    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
+      cells += static_cast<char>('0' + engine.Playfield(c, r));
+    }
+  }
+  return cells;
+}
+
+}  // namespace
+
+void LoadSource(GameEngine& engine, const std::string& source) {
+  if (source == "builtin") {
+    engine.SetUpBuiltinLevels();
+    return;
+  }
+  throw UsageError("SOURCE '" + source + "' is not 'builtin'");
+}
+
+std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape) {
+  HeadlessHost host;
+  GameEngine engine(host);
+  LoadSource(engine, source);
+  const int number = ParseLevelNumber(level, engine.LevelCount);
+  const auto steps = ParseTape(TapeText(tape));
+
+  engine.LevelNo = number - 1;
+  engine.NextLevel();
+  if (engine.LevelNo != number) {
+    throw UsageError("LEVEL " + level + " cannot be started: " + host.messages.back().text);
+  }
+  PlayTape(engine, steps);
+
+  nlohmann::ordered_json out;
+  out["LevelNo"] = engine.LevelNo;
+  out["LevelCount"] = engine.LevelCount;
+  out["SunsLeft"] = engine.SunsLeft;
+  out["ChargesLeft"] = engine.ChargesLeft;
+  out["FieldsLeft"] = engine.FieldsLeft;
+  out["PlayerX"] = engine.PlayerX;
+  out["PlayerY"] = engine.PlayerY;
+  out["EarthCol"] = engine.EarthCol;
+  out["EarthRow"] = engine.EarthRow;
+  out["ChargeCol"] = engine.ChargeCol;
+  out["ChargeRow"] = engine.ChargeRow;
+  out["FieldCol"] = engine.FieldCol;
+  out["FieldRow"] = engine.FieldRow;
+  out["Timer1"] = engine.Timer1;
+  out["Playfield"] = PlayfieldText(engine);
+  out["Panels"] = host.panels;
+  auto messages = nlohmann::ordered_json::array();
+  for (const auto& message : host.messages) {
+    messages.push_back({{"caption", message.caption}, {"text", message.text}});
+  }
+  out["Messages"] = messages;
+  return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}

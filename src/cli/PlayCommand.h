@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "LevelCollection.h"
+
+class GameEngine;
+class HeadlessHost;
+
+// A SOURCE, LEVEL or TAPE argument that cannot be used; the message says which and why.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The level set named by SOURCE: the word "builtin" or a level collection file.
+// Throws UsageError when it cannot be read or holds no level.
+void LoadSource(GameEngine& engine, const std::string& source);
+
+// `quorbel-levels play SOURCE LEVEL TAPE`: the final state as one line of JSON.
+// Throws UsageError or TapeError.
+std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape);

@@ -1,0 +1,153 @@
+#include "Tape.h"
+
+#include <cctype>
+
+#include "GameEngine.h"
+#include "Latin1.h"
+
+namespace {
+
+constexpr std::uint16_t KeyWithoutAction = 65;
+
+std::string Where(int line, int column) {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+bool KeyOfToken(char token, std::uint16_t& key) {
+  switch (token) {
+    case 'L': key = Key::Left; return true;
+    case 'R': key = Key::Right; return true;
+    case 'U': key = Key::Up; return true;
+    case 'D': key = Key::Down; return true;
+    case 'S': key = Key::Space; return true;
+    case 'E': key = Key::Return; return true;
+    case 'X': key = Key::Escape; return true;
+    case 'K': key = KeyWithoutAction; return true;
+    default: return false;
+  }
+}
+
+// Walks the tape text keeping track of line and column.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  char Peek() const { return text_[pos_]; }
+  char Next() {
+    const char ch = text_[pos_++];
+    if (ch == '\n') {
+      ++line_;
+      column_ = 1;
+    } else {
+      ++column_;
+    }
+    return ch;
+  }
+  int line() const { return line_; }
+  int column() const { return column_; }
+
+  void SkipBlanksAndComments() {
+    while (!AtEnd()) {
+      if (std::isspace(static_cast<unsigned char>(Peek()))) {
+        Next();
+      } else if (Peek() == '#') {
+        while (!AtEnd() && Peek() != '\n') Next();
+      } else {
+        return;
+      }
+    }
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int column_ = 1;
+};
+
+}  // namespace
+
+std::vector<TapeStep> ParseTape(std::string_view text) {
+  std::vector<TapeStep> steps;
+  Reader in(text);
+  for (in.SkipBlanksAndComments(); !in.AtEnd(); in.SkipBlanksAndComments()) {
+    TapeStep step{};
+    step.line = in.line();
+    step.column = in.column();
+    if (std::isdigit(static_cast<unsigned char>(in.Peek()))) {
+      std::uint64_t count = 0;
+      while (!in.AtEnd() && std::isdigit(static_cast<unsigned char>(in.Peek()))) {
+        count = count * 10 + static_cast<std::uint64_t>(in.Next() - '0');
+        if (count > MaxTapeCount) {
+          throw TapeError("count above " + std::to_string(MaxTapeCount) + " at " +
+                          Where(step.line, step.column));
+        }
+      }
+      in.SkipBlanksAndComments();
+      if (in.AtEnd()) throw TapeError("count without a token at " + Where(step.line, step.column));
+      step.count = static_cast<std::uint32_t>(count);
+    }
+    const int tokenLine = in.line();
+    const int tokenColumn = in.column();
+    const char token = in.Next();
+    if (KeyOfToken(token, step.key)) {
+      step.kind = TapeStep::Kind::Key;
+    } else if (token == '.') {
+      step.kind = TapeStep::Kind::Interval;
+    } else if (token == '*') {
+      step.kind = TapeStep::Kind::UntilTimerOff;
+    } else if (token == 'P') {
+      step.kind = TapeStep::Kind::Password;
+      if (in.AtEnd() || in.Next() != '"') {
+        throw TapeError("P needs a password in double quotes at " + Where(tokenLine, tokenColumn));
+      }
+      while (!in.AtEnd() && in.Peek() != '"') step.password += in.Next();
+      if (in.AtEnd()) throw TapeError("unterminated password at " + Where(tokenLine, tokenColumn));
+      in.Next();
+    } else {
+      const auto code = static_cast<unsigned char>(token);
+      const std::string shown = code > 32 && code < 127 ? "'" + std::string(1, token) + "'"
+                                                        : "code " + std::to_string(code);
+      throw TapeError("unknown token " + shown + " at " + Where(tokenLine, tokenColumn));
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps) {
+  for (const TapeStep& step : steps) {
+    for (std::uint32_t n = 0; n < step.count; ++n) {
+      switch (step.kind) {
+        case TapeStep::Kind::Key:
+          engine.FormKeyDown(step.key);
+          break;
+        case TapeStep::Kind::Interval:
+          if (engine.Timer1) engine.Steinefallen();
+          break;
+        case TapeStep::Kind::UntilTimerOff: {
+          int intervals = 0;
+          for (; engine.Timer1 && intervals < MaxIntervalsUntilTimerOff; ++intervals) {
+            engine.Steinefallen();
+          }
+          if (engine.Timer1) {
+            throw TapeError("'*' at " + Where(step.line, step.column) + ": the timer is still on after " +
+                            std::to_string(MaxIntervalsUntilTimerOff) + " intervals");
+          }
+          break;
+        }
+        case TapeStep::Kind::Password:
+          engine.JumpToPassword(Utf8ToLatin1(step.password));
+          break;
+      }
+    }
+  }
+}
+
+char TapeToken(std::uint16_t key) {
+  for (const char token : std::string_view("LRUDSEX")) {
+    std::uint16_t code = 0;
+    if (KeyOfToken(token, code) && code == key) return token;
+  }
+  return 'K';
+}

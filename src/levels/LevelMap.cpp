@@ -1,0 +1,33 @@
+#include "LevelMap.h"
+
+#include "Latin1.h"
+
+std::optional<MapProblem> FindMapProblem(std::string_view map) {
+  if (map.size() < MapLength) return MapProblem{MapProblem::Kind::TooShort, map.size(), 0};
+  for (std::size_t i = 0; i < MapLength; ++i) {
+    if (map[i] < '0' || map[i] > '8') return MapProblem{MapProblem::Kind::NotACellKind, i, map[i]};
+  }
+  return std::nullopt;
+}
+
+std::string DescribeMapProblem(const MapProblem& problem) {
+  if (problem.kind == MapProblem::Kind::TooShort) {
+    return "Die Karte hat " + std::to_string(problem.position) + " statt 240 Zeichen.";
+  }
+  const auto row = problem.position / MapColumns + 1;
+  const auto column = problem.position % MapColumns + 1;
+  const auto code = static_cast<unsigned char>(problem.character);
+  const std::string shown = code >= 32 && code != 127
+                                ? "\"" + Latin1ToUtf8(std::string(1, problem.character)) + "\""
+                                : "mit dem Code " + std::to_string(code);
+  return "Die Karte enthält in Zeile " + std::to_string(row) + ", Spalte " +
+         std::to_string(column) + " das Zeichen " + shown + ", das keine Feldart ist.";
+}
+
+std::array<int, 9> CountCellKinds(std::string_view map) {
+  std::array<int, 9> counts{};
+  for (std::size_t i = 0; i < MapLength && i < map.size(); ++i) {
+    if (map[i] >= '0' && map[i] <= '8') ++counts[static_cast<std::size_t>(map[i] - '0')];
+  }
+  return counts;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Rules for a LevelString: the 240 digits of one map, row 0 first, 20 digits a row.
+inline constexpr int MapColumns = 20;
+inline constexpr int MapRows = 12;
+inline constexpr std::size_t MapLength = MapColumns * MapRows;
+
+// Why a map cannot be laid. Only the first 240 characters count; a longer text is usable.
+struct MapProblem {
+  enum class Kind { TooShort, NotACellKind };
+  Kind kind;
+  std::size_t position;  // TooShort: the length found; NotACellKind: 0-based index
+  char character;        // NotACellKind: the offending character
+};
+
+// The first reason the map cannot be laid, or nothing when its first 240 characters are
+// all digits 0 to 8 (the cell kinds).
+std::optional<MapProblem> FindMapProblem(std::string_view map);
+
+// A German sentence naming the problem and where it is (row and column for a character).
+std::string DescribeMapProblem(const MapProblem& problem);
+
+// How often each digit 0 to 8 occurs in the first 240 characters of a usable map.
+std::array<int, 9> CountCellKinds(std::string_view map);
