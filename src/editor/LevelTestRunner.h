@@ -1,0 +1,16 @@
+#pragma once
+
+#include "LevelCollection.h"
+
+// What the editor needs of the game for a test run. The game window implements it; the editor
+// never includes the game window.
+class LevelTestRunner {
+ public:
+  virtual ~LevelTestRunner() = default;
+
+  // Replace the game's level set by a copy of `levels` (passwords scrambled by the game), set
+  // LevelNo and LevelCount as given and lay level levelNo + 1.
+  virtual void Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) = 0;
+  // Bring the game window to the front.
+  virtual void BringGameToFront() = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+// The pictures of the cells: ImageList1 holds the ten 32 x 32 cell pictures (index = cell
+// kind, 9 = the hit player), MoveImageList the player seen from the side (0 facing right,
+// 1 facing left). The game window loads them once and hands them to the help and editor
+// windows when they are created.
+struct CellPictures {
+  std::array<QImage, 10> ImageList1;
+  std::array<QImage, 2> MoveImageList;
+};
+
+// Loads the pictures compiled into the program (":/pictures/cell0.png" ... "cell9.png",
+// "side-right.png", "side-left.png").
+CellPictures LoadCellPictures();
