@@ -94,6 +94,9 @@ struct BadLevelCase {
   int levelNoBefore;
   const char* errorStart;
 };
+void PrintTo(const BadLevelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BadLevelTest : public GameTest, public testing::WithParamInterface<BadLevelCase> {};
 

@@ -16,6 +16,9 @@ struct StepCase {
   Cell move;  // where the player goes, relative to his cell
   int sunsCollected;
 };
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StepTest : public GameTest, public testing::WithParamInterface<StepCase> {};
 

@@ -87,4 +87,6 @@ void RecordingHost::ClearRecord() {
   timerSwitches.clear();
   sounds.clear();
   log.clear();
+  for (auto& work : pending_) work.first -= yields;
+  yields = 0;
 }

@@ -43,7 +43,8 @@ class RecordingHost : public GameHost {
 
   // Run `work` once, inside the n-th yield from now (0 = the next one).
   void AtYield(int n, std::function<void()> work);
-  // Forget what was recorded so far; the screen and the sound state stay.
+  // Forget what was recorded so far and count yields from 0 again; the screen, the sound
+  // state and the work waiting for a yield stay.
   void ClearRecord();
 
   int Screen(int c, int r) const {
