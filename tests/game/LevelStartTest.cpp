@@ -142,6 +142,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLevelCase{"LevelZero", Good, -1, "Level 0 gibt es nicht."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameTest, LevelMissingFromOneArrayIsNotLaid) {
+  PlayMap({"@E"});
+  for (auto* drop : {+[](GameEngine& e) { e.LevelPasswords.pop_back(); },
+                     +[](GameEngine& e) { e.LevelCharges.pop_back(); },
+                     +[](GameEngine& e) { e.LevelFields.pop_back(); }}) {
+    engine.SetLevelSet({Level({"@E"}), Level({".@E"})});
+    drop(engine);
+    host.ClearRecord();
+    engine.LevelNo = 1;
+    engine.NextLevel();
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Level 2 gibt es nicht."});
+    EXPECT_EQ(engine.LevelNo, 1);
+    EXPECT_EQ(PlayerCell(), (Cell{0, 0}));
+  }
+}
+
 TEST_F(GameTest, BadFirstLevelLeavesTheWallsAndLevelZero) {
   engine.SetLevelSet({Level({"@E"})});
   engine.LevelMaps[0][5] = 'a';
