@@ -14,7 +14,7 @@ OUTLINE = (10.0, 58.0, 64.0)
 ANTENNA_TIP = (255.0, 112.0, 168.0)
 EYE_WHITE = (250.0, 250.0, 255.0)
 PUPIL = (26.0, 22.0, 58.0)
-CHEEK = (255.0, 120.0, 150.0)
+CHEEK = (255.0, 96.0, 150.0)
 
 # Light comes from the upper left and a little from the front.
 LIGHT = (-0.45, -0.55, 0.70)
@@ -151,7 +151,7 @@ def draw_creature(cv, view):
     paint(cv, flat_ellipse(cx, cy, rx + 0.9, ry + 0.9, OUTLINE),
           shaded_ellipse(cx, cy, rx, ry, BODY))
     for chx, chy, chr_ in cheeks:
-        paint(cv, flat_ellipse(chx, chy, chr_, chr_ * 0.62, CHEEK, 0.5))
+        paint(cv, flat_ellipse(chx, chy, chr_, chr_ * 0.62, CHEEK, 0.72))
     for eye in eyes:
         draw_eye(cv, eye, lids=view == "hit")
     draw_mouth(cv, view)
@@ -159,7 +159,7 @@ def draw_creature(cv, view):
 
 def draw_mouth(cv, view):
     if view == "side":
-        paint(cv, arc(24.6, 19.6, 2.1, 0.5, OUTLINE, lambda dx, dy: dy > 0.7 and dx > -1.2))
+        paint(cv, arc(24.2, 19.4, 2.4, 0.55, OUTLINE, lambda dx, dy: dy > 0.8 and dx > -1.6))
     elif view == "hit":
         def wobble(x, y):
             u = x - 16.0
@@ -190,7 +190,7 @@ def draw_stardust(cv):
                       (6.5, 28.5, 0.5), (21.5, 3.5, 0.45)]:
         cv.paint(glow_dot(sx, sy, b, 0.22), (sx - 2, sy - 2, sx + 2, sy + 2))
     cv.paint(sparkle(9.5, 9.5, 4.5), (4.0, 4.0, 15.0, 15.0))
-    draw_ringed_planet(cv, 21.5, 20.5, 4.4)
+    draw_ringed_planet(cv, 21.5, 20.5, 3.9)
 
 
 def glow_dot(cx, cy, brightness, spread):
@@ -233,7 +233,7 @@ def draw_ringed_planet(cv, cx, cy, r):
             return None
         nx, ny = (x - cx) / r, (y - cy) / r
         band = 0.5 + 0.5 * math.sin((ny * ct - nx * st) * 9.0)
-        base = mix((232.0, 118.0, 88.0), (250.0, 178.0, 120.0), band)
+        base = mix((214.0, 110.0, 96.0), (236.0, 170.0, 126.0), band)
         return scale(base, 0.28 + 0.85 * sphere_light(nx, ny, math.sqrt(1.0 - v)))
 
     box = (cx - r * 1.9, cy - r * 1.9, cx + r * 1.9, cy + r * 1.9)
@@ -305,7 +305,7 @@ def draw_sun(cv):
 
 def draw_wall(cv):
     mortar = (30.0, 30.0, 36.0)
-    stone = (126.0, 126.0, 138.0)
+    stone = (116.0, 118.0, 132.0)
 
     def fn(x, y):
         row_b = y >= 16.0
@@ -340,17 +340,17 @@ def draw_earth(cv):
             return None
         nx, ny, nz = (x - cx) / r, (y - cy) / r, math.sqrt(1.0 - v)
         lon, lat = math.atan2(nx, nz), math.asin(max(-1.0, min(1.0, -ny)))
-        u, w = lon * 5.0 + 20.0, lat * 5.0 + 20.0
-        land = 0.65 * value_noise(u, w, 1.6, 41) + 0.35 * value_noise(u, w, 0.7, 42)
+        u, w = lon * 2.4 + 20.0, lat * 2.4 + 20.0
+        land = 0.7 * value_noise(u, w, 1.1, 47) + 0.3 * value_noise(u, w, 0.45, 42)
         ocean = mix((24.0, 70.0, 170.0), (40.0, 120.0, 220.0), value_noise(u, w, 1.2, 43))
         if abs(lat) > 1.15:
             c = (235.0, 242.0, 255.0)
-        elif land > 0.56:
-            c = mix((70.0, 168.0, 70.0), (170.0, 150.0, 86.0), smooth(0.66, 0.8, land))
+        elif land > 0.5:
+            c = mix((70.0, 168.0, 70.0), (170.0, 150.0, 86.0), smooth(0.62, 0.76, land))
         else:
             c = ocean
-        cloud = 0.6 * value_noise(u * 1.3, w * 2.6, 1.0, 44) + 0.4 * value_noise(u, w, 0.5, 45)
-        c = mix(c, WHITE, smooth(0.6, 0.72, cloud) * 0.75)
+        cloud = 0.6 * value_noise(u, w * 2.2, 0.9, 44) + 0.4 * value_noise(u, w, 0.35, 45)
+        c = mix(c, WHITE, smooth(0.66, 0.78, cloud) * 0.7)
         c = mix(c, (90.0, 150.0, 255.0), 0.45 * (1.0 - nz) ** 2)
         lam = sphere_light(nx, ny, nz)
         return mix(scale(c, 0.18 + 0.95 * lam), WHITE, 0.2 * lam ** 30)
@@ -421,7 +421,7 @@ def draw_energy_field(cv):
         [(11.5, 19.5), (6.5, 22.0), (7.5, 26.0)],
         [(13.0, 7.5), (7.5, 6.0), (5.0, 2.0)],
     ]
-    widths = [1.0, 0.6, 0.55, 0.5]
+    widths = [1.3, 0.7, 0.6, 0.55]
 
     def fn(x, y):
         g = 0.0
@@ -430,7 +430,7 @@ def draw_energy_field(cv):
             d = polyline_dist(x, y, points)
             g = max(g, w * math.exp(-d / 1.5))
             core = max(core, math.exp(-(d / (0.5 * w + 0.15)) ** 2))
-        haze = 0.08 + 0.06 * value_noise(x, y, 4.0, 51, 8)
+        haze = 0.04 + 0.05 * value_noise(x, y, 4.0, 51, 8)
         green = (40.0, 255.0, 90.0)
         c = scale(green, min(1.0, g * 0.8 + haze))
         return mix(c, (225.0, 255.0, 210.0), core)
