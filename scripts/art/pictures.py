@@ -122,7 +122,8 @@ def draw_lid(cv, eye):
         t = (y - (eye.cy - eye.ry)) / (2.0 * eye.ry)
         return scale(BODY, 0.62 + 0.25 * t)
     pad = 0.8
-    cv.paint(lid, (eye.cx - eye.rx - pad, eye.cy - eye.ry - pad, eye.cx + eye.rx + pad, eye.cy + 2.0))
+    cv.paint(lid, (eye.cx - eye.rx - pad, eye.cy - eye.ry - pad,
+                   eye.cx + eye.rx + pad, eye.cy + 2.0))
 
 
 def draw_creature(cv, view):
