@@ -20,17 +20,21 @@ CHEEK = (255.0, 96.0, 150.0)
 LIGHT = (-0.45, -0.55, 0.70)
 
 
-def sphere_light(nx, ny, nz):
-    return max(0.0, LIGHT[0] * nx + LIGHT[1] * ny + LIGHT[2] * nz)
+# The side view is lit from above its face, so the face is not in shadow.
+SIDE_LIGHT = (0.35, -0.5, 0.79)
 
 
-def shaded_ellipse(cx, cy, rx, ry, base, ambient=0.42, gain=0.72, gloss=0.3):
+def sphere_light(nx, ny, nz, light=LIGHT):
+    return max(0.0, light[0] * nx + light[1] * ny + light[2] * nz)
+
+
+def shaded_ellipse(cx, cy, rx, ry, base, ambient=0.42, gain=0.72, gloss=0.3, light=LIGHT):
     """A lit ellipsoid seen from the front."""
     def fn(x, y):
         v = ellipse_value(x, y, cx, cy, rx, ry)
         if v >= 1.0:
             return None
-        lam = sphere_light((x - cx) / rx, (y - cy) / ry, math.sqrt(1.0 - v))
+        lam = sphere_light((x - cx) / rx, (y - cy) / ry, math.sqrt(1.0 - v), light)
         c = scale(base, ambient + gain * lam)
         return mix(c, WHITE, gloss * lam ** 24)
     return fn, (cx - rx, cy - ry, cx + rx, cy + ry)
@@ -118,19 +122,21 @@ def draw_lid(cv, eye):
         t = (y - (eye.cy - eye.ry)) / (2.0 * eye.ry)
         return scale(BODY, 0.62 + 0.25 * t)
     pad = 0.8
-    cv.paint(lid, (eye.cx - eye.rx - pad, eye.cy - eye.ry - pad, eye.cx + eye.rx + pad, eye.cy + 2.0))
+    cv.paint(lid, (eye.cx - eye.rx - pad, eye.cy - eye.ry - pad,
+                   eye.cx + eye.rx + pad, eye.cy + 2.0))
 
 
 def draw_creature(cv, view):
     """view is 'front', 'hit' or 'side' (facing right)."""
     side = view == "side"
-    cx, cy, rx, ry = 16.0, 17.6, (11.6 if side else 12.2), 11.2
+    light = SIDE_LIGHT if side else LIGHT
+    cx, cy, rx, ry = (15.4, 17.6, 11.6, 11.2) if side else (16.0, 17.6, 12.2, 11.2)
 
     if side:
-        stalks = [((14.2, 8.0), (12.2, 4.6), (9.4, 2.8)), ((17.6, 7.2), (17.0, 3.8), (14.8, 1.9))]
-        feet = [(10.2, 28.8, 3.6), (21.4, 28.6, 3.6)]
-        eyes = [Eye(21.3, 15.0, 3.5, 4.9, 1.4, 0.7)]
-        cheeks = [(24.2, 21.6, 1.7)]
+        stalks = [((12.8, 8.2), (10.4, 4.8), (7.6, 3.4)), ((17.0, 7.0), (16.4, 3.8), (14.4, 2.2))]
+        feet = [(9.8, 28.8, 3.6), (21.2, 28.6, 3.6)]
+        eyes = [Eye(20.6, 14.6, 3.4, 4.8, 1.3, 0.7)]
+        cheeks = [(18.4, 21.8, 1.8)]
     else:
         stalks = [((12.6, 8.0), (11.2, 5.0), (9.2, 2.8)), ((19.4, 8.0), (20.8, 5.0), (22.8, 2.8))]
         feet = [(10.4, 28.7, 3.5), (21.6, 28.7, 3.5)]
@@ -144,12 +150,12 @@ def draw_creature(cv, view):
     for points in stalks:
         tx, ty = points[-1]
         paint(cv, flat_ellipse(tx, ty, 2.25, 2.25, OUTLINE),
-              shaded_ellipse(tx, ty, 1.65, 1.65, ANTENNA_TIP, 0.5, 0.7, 0.6))
+              shaded_ellipse(tx, ty, 1.65, 1.65, ANTENNA_TIP, 0.5, 0.7, 0.6, light))
     for fx, fy, fr in feet:
         paint(cv, flat_ellipse(fx, fy, fr + 0.8, 2.2 + 0.8, OUTLINE),
-              shaded_ellipse(fx, fy, fr, 2.2, scale(BODY, 0.8), 0.5, 0.6, 0.0))
+              shaded_ellipse(fx, fy, fr, 2.2, scale(BODY, 0.8), 0.5, 0.6, 0.0, light))
     paint(cv, flat_ellipse(cx, cy, rx + 0.9, ry + 0.9, OUTLINE),
-          shaded_ellipse(cx, cy, rx, ry, BODY))
+          shaded_ellipse(cx, cy, rx, ry, BODY, light=light))
     for chx, chy, chr_ in cheeks:
         paint(cv, flat_ellipse(chx, chy, chr_, chr_ * 0.62, CHEEK, 0.72))
     for eye in eyes:
@@ -159,7 +165,15 @@ def draw_creature(cv, view):
 
 def draw_mouth(cv, view):
     if view == "side":
-        paint(cv, arc(24.2, 19.4, 2.4, 0.55, OUTLINE, lambda dx, dy: dy > 0.8 and dx > -1.6))
+        def open_smile(x, y):
+            dx, dy = x - 23.0, y - 20.0
+            d = math.hypot(dx, dy)
+            if dy < -0.1 or d > 2.7:
+                return None
+            if d > 2.0 or dy < 0.45:
+                return OUTLINE
+            return (120.0, 28.0, 56.0) if dy < 1.4 else (245.0, 110.0, 140.0)
+        cv.paint(open_smile, (20.0, 19.0, 26.0, 23.5))
     elif view == "hit":
         def wobble(x, y):
             u = x - 16.0

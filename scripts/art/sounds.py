@@ -26,6 +26,12 @@ def lowpass(signal, cutoff):
     return out
 
 
+def saturate(signal, drive):
+    """Soft clipping: louder on average without harsher peaks."""
+    top = max(abs(v) for v in signal) or 1.0
+    return [math.tanh(drive * v / top) for v in signal]
+
+
 def noise(count, seed):
     rng = random.Random(seed)
     return [rng.uniform(-1.0, 1.0) for _ in range(count)]
@@ -114,7 +120,7 @@ def explosion():
         t = i / RATE
         env = (1.0 - math.exp(-t / 0.002)) * math.exp(-t / 0.2)
         out.append(env * (rough[i] * 3.0 + 0.5 * rumble[i]))
-    return finish(out, 0.001, 0.06)
+    return finish(saturate(out, 2.5), 0.001, 0.06)
 
 
 def drone():

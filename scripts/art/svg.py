@@ -30,8 +30,8 @@ QUORBEL_SVG = """<?xml version="1.0" encoding="UTF-8"?>
     <ellipse cx="21.6" cy="28.7" rx="3.9" ry="2.6" fill="#2a9c8c"/>
     <ellipse cx="16" cy="17.6" rx="12.65" ry="11.65" fill="url(#body)" stroke-width="0.9"/>
   </g>
-  <ellipse cx="6.6" cy="21.4" rx="2.1" ry="1.3" fill="#ff7896" fill-opacity="0.5"/>
-  <ellipse cx="25.4" cy="21.4" rx="2.1" ry="1.3" fill="#ff7896" fill-opacity="0.5"/>
+  <ellipse cx="6.6" cy="21.4" rx="2.1" ry="1.3" fill="#ff6096" fill-opacity="0.7"/>
+  <ellipse cx="25.4" cy="21.4" rx="2.1" ry="1.3" fill="#ff6096" fill-opacity="0.7"/>
   <g stroke="#0a3a40" stroke-width="0.7" fill="url(#eye)">
     <ellipse cx="11.2" cy="15" rx="4.45" ry="5.25"/>
     <ellipse cx="20.8" cy="15" rx="4.45" ry="5.25"/>
