@@ -1,0 +1,127 @@
+// The built-in level set: every map well-formed, the granted charges and fields, the
+// passwords, and a tape per level that wins it through the real quorbel-levels.
+#include "BuiltinLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "GameEngine.h"
+#include "GameScrambler.h"
+#include "HeadlessHost.h"
+#include "RunTool.h"
+#include "Tape.h"
+
+namespace {
+
+std::string Plain(const BuiltinLevel& level) {
+  return GameScrambler::dekodieren(level.ScrambledPassword);
+}
+
+long CountOf(std::string_view map, char digit) {
+  return std::count(map.begin(), map.end(), digit);
+}
+
+TEST(BuiltinLevels, EveryMapHoldsOnePlayerOneEarthAndOnlyPlainCells) {
+  for (std::size_t i = 0; i < BuiltinLevels.size(); ++i) {
+    SCOPED_TRACE("level " + std::to_string(i + 1));
+    const std::string_view map = BuiltinLevels[i].Map;
+    ASSERT_EQ(map.size(), 240u);
+    EXPECT_EQ(CountOf(map, '0'), 1);
+    EXPECT_EQ(CountOf(map, '6'), 1);
+    EXPECT_GT(CountOf(map, '3'), 0) << "a level without suns is won by stepping on the earth";
+    EXPECT_TRUE(
+        std::all_of(map.begin(), map.end(), [](char ch) { return ch >= '0' && ch <= '6'; }));
+  }
+}
+
+TEST(BuiltinLevels, LevelOneIsTheWorkedExample) {
+  const std::string_view map = BuiltinLevels[0].Map;
+  EXPECT_EQ(CountOf(map, '3'), 60);
+  EXPECT_EQ(CountOf(map, '2'), 29);
+  EXPECT_EQ(map.find('0'), 20u * 1 + 2);
+  EXPECT_EQ(map.find('6'), 20u * 2 + 11);
+  EXPECT_EQ(map.substr(0, 20), "43333333333333333333");
+  EXPECT_EQ(map.substr(220, 20), "44444444444444444443");
+}
+
+TEST(BuiltinLevels, ChargesAndFieldsAreThoseOfTheSet) {
+  const std::array<std::pair<int, int>, 9> chargesAndFields = {
+      {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 2}, {3, 1}, {2, 2}, {1, 0}, {1, 0}}};
+  for (std::size_t i = 0; i < BuiltinLevels.size(); ++i) {
+    SCOPED_TRACE("level " + std::to_string(i + 1));
+    EXPECT_EQ(BuiltinLevels[i].Charges, chargesAndFields[i].first);
+    EXPECT_EQ(BuiltinLevels[i].Fields, chargesAndFields[i].second);
+  }
+}
+
+TEST(BuiltinLevels, PasswordsAreDistinctWordsOfTheGivenLengths) {
+  const std::array<std::size_t, 9> lengths = {9, 9, 7, 6, 7, 11, 8, 13, 12};
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < BuiltinLevels.size(); ++i) {
+    const std::string plain = Plain(BuiltinLevels[i]);
+    SCOPED_TRACE("level " + std::to_string(i + 1) + ": " + plain);
+    EXPECT_EQ(plain.size(), lengths[i]);
+    EXPECT_TRUE(
+        std::all_of(plain.begin(), plain.end(), [](unsigned char ch) { return std::isalpha(ch); }));
+    EXPECT_NE(plain, std::string(BuiltinLevels[i].ScrambledPassword)) << "stored unscrambled";
+    EXPECT_EQ(GameScrambler::kodieren(plain), BuiltinLevels[i].ScrambledPassword);
+    EXPECT_TRUE(seen.insert(plain).second) << "a password two levels share jumps to the later one";
+  }
+}
+
+class BuiltinLevelPlay : public ::testing::TestWithParam<int> {};
+
+// The moons stand still until the first key; after it, and all the moons have settled, the
+// player is still alive: no level opens with a death he cannot avoid.
+TEST_P(BuiltinLevelPlay, SurvivesTheFirstKeyAndTheMoonsSettling) {
+  HeadlessHost host;
+  GameEngine engine(host);
+  engine.SetUpBuiltinLevels();
+  engine.LevelNo = GetParam() - 1;
+  engine.NextLevel();
+  PlayTape(engine, ParseTape("K *"));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(engine.LevelNo, GetParam());
+  EXPECT_EQ(engine.Playfield(engine.PlayerX / TileSize, engine.PlayerY / TileSize), CellPlayer);
+}
+
+// Each tape wins its level through the tool, without a lost attempt on the way; the next
+// level is then laid, or after the last one the closing message follows.
+TEST_P(BuiltinLevelPlay, IsWonByItsTape) {
+  const int level = GetParam();
+  const std::string tape = "@" + TapePath("builtin-" + std::to_string(level) + ".tape");
+  const ToolRun run = RunTool({"play", "builtin", std::to_string(level), tape});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto state = nlohmann::json::parse(run.out);
+
+  std::vector<std::string> texts;
+  for (const auto& message : state["Messages"]) texts.push_back(message["text"]);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Level nicht geschafft."), 0);
+  ASSERT_FALSE(texts.empty());
+  if (level < 9) {
+    EXPECT_EQ(texts.back(), "Level geschafft!");
+    EXPECT_EQ(state["Messages"].back()["caption"], "Glückwunsch");
+    EXPECT_EQ(state["LevelNo"], level + 1);
+    const auto& next = BuiltinLevels[static_cast<std::size_t>(level)];
+    EXPECT_EQ(state["SunsLeft"], CountOf(next.Map, '3'));
+    EXPECT_EQ(state["Panels"][3],
+              "Level " + std::to_string(level + 1) + ", Passwort: " + Plain(next));
+  } else {
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "Level geschafft!");
+    EXPECT_EQ(texts.back(), "Tja nu, das wars dann schon.");
+    EXPECT_EQ(state["Messages"].back()["caption"], "Glückwunsch!");
+    EXPECT_EQ(state["LevelNo"], 9);
+    EXPECT_EQ(state["SunsLeft"], 0);
+    EXPECT_EQ(state["PlayerX"], 32 * state["EarthCol"].get<int>());
+    EXPECT_EQ(state["PlayerY"], 32 * state["EarthRow"].get<int>());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToNine, BuiltinLevelPlay, ::testing::Range(1, 10));
+
+}  // namespace
