@@ -1,4 +1,5 @@
-# Level 2: eight rooms, each one shut off from the next by a moon in its doorway. Every key is followed by '*'.
+# Level 2: eight rooms; a moon stands in each doorway between two of them. Every key is
+# followed by '*'.
 #
 # The doorway moons rest on walls, so they never roll away by themselves: the player has to
 # push each of them twice into the next room before he can pass.
