@@ -21,19 +21,19 @@ char LowerAscii(char ch) {
   return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
+bool IsHexDigit(char ch) {
+  return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+}  // namespace
+
+bool SameIniName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
   }
   return true;
 }
-
-bool IsHexDigit(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
-}
-
-}  // namespace
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
   bool negative = false;
@@ -73,7 +73,7 @@ std::size_t IniText::NameHash::operator()(std::string_view name) const {
 }
 
 bool IniText::NameEqual::operator()(std::string_view a, std::string_view b) const {
-  return SameName(a, b);
+  return SameIniName(a, b);
 }
 
 IniText::IniText(std::string bytes) {
@@ -122,7 +122,7 @@ std::optional<std::string_view> IniText::Find(std::string_view section,
   const Section* found = FindSection(section);
   if (found == nullptr) return std::nullopt;
   for (auto line = found->lines.rbegin(); line != found->lines.rend(); ++line) {
-    if (line->isKey && SameName(line->name, key)) return line->value;
+    if (line->isKey && SameIniName(line->name, key)) return line->value;
   }
   return std::nullopt;
 }
@@ -158,7 +158,7 @@ void IniText::WriteString(std::string_view section, std::string_view key, std::s
   Section& target = SectionForWriting(section);
   const Line written{Keep(std::string(key)), Keep(std::move(clean)), true};
   for (auto line = target.lines.rbegin(); line != target.lines.rend(); ++line) {
-    if (line->isKey && SameName(line->name, key)) {
+    if (line->isKey && SameIniName(line->name, key)) {
       *line = written;
       return;
     }

@@ -83,5 +83,8 @@ class IniText {
   std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> index_;  // last wins
 };
 
+// Compares section or key names as IniText does: without regard to ASCII letter case.
+bool SameIniName(std::string_view a, std::string_view b);
+
 // Reads `text` by the integer rule of IniText::ReadInteger.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);

@@ -23,27 +23,27 @@ std::string LevelSection(std::size_t number) {
   return std::string(LevelPrefix) + std::to_string(number);
 }
 
-// The level number of a section named "Level" k (any letter case, k without leading zeros),
-// or 0 for any other name.
-std::int64_t LevelNumberOf(std::string_view name) {
+// The level number of a section named "Level" k (any letter case, k in decimal digits without
+// leading zeros), or 0 for any other name.
+std::uint64_t LevelNumberOf(std::string_view name) {
   if (name.size() <= LevelPrefix.size() || name.size() > LevelPrefix.size() + 10) return 0;
-  for (std::size_t i = 0; i < LevelPrefix.size(); ++i) {
-    if ((name[i] | 0x20) != (LevelPrefix[i] | 0x20)) return 0;
-  }
+  if (!SameIniName(name.substr(0, LevelPrefix.size()), LevelPrefix)) return 0;
   const std::string_view digits = name.substr(LevelPrefix.size());
-  if (digits.front() == '0') return 0;
-  std::int64_t number = 0;
+  std::uint64_t number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
+  const bool canonical =
+      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
+  return canonical ? number : 0;
 }
 
 // The highest level number up to `count` that has a section, so that a huge count over few
 // sections costs nothing.
 std::size_t LastLevelPresent(const IniText& ini, std::int32_t count) {
-  std::int64_t last = 0;
+  if (count < 1) return 0;
+  std::uint64_t last = 0;
   for (const std::string_view name : ini.SectionNames()) {
-    const std::int64_t number = LevelNumberOf(name);
-    if (number <= count && number > last) last = number;
+    const std::uint64_t number = LevelNumberOf(name);
+    if (number <= static_cast<std::uint64_t>(count) && number > last) last = number;
   }
   return static_cast<std::size_t>(last);
 }
