@@ -77,37 +77,33 @@ bool IniText::NameEqual::operator()(std::string_view a, std::string_view b) cons
 }
 
 IniText::IniText(std::string bytes) {
-  Parse(SplitTextLines(texts_.emplace_back(std::move(bytes))));
+  ForEachTextLine(texts_.emplace_back(std::move(bytes)),
+                  [this](std::string_view line) { ParseLine(line); });
 }
 
 IniText::IniText(std::string joinedLines, const std::vector<std::size_t>& lineLengths) {
   const std::string_view text = texts_.emplace_back(std::move(joinedLines));
-  std::vector<std::string_view> lines;
-  lines.reserve(lineLengths.size());
   std::size_t at = 0;
   for (const std::size_t length : lineLengths) {
-    lines.push_back(text.substr(at, length));
+    ParseLine(text.substr(at, length));
     at += length;
   }
-  Parse(lines);
 }
 
-void IniText::Parse(const std::vector<std::string_view>& lines) {
-  Section* section = nullptr;
-  for (const std::string_view raw : lines) {
-    const std::string_view line = Strip(raw);
-    if (line.empty() || line.front() == ';') continue;
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      section = &sections_.emplace_back(Section{Strip(line.substr(1, line.size() - 2)), {}});
-      index_.insert_or_assign(section->name, sections_.size() - 1);
-    } else if (section != nullptr) {
-      const auto equals = line.find('=');
-      if (equals == std::string_view::npos) {
-        section->lines.push_back({line, {}, false});
-      } else {
-        section->lines.push_back(
-            {Strip(line.substr(0, equals)), Strip(line.substr(equals + 1)), true});
-      }
+void IniText::ParseLine(std::string_view raw) {
+  const std::string_view line = Strip(raw);
+  if (line.empty() || line.front() == ';') return;
+  if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+    const Section& opened =
+        sections_.emplace_back(Section{Strip(line.substr(1, line.size() - 2)), {}});
+    index_.insert_or_assign(opened.name, sections_.size() - 1);
+  } else if (!sections_.empty()) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      sections_.back().lines.push_back({line, {}, false});
+    } else {
+      sections_.back().lines.push_back(
+          {Strip(line.substr(0, equals)), Strip(line.substr(equals + 1)), true});
     }
   }
 }
@@ -164,13 +160,6 @@ void IniText::WriteString(std::string_view section, std::string_view key, std::s
     }
   }
   target.lines.push_back(written);
-}
-
-std::vector<std::string_view> IniText::SectionNames() const {
-  std::vector<std::string_view> names;
-  names.reserve(sections_.size());
-  for (const Section& section : sections_) names.push_back(section.name);
-  return names;
 }
 
 std::string IniText::Text() const {

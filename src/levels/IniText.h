@@ -35,6 +35,7 @@ class IniText {
   IniText(IniText&&) = default;
   IniText& operator=(IniText&&) = default;
 
+  bool HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
   // The value of the key that counts, or nothing when the section or the key is missing.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   std::string ReadString(std::string_view section, std::string_view key,
@@ -47,9 +48,6 @@ class IniText {
 
   // Control characters in `value` cannot stand on a line; they are written as "?".
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
-
-  // The names of all sections, in text order, duplicates included.
-  std::vector<std::string_view> SectionNames() const;
 
   // The whole text, every line ending with CR LF.
   std::string Text() const;
@@ -71,7 +69,7 @@ class IniText {
     bool operator()(std::string_view a, std::string_view b) const;
   };
 
-  void Parse(const std::vector<std::string_view>& lines);
+  void ParseLine(std::string_view raw);
   const Section* FindSection(std::string_view name) const;
   Section& SectionForWriting(std::string_view name);
   std::string_view Keep(std::string text);

@@ -1,6 +1,5 @@
 #include "LevelFile.h"
 
-#include <charconv>
 #include <random>
 #include <span>
 
@@ -19,37 +18,12 @@ constexpr std::string_view PasswordKey = "Passwort";
 constexpr std::string_view FieldsKey = "Energie";
 constexpr std::string_view ChargesKey = "Sprengung";
 
-std::string LevelSection(std::size_t number) {
+template <typename Number>
+std::string LevelSection(Number number) {
   return std::string(LevelPrefix) + std::to_string(number);
 }
 
-// The level number of a section named "Level" k (any letter case, k in decimal digits without
-// leading zeros), or 0 for any other name.
-std::uint64_t LevelNumberOf(std::string_view name) {
-  if (name.size() <= LevelPrefix.size() || name.size() > LevelPrefix.size() + 10) return 0;
-  if (!SameIniName(name.substr(0, LevelPrefix.size()), LevelPrefix)) return 0;
-  const std::string_view digits = name.substr(LevelPrefix.size());
-  std::uint64_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  const bool canonical =
-      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
-  return canonical ? number : 0;
-}
-
-// The highest level number up to `count` that has a section, so that a huge count over few
-// sections costs nothing.
-std::size_t LastLevelPresent(const IniText& ini, std::int32_t count) {
-  if (count < 1) return 0;
-  std::uint64_t last = 0;
-  for (const std::string_view name : ini.SectionNames()) {
-    const std::uint64_t number = LevelNumberOf(name);
-    if (number <= static_cast<std::uint64_t>(count) && number > last) last = number;
-  }
-  return static_cast<std::size_t>(last);
-}
-
-LevelEntry ReadLevel(const IniText& ini, std::size_t number) {
-  const std::string section = LevelSection(number);
+LevelEntry ReadLevel(const IniText& ini, const std::string& section, std::int64_t number) {
   LevelEntry level;
   level.Map = ini.ReadString(section, MapKey, "");
   const auto password = ini.Find(section, PasswordKey);
@@ -64,10 +38,12 @@ LevelFileContents ReadLevels(const IniText& ini) {
   const auto count = ini.Find(CountSection, CountKey);
   contents.countFound = count.has_value();
   contents.declaredCount = count ? ParseIniInteger(*count).value_or(0) : 0;
-  const std::size_t last = LastLevelPresent(ini, contents.declaredCount);
-  contents.levels.reserve(last);
-  for (std::size_t number = 1; number <= last; ++number) {
-    contents.levels.push_back(ReadLevel(ini, number));
+  // Reading stops at the first level without a section, so that a few bytes with a huge count
+  // cannot demand millions of levels: every level read stands on a section line of its own.
+  for (std::int64_t number = 1; number <= contents.declaredCount; ++number) {
+    const std::string section = LevelSection(number);
+    if (!ini.HasSection(section)) break;
+    contents.levels.push_back(ReadLevel(ini, section, number));
   }
   return contents;
 }
@@ -92,20 +68,21 @@ LevelFileContents ReadPlainLevelFile(std::string_view bytes) {
 }
 
 LevelFileContents ReadScrambledLevelFile(std::string_view bytes) {
-  const auto lines = SplitTextLines(bytes);
   // Unscrambled lines may hold CR, LF or NUL, so they are handed on by length.
   std::string text;
   std::vector<std::size_t> lengths;
   text.reserve(bytes.size() / 2);
-  lengths.reserve(lines.size() / 2);
-  for (std::size_t i = 1; i < lines.size(); i += 2) {
+  bool isFiller = false;
+  ForEachTextLine(bytes, [&](std::string_view line) {
+    isFiller = !isFiller;
+    if (isFiller) return;
     const std::size_t start = text.size();
-    text += lines[i];
-    const std::span<char> line(text.data() + start, lines[i].size());
-    FileScrambler::dekodierenInPlace(FileScrambler::Chained, line);
-    FileScrambler::dekodierenInPlace(FileScrambler::Positional, line);
-    lengths.push_back(lines[i].size());
-  }
+    text += line;
+    const std::span<char> unscrambled(text.data() + start, line.size());
+    FileScrambler::dekodierenInPlace(FileScrambler::Chained, unscrambled);
+    FileScrambler::dekodierenInPlace(FileScrambler::Positional, unscrambled);
+    lengths.push_back(line.size());
+  });
   return ReadLevels(IniText(std::move(text), lengths));
 }
 

@@ -109,12 +109,13 @@ TEST(PlainLevelFileTest, KeyValuesFollowTheReadingRules) {
 }
 
 TEST(PlainLevelFileTest, TheDefaultPasswordCarriesTheLevelNumber) {
-  EXPECT_EQ(DefaultPassword(1), "Komet1");
-  EXPECT_EQ(DefaultPassword(12), "Komet12");
-  const auto read = ReadPlainLevelFile("[Anzahlen]\r\nLevel=12\r\n[Level12]\r\nLevel=x\r\n");
+  std::string bytes = "[Anzahlen]\r\nLevel=12\r\n";
+  for (int k = 1; k <= 12; ++k) bytes += "[Level" + std::to_string(k) + "]\r\nLevel=x\r\n";
+  const auto read = ReadPlainLevelFile(bytes);
   ASSERT_EQ(read.levels.size(), 12u);
+  EXPECT_EQ(read.levels[0].Password, "Komet1");
   EXPECT_EQ(read.levels[11].Password, "Komet12");
-  EXPECT_EQ(read.levels[4], (LevelEntry{"", "Komet5", 0, 0}));  // no section at all
+  EXPECT_EQ(DefaultPassword(12), "Komet12");
 }
 
 TEST(PlainLevelFileTest, TheCountDecidesHowManyLevelsAreRead) {
@@ -132,7 +133,9 @@ TEST(PlainLevelFileTest, TheCountDecidesHowManyLevelsAreRead) {
       {"not a number", "[Anzahlen]\r\nLevel=drei\r\n" + threeSections, true, 0, 0},
       {"missing", threeSections, false, 0, 0},
       {"more than the sections", "[Anzahlen]\r\nLevel=5\r\n" + threeSections, true, 5, 3},
-      {"a gap is filled with defaults", "[Anzahlen]\r\nLevel=9\r\n[Level3]\r\n", true, 9, 3},
+      {"reading stops at a missing section", "[Anzahlen]\r\nLevel=9\r\n[Level1]\r\n[Level3]\r\n",
+       true, 9, 1},
+      {"no level 1", "[Anzahlen]\r\nLevel=9\r\n[Level2]\r\n[Level3]\r\n", true, 9, 0},
       {"huge over no section", "[Anzahlen]\r\nLevel=2147483647\r\n", true, 2147483647, 0},
       {"sections beyond the count", "[Anzahlen]\r\nLevel=1\r\n[Level1]\r\n[Level7]\r\n", true, 1,
        1},
@@ -313,8 +316,8 @@ TEST(LevelFileRobustnessTest, AFiftyMegabyteLineIsReadAsOneValue) {
 }
 
 TEST(LevelFileRobustnessTest, AHugeCountAllocatesOnlyForTheSectionsPresent) {
-  const LevelFileContents read =
-      ReadPlainLevelFile("[Anzahlen]\r\nLevel=2147483647\r\n[Level2]\r\nPasswort=zwei\r\n");
+  const LevelFileContents read = ReadPlainLevelFile(
+      "[Anzahlen]\r\nLevel=2147483647\r\n[Level1]\r\n[Level2]\r\nPasswort=zwei\r\n[Level4]\r\n");
   EXPECT_EQ(read.declaredCount, 2147483647);
   ASSERT_EQ(read.levels.size(), 2u);
   EXPECT_EQ(read.levels[1].Password, "zwei");

@@ -109,7 +109,7 @@ TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
       "Level 4: Die Karte hat 0 Erdfelder statt genau einem. | Spieler 1, Erde 0,"))
       << lines[3];
   EXPECT_TRUE(lines[4].ends_with("Passwort „grün“")) << lines[4];
-  EXPECT_EQ(lines[5], "Level 6 bis 7: kein Abschnitt in der Datei");
+  EXPECT_EQ(lines[5], "Level 6: kein Abschnitt in der Datei; Level 6 bis 7 nicht gelesen");
   EXPECT_EQ(lines[6],
             "Zusammenfassung: 7 Level in unverschlüsselter Form, 1 in Ordnung, 6 fehlerhaft.");
 }
