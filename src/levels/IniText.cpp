@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <span>
 
 #include "TextLines.h"
 
@@ -115,9 +116,12 @@ const IniText::Section* IniText::FindSection(std::string_view name) const {
 
 std::optional<std::string_view> IniText::Find(std::string_view section,
                                               std::string_view key) const {
-  const Section* found = FindSection(section);
-  if (found == nullptr) return std::nullopt;
-  for (auto line = found->lines.rbegin(); line != found->lines.rend(); ++line) {
+  return Find(FindSection(section), key);
+}
+
+std::optional<std::string_view> IniText::Find(const Section* section, std::string_view key) const {
+  if (section == nullptr) return std::nullopt;
+  for (auto line = section->lines.rbegin(); line != section->lines.rend(); ++line) {
     if (line->isKey && SameIniName(line->name, key)) return line->value;
   }
   return std::nullopt;
@@ -146,11 +150,17 @@ IniText::Section& IniText::SectionForWriting(std::string_view name) {
   return added;
 }
 
-void IniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string clean(value);
-  for (char& ch : clean) {
-    if (static_cast<unsigned char>(ch) < ' ') ch = '?';
+void IniText::AppendLineSafe(std::string& out, std::string_view value) {
+  const std::size_t start = out.size();
+  out.append(value);
+  for (char& ch : std::span<char>(out.data() + start, value.size())) {
+    ch = static_cast<unsigned char>(ch) < ' ' ? '?' : ch;
   }
+}
+
+void IniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  std::string clean;
+  AppendLineSafe(clean, value);
   Section& target = SectionForWriting(section);
   const Line written{Keep(std::string(key)), Keep(std::move(clean)), true};
   for (auto line = target.lines.rbegin(); line != target.lines.rend(); ++line) {

@@ -35,9 +35,12 @@ class IniText {
   IniText(IniText&&) = default;
   IniText& operator=(IniText&&) = default;
 
-  bool HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+  struct Section;
+  // The section that counts, or null; valid until the next WriteString.
+  const Section* FindSection(std::string_view name) const;
   // The value of the key that counts, or nothing when the section or the key is missing.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+  std::optional<std::string_view> Find(const Section* section, std::string_view key) const;
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;
   // Decimal with an optional sign, or hexadecimal after "0x", "0X" or "$" (a sign may come
@@ -46,13 +49,15 @@ class IniText {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;
 
-  // Control characters in `value` cannot stand on a line; they are written as "?".
+  // Control characters in `value` cannot stand on a line; they are written as "?" (see
+  // AppendLineSafe).
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Appends `value` to `out` with every control character (codes 0 to 31) replaced by "?".
+  static void AppendLineSafe(std::string& out, std::string_view value);
 
   // The whole text, every line ending with CR LF.
   std::string Text() const;
 
- private:
   struct Line {
     std::string_view name;   // a key's name, or the whole line when it holds no "="
     std::string_view value;  // a key's value
@@ -62,6 +67,8 @@ class IniText {
     std::string_view name;
     std::vector<Line> lines;
   };
+
+ private:
   struct NameHash {
     std::size_t operator()(std::string_view name) const;
   };
@@ -70,7 +77,6 @@ class IniText {
   };
 
   void ParseLine(std::string_view raw);
-  const Section* FindSection(std::string_view name) const;
   Section& SectionForWriting(std::string_view name);
   std::string_view Keep(std::string text);
 

@@ -11,14 +11,14 @@
 // further line, so "a\r\n" is one line and "" none. The views point into `bytes`.
 template <typename Visit>
 void ForEachTextLine(std::string_view bytes, Visit&& visit) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t stop = bytes.find_first_of("\r\n", at);
-    if (stop == std::string_view::npos) stop = bytes.size();
-    visit(bytes.substr(at, stop - at));
-    const bool crLf = bytes.substr(stop, 2) == "\r\n";
-    at = stop + (crLf ? 2 : 1);
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at < end && *at != '\0') {
+    const char* stop = at;
+    while (stop < end && *stop != '\r' && *stop != '\n' && *stop != '\0') ++stop;
+    visit(std::string_view(at, static_cast<std::size_t>(stop - at)));
+    if (stop == end || *stop == '\0') return;
+    at = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
   }
 }
 

@@ -108,4 +108,17 @@ TEST(FileScramblerTest, ChangesStayLocal) {
   }
 }
 
+TEST(FileScramblerTest, OnePassPerLineEqualsTheTwoModesInTheirOrder) {
+  std::string anyBytes;
+  for (int code = 255; code >= 0; --code) anyBytes += static_cast<char>(code);
+  for (const std::string& text : {anyBytes, anyBytes + anyBytes, TestLevels::ExampleFile}) {
+    std::string line = text;
+    FileScrambler::ScrambleLine(line);
+    EXPECT_EQ(line, kodieren(Chained, kodieren(Positional, text)));
+    line = text;
+    FileScrambler::UnscrambleLine(line);
+    EXPECT_EQ(line, dekodieren(Positional, dekodieren(Chained, text)));
+  }
+}
+
 }  // namespace
