@@ -60,6 +60,16 @@ TEST(PlainLevelFileTest, MergeSavingThreeLevelsOverNineKeepsTheOthers) {
   EXPECT_EQ(SplitTextLines(merged).size(), 3u + 6u * 9u);
 }
 
+// A new file is written straight away, a merge through the INI model: over a file without
+// sections both must give the same bytes.
+TEST(PlainLevelFileTest, AMergeOverAFileWithoutSectionsEqualsANewFile) {
+  LevelCollection levels = MadeUpLevels(11);
+  levels[3].Password = "mit\tTab";
+  levels[4].Map += "\r\n";
+  EXPECT_EQ(WritePlainLevelFile(levels, "; nur ein Kommentar\r\nLevel=5\r\n"),
+            WritePlainLevelFile(levels));
+}
+
 TEST(PlainLevelFileTest, AFileOfAnotherIniWriterReadsAsIfWrittenNormally) {
   const std::string bytes =
       "; written by hand\n"
