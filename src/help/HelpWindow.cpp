@@ -72,7 +72,6 @@ TForm3::TForm3(const CellPictures& pictures, QWidget* parent) : QDialog(parent) 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(16, 72, 369, 153);
-  Memo1->setPalette(QPalette());
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

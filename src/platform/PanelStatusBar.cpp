@@ -11,8 +11,15 @@ constexpr int PanelGap = 2;  // between two panels, and above them
 PanelStatusBar::PanelStatusBar(std::vector<int> widths, QWidget* parent)
     : QWidget(parent), widths_(std::move(widths)), texts_(widths_.size() + 1) {
   setFocusPolicy(Qt::NoFocus);
-  // A status bar keeps the system's colours even in a window with a black background.
-  setPalette(QApplication::palette());
+  // A status bar keeps the system's colours even in a window with a black background: each
+  // role is set explicitly, so that none is inherited from the window.
+  const QPalette system = QApplication::palette();
+  QPalette own;
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    own.setColor(r, system.color(r));
+  }
+  setPalette(own);
   setAutoFillBackground(true);
 }
 
