@@ -48,6 +48,9 @@ SdlSoundOutput::~SdlSoundOutput() {
 
 std::optional<std::string> SdlSoundOutput::Open() {
   if (device_ != 0) return std::nullopt;
+  // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer end on
+  // them: it never reads SDL's event queue.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
   SDL_AudioSpec desired{};
   desired.freq = 44100;
