@@ -140,9 +140,11 @@ void TForm1::FormCreate() {
   EnergiefelderIMG->SetPicture(pictures_.ImageList1[CellEnergyField]);
   EnergiefelderIMG->move(205, 3);
 
-  PlayfieldCanvas strip;
-  for (int i = 0; i < 20; ++i) strip.Draw(pictures_.ImageList1[CellWall], 32 * i, 0);
-  Image1->SetPicture(strip.Image().copy(0, 0, ClientWidth, StripHeight));
+  QImage strip(ClientWidth, StripHeight, QImage::Format_RGB32);
+  QPainter painter(&strip);
+  for (int i = 0; i < 20; ++i) painter.drawImage(32 * i, 0, pictures_.ImageList1[CellWall]);
+  painter.end();
+  Image1->SetPicture(strip);
 
   BackBuffer_.FillAllBlack();
   engine_.LevelNo = 0;

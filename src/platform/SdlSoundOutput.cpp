@@ -53,9 +53,11 @@ std::optional<std::string> SdlSoundOutput::Open() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
   SDL_AudioSpec desired{};
-  desired.freq = 44100;
+  // The game's sounds are 16-bit mono at 22050 Hz: a device in that format plays them as they
+  // are, without resampling at start.
+  desired.freq = 22050;
   desired.format = AUDIO_S16SYS;
-  desired.channels = 2;
+  desired.channels = 1;
   desired.samples = 512;
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained,

@@ -327,3 +327,22 @@ TEST_F(GameWindowTest, ClosingAsksTheEditorAndEndsTheProgram) {
   EXPECT_TRUE(closed);
   EXPECT_FALSE(form->isVisible());
 }
+
+// A key press waiting while a tick runs is handled during the tick's yields, and a timer
+// event that comes due meanwhile does not start a second tick inside the first.
+TEST_F(GameWindowTest, KeyPressDuringATickIsHandledWithoutNestingTicks) {
+  Start();
+  Play({Level(OpenMap(0, 11, 19, 11, {{5, 0, '2'}}), "a")});
+  QKeyEvent* key = new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::postEvent(form.get(), key);
+  int ticksStarted = 0;
+  QTimer::singleShot(0, form.get(), [&] {
+    ++ticksStarted;
+    engine().Steinefallen();
+  });
+  engine().Steinefallen();
+  EXPECT_EQ(ticksStarted, 1);
+  EXPECT_EQ(engine().PlayerY, 320) << "the key was handled inside the tick";
+  EXPECT_EQ(engine().Playfield(5, 1), CellMoon) << "the moon fell one cell, not two";
+  EXPECT_EQ(engine().Playfield(5, 0), CellEmpty);
+}
