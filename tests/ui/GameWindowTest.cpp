@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "EditorWindow.h"
 #include "GameWindowFixture.h"
 #include "PictureBox.h"
 
@@ -345,4 +346,21 @@ TEST_F(GameWindowTest, KeyPressDuringATickIsHandledWithoutNestingTicks) {
   EXPECT_EQ(engine().PlayerY, 320) << "the key was handled inside the tick";
   EXPECT_EQ(engine().Playfield(5, 1), CellMoon) << "the moon fell one cell, not two";
   EXPECT_EQ(engine().Playfield(5, 0), CellEmpty);
+}
+
+TEST_F(GameWindowTest, AboutBoxAndEditorEntry) {
+  Start();
+  {
+    ModalAnswerer answerer;
+    form->ber1->trigger();
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].caption, "Über");
+    EXPECT_TRUE(answerer.boxes[0].text.contains("Quorbel"));
+  }
+  TForm4 editor(form->Pictures(), form.get());
+  form->SetWindows(nullptr, nullptr, &editor);
+  form->LevelEditor1->trigger();
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_TRUE(editor.isWindow()) << "the editor stands beside the game, not inside it";
+  EXPECT_TRUE(form->isVisible());
 }
