@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
   // The game window comes first: its creation lays level 1, and the help and editor windows
   // take their pictures from it.
   TForm1 Form1(sound);
+  // The icons are compiled in beside the cell pictures, which the game window has loaded.
   QApplication::setWindowIcon(ProgramIcon());
   TForm2 Form2(&Form1);
   TForm3 Form3(Form1.Pictures(), &Form1);
