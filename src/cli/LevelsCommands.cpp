@@ -61,8 +61,9 @@ int RunCheck(const std::string& path, std::ostream& out) {
   const auto declared = static_cast<std::size_t>(file.contents.declaredCount);
   if (file.contents.MissingLevels()) {
     const std::size_t first = levels.size() + 1;
-    out << "Level " << first << (first == declared ? "" : " bis " + std::to_string(declared))
-        << ": kein Abschnitt in der Datei\n";
+    out << "Level " << first << ": kein Abschnitt in der Datei";
+    if (first < declared) out << "; Level " << first << " bis " << declared << " nicht gelesen";
+    out << '\n';
     faulty += declared - levels.size();
   }
   out << "Zusammenfassung: " << declared << " Level in "

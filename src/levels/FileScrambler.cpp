@@ -12,49 +12,126 @@ constexpr int Modulus = 86;
 // Four times the modulus: keeps the positional dividend non-negative up to position 344.
 constexpr int PositionalLift = 344;
 
-int Offset(char ch) {
+constexpr int Offset(char ch) {
   return static_cast<unsigned char>(ch) - Base;
 }
+constexpr unsigned Code(char ch) {
+  return static_cast<unsigned char>(ch);
+}
 
-// `%` truncates toward zero in C++ as well. Positions make the dividend as wide as the line,
-// hence 64 bits. The 8-bit cast keeps what an 8-bit character takes of a result below 0.
-char FromDividend(std::int64_t dividend) {
+// `%` truncates toward zero in C++ as well. The 8-bit cast keeps what an 8-bit character
+// takes of a result below 0.
+constexpr char FromDividend(std::int64_t dividend) {
   return static_cast<char>(static_cast<unsigned char>(dividend % Modulus + Base));
 }
 
-std::int64_t Position(std::size_t index) {
-  return static_cast<std::int64_t>(index) + 1;
+// Scrambled files are large and every character needs a remainder, so the results are looked
+// up. The chained tables are indexed by a sum or difference of two 8-bit codes, shifted to be
+// >= 0. The positional table serves dividends >= 0, whose remainder depends only on the
+// offset plus the shift's residue modulo 86.
+struct Tables {
+  char scramble[511];    // [p + q]: p the code, q the plain code before it
+  char unscramble[511];  // [o - q + 255]: o the code, q the unscrambled code before it
+  char positional[341];  // [offset + residue + 40], offset -40..215, residue 0..85
+};
+
+constexpr Tables MakeTables() {
+  Tables tables{};
+  for (int i = 0; i < 511; ++i) {
+    tables.scramble[i] = FromDividend(i - 2 * Base);
+    tables.unscramble[i] = FromDividend(i - 255 + Modulus);
+  }
+  for (int i = 0; i < 341; ++i) tables.positional[i] = FromDividend(i - Base + Modulus);
+  return tables;
+}
+
+constexpr Tables Table = MakeTables();
+
+// The first character is chained as if the character before it had the offset FirstCharShift.
+constexpr unsigned FirstPredecessor = Base + FirstCharShift;
+
+class ChainedScramble {
+ public:
+  char operator()(char ch) {
+    const char scrambled = Table.scramble[Code(ch) + before_];
+    before_ = Code(ch);
+    return scrambled;
+  }
+
+ private:
+  unsigned before_ = FirstPredecessor;
+};
+
+class ChainedUnscramble {
+ public:
+  char operator()(char ch) {
+    const char plain = Table.unscramble[Code(ch) + 255 - before_];
+    before_ = Code(plain);
+    return plain;
+  }
+
+ private:
+  unsigned before_ = FirstPredecessor;
+};
+
+// The positional mode: the character at position k (from 1) gets the dividend
+// offset + sign * k + lift. The shift is kept with its residue modulo 86, so a division is
+// needed only for the rare dividend below 0.
+class PositionalShift {
+ public:
+  PositionalShift(int sign, int lift)
+      : sign_(sign), shift_(sign + lift), residue_((sign + lift) % Modulus) {}
+
+  char operator()(char ch) {
+    const int offset = Offset(ch);
+    const std::int64_t dividend = offset + shift_;
+    const char out =
+        dividend >= 0 ? Table.positional[offset + residue_ + Base] : FromDividend(dividend);
+    shift_ += sign_;
+    residue_ += sign_;
+    if (residue_ == Modulus) residue_ = 0;
+    if (residue_ < 0) residue_ = Modulus - 1;
+    return out;
+  }
+
+ private:
+  int sign_;
+  std::int64_t shift_;
+  int residue_;
+};
+
+PositionalShift PositionalScramble() {
+  return {+1, 0};
+}
+PositionalShift PositionalUnscramble() {
+  return {-1, PositionalLift};
+}
+
+template <typename Step>
+void EachCharacter(std::span<char> text, Step step) {
+  for (char& ch : text) ch = step(ch);
 }
 
 }  // namespace
 
 void kodierenInPlace(int mode, std::span<char> text) {
-  if (mode == Chained) {
-    int shift = FirstCharShift;
-    for (char& ch : text) {
-      const int offset = Offset(ch);
-      ch = FromDividend(offset + shift);
-      shift = offset;
-    }
-  } else if (mode == Positional) {
-    for (std::size_t k = 0; k < text.size(); ++k) {
-      text[k] = FromDividend(Offset(text[k]) + Position(k));
-    }
-  }
+  if (mode == Chained) EachCharacter(text, ChainedScramble());
+  if (mode == Positional) EachCharacter(text, PositionalScramble());
 }
 
 void dekodierenInPlace(int mode, std::span<char> scrambled) {
-  if (mode == Chained) {
-    int shift = FirstCharShift;
-    for (char& ch : scrambled) {
-      ch = FromDividend(Offset(ch) - shift + Modulus);
-      shift = Offset(ch);
-    }
-  } else if (mode == Positional) {
-    for (std::size_t k = 0; k < scrambled.size(); ++k) {
-      scrambled[k] = FromDividend(Offset(scrambled[k]) - Position(k) + PositionalLift);
-    }
-  }
+  if (mode == Chained) EachCharacter(scrambled, ChainedUnscramble());
+  if (mode == Positional) EachCharacter(scrambled, PositionalUnscramble());
+}
+
+void ScrambleLine(std::span<char> line) {
+  EachCharacter(line, [positional = PositionalScramble(), chained = ChainedScramble()](
+                          char ch) mutable { return chained(positional(ch)); });
+}
+
+void UnscrambleLine(std::span<char> line) {
+  EachCharacter(line, [chained = ChainedUnscramble(), positional = PositionalUnscramble()](
+                          char ch) mutable { return positional(chained(ch)); });
 }
 
 std::string kodieren(int mode, std::string_view text) {

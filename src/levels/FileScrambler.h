@@ -28,4 +28,9 @@ std::string dekodieren(int mode, std::string_view scrambled);
 void kodierenInPlace(int mode, std::span<char> text);
 void dekodierenInPlace(int mode, std::span<char> scrambled);
 
+// A line of a scrambled level file, in place, in one pass: scrambled in positional and then
+// chained mode, and unscrambled in the reverse order.
+void ScrambleLine(std::span<char> line);
+void UnscrambleLine(std::span<char> line);
+
 }  // namespace FileScrambler

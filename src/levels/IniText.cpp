@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <span>
 
 #include "TextLines.h"
 
@@ -21,19 +22,19 @@ char LowerAscii(char ch) {
   return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
+bool IsHexDigit(char ch) {
+  return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+}  // namespace
+
+bool SameIniName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
   }
   return true;
 }
-
-bool IsHexDigit(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
-}
-
-}  // namespace
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
   bool negative = false;
@@ -73,41 +74,37 @@ std::size_t IniText::NameHash::operator()(std::string_view name) const {
 }
 
 bool IniText::NameEqual::operator()(std::string_view a, std::string_view b) const {
-  return SameName(a, b);
+  return SameIniName(a, b);
 }
 
 IniText::IniText(std::string bytes) {
-  Parse(SplitTextLines(texts_.emplace_back(std::move(bytes))));
+  ForEachTextLine(texts_.emplace_back(std::move(bytes)),
+                  [this](std::string_view line) { ParseLine(line); });
 }
 
 IniText::IniText(std::string joinedLines, const std::vector<std::size_t>& lineLengths) {
   const std::string_view text = texts_.emplace_back(std::move(joinedLines));
-  std::vector<std::string_view> lines;
-  lines.reserve(lineLengths.size());
   std::size_t at = 0;
   for (const std::size_t length : lineLengths) {
-    lines.push_back(text.substr(at, length));
+    ParseLine(text.substr(at, length));
     at += length;
   }
-  Parse(lines);
 }
 
-void IniText::Parse(const std::vector<std::string_view>& lines) {
-  Section* section = nullptr;
-  for (const std::string_view raw : lines) {
-    const std::string_view line = Strip(raw);
-    if (line.empty() || line.front() == ';') continue;
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      section = &sections_.emplace_back(Section{Strip(line.substr(1, line.size() - 2)), {}});
-      index_.insert_or_assign(section->name, sections_.size() - 1);
-    } else if (section != nullptr) {
-      const auto equals = line.find('=');
-      if (equals == std::string_view::npos) {
-        section->lines.push_back({line, {}, false});
-      } else {
-        section->lines.push_back(
-            {Strip(line.substr(0, equals)), Strip(line.substr(equals + 1)), true});
-      }
+void IniText::ParseLine(std::string_view raw) {
+  const std::string_view line = Strip(raw);
+  if (line.empty() || line.front() == ';') return;
+  if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+    const Section& opened =
+        sections_.emplace_back(Section{Strip(line.substr(1, line.size() - 2)), {}});
+    index_.insert_or_assign(opened.name, sections_.size() - 1);
+  } else if (!sections_.empty()) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      sections_.back().lines.push_back({line, {}, false});
+    } else {
+      sections_.back().lines.push_back(
+          {Strip(line.substr(0, equals)), Strip(line.substr(equals + 1)), true});
     }
   }
 }
@@ -119,10 +116,13 @@ const IniText::Section* IniText::FindSection(std::string_view name) const {
 
 std::optional<std::string_view> IniText::Find(std::string_view section,
                                               std::string_view key) const {
-  const Section* found = FindSection(section);
-  if (found == nullptr) return std::nullopt;
-  for (auto line = found->lines.rbegin(); line != found->lines.rend(); ++line) {
-    if (line->isKey && SameName(line->name, key)) return line->value;
+  return Find(FindSection(section), key);
+}
+
+std::optional<std::string_view> IniText::Find(const Section* section, std::string_view key) const {
+  if (section == nullptr) return std::nullopt;
+  for (auto line = section->lines.rbegin(); line != section->lines.rend(); ++line) {
+    if (line->isKey && SameIniName(line->name, key)) return line->value;
   }
   return std::nullopt;
 }
@@ -150,27 +150,26 @@ IniText::Section& IniText::SectionForWriting(std::string_view name) {
   return added;
 }
 
-void IniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string clean(value);
-  for (char& ch : clean) {
-    if (static_cast<unsigned char>(ch) < ' ') ch = '?';
+void IniText::AppendLineSafe(std::string& out, std::string_view value) {
+  const std::size_t start = out.size();
+  out.append(value);
+  for (char& ch : std::span<char>(out.data() + start, value.size())) {
+    ch = static_cast<unsigned char>(ch) < ' ' ? '?' : ch;
   }
+}
+
+void IniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  std::string clean;
+  AppendLineSafe(clean, value);
   Section& target = SectionForWriting(section);
   const Line written{Keep(std::string(key)), Keep(std::move(clean)), true};
   for (auto line = target.lines.rbegin(); line != target.lines.rend(); ++line) {
-    if (line->isKey && SameName(line->name, key)) {
+    if (line->isKey && SameIniName(line->name, key)) {
       *line = written;
       return;
     }
   }
   target.lines.push_back(written);
-}
-
-std::vector<std::string_view> IniText::SectionNames() const {
-  std::vector<std::string_view> names;
-  names.reserve(sections_.size());
-  for (const Section& section : sections_) names.push_back(section.name);
-  return names;
 }
 
 std::string IniText::Text() const {

@@ -35,8 +35,12 @@ class IniText {
   IniText(IniText&&) = default;
   IniText& operator=(IniText&&) = default;
 
+  struct Section;
+  // The section that counts, or null; valid until the next WriteString.
+  const Section* FindSection(std::string_view name) const;
   // The value of the key that counts, or nothing when the section or the key is missing.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+  std::optional<std::string_view> Find(const Section* section, std::string_view key) const;
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;
   // Decimal with an optional sign, or hexadecimal after "0x", "0X" or "$" (a sign may come
@@ -45,16 +49,15 @@ class IniText {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;
 
-  // Control characters in `value` cannot stand on a line; they are written as "?".
+  // Control characters in `value` cannot stand on a line; they are written as "?" (see
+  // AppendLineSafe).
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
-
-  // The names of all sections, in text order, duplicates included.
-  std::vector<std::string_view> SectionNames() const;
+  // Appends `value` to `out` with every control character (codes 0 to 31) replaced by "?".
+  static void AppendLineSafe(std::string& out, std::string_view value);
 
   // The whole text, every line ending with CR LF.
   std::string Text() const;
 
- private:
   struct Line {
     std::string_view name;   // a key's name, or the whole line when it holds no "="
     std::string_view value;  // a key's value
@@ -64,6 +67,8 @@ class IniText {
     std::string_view name;
     std::vector<Line> lines;
   };
+
+ private:
   struct NameHash {
     std::size_t operator()(std::string_view name) const;
   };
@@ -71,8 +76,7 @@ class IniText {
     bool operator()(std::string_view a, std::string_view b) const;
   };
 
-  void Parse(const std::vector<std::string_view>& lines);
-  const Section* FindSection(std::string_view name) const;
+  void ParseLine(std::string_view raw);
   Section& SectionForWriting(std::string_view name);
   std::string_view Keep(std::string text);
 
@@ -82,6 +86,9 @@ class IniText {
   std::vector<Section> sections_;
   std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> index_;  // last wins
 };
+
+// Compares section or key names as IniText does: without regard to ASCII letter case.
+bool SameIniName(std::string_view a, std::string_view b);
 
 // Reads `text` by the integer rule of IniText::ReadInteger.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);

@@ -1,11 +1,12 @@
 #include "LevelFile.h"
 
-#include <charconv>
+#include <cstring>
 #include <random>
 #include <span>
 
 #include "FileScrambler.h"
 #include "IniText.h"
+#include "LevelMap.h"
 #include "ProgramRandom.h"
 #include "TextLines.h"
 
@@ -19,43 +20,24 @@ constexpr std::string_view PasswordKey = "Passwort";
 constexpr std::string_view FieldsKey = "Energie";
 constexpr std::string_view ChargesKey = "Sprengung";
 
-std::string LevelSection(std::size_t number) {
+template <typename Number>
+std::string LevelSection(Number number) {
   return std::string(LevelPrefix) + std::to_string(number);
 }
 
-// The level number of a section named "Level" k (any letter case, k without leading zeros),
-// or 0 for any other name.
-std::int64_t LevelNumberOf(std::string_view name) {
-  if (name.size() <= LevelPrefix.size() || name.size() > LevelPrefix.size() + 10) return 0;
-  for (std::size_t i = 0; i < LevelPrefix.size(); ++i) {
-    if ((name[i] | 0x20) != (LevelPrefix[i] | 0x20)) return 0;
-  }
-  const std::string_view digits = name.substr(LevelPrefix.size());
-  if (digits.front() == '0') return 0;
-  std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
+// Missing or unreadable numbers read as 0, and all are cut to their low 8 bits.
+std::uint8_t ReadCount(const IniText& ini, const IniText::Section* section, std::string_view key) {
+  const auto value = ini.Find(section, key);
+  return static_cast<std::uint8_t>(value ? ParseIniInteger(*value).value_or(0) : 0);
 }
 
-// The highest level number up to `count` that has a section, so that a huge count over few
-// sections costs nothing.
-std::size_t LastLevelPresent(const IniText& ini, std::int32_t count) {
-  std::int64_t last = 0;
-  for (const std::string_view name : ini.SectionNames()) {
-    const std::int64_t number = LevelNumberOf(name);
-    if (number <= count && number > last) last = number;
-  }
-  return static_cast<std::size_t>(last);
-}
-
-LevelEntry ReadLevel(const IniText& ini, std::size_t number) {
-  const std::string section = LevelSection(number);
+LevelEntry ReadLevel(const IniText& ini, const IniText::Section* section, std::int64_t number) {
   LevelEntry level;
-  level.Map = ini.ReadString(section, MapKey, "");
+  level.Map = ini.Find(section, MapKey).value_or("");
   const auto password = ini.Find(section, PasswordKey);
   level.Password = password ? std::string(*password) : DefaultPassword(static_cast<int>(number));
-  level.Fields = static_cast<std::uint8_t>(ini.ReadInteger(section, FieldsKey, 0));
-  level.Charges = static_cast<std::uint8_t>(ini.ReadInteger(section, ChargesKey, 0));
+  level.Fields = ReadCount(ini, section, FieldsKey);
+  level.Charges = ReadCount(ini, section, ChargesKey);
   return level;
 }
 
@@ -64,21 +46,98 @@ LevelFileContents ReadLevels(const IniText& ini) {
   const auto count = ini.Find(CountSection, CountKey);
   contents.countFound = count.has_value();
   contents.declaredCount = count ? ParseIniInteger(*count).value_or(0) : 0;
-  const std::size_t last = LastLevelPresent(ini, contents.declaredCount);
-  contents.levels.reserve(last);
-  for (std::size_t number = 1; number <= last; ++number) {
-    contents.levels.push_back(ReadLevel(ini, number));
+  // Reading stops at the first level without a section, so that a few bytes with a huge count
+  // cannot demand millions of levels: every level read stands on a section line of its own.
+  for (std::int64_t number = 1; number <= contents.declaredCount; ++number) {
+    const IniText::Section* section = ini.FindSection(LevelSection(number));
+    if (section == nullptr) break;
+    contents.levels.push_back(ReadLevel(ini, section, number));
   }
   return contents;
 }
 
+// Filler characters: the 85 codes 40 to 124. One 32-bit number of the generator gives four
+// of them as two digits in base 85^2 (85^4 < 2^32), each digit looked up as a pair of codes.
+// A number at or above the last whole multiple of 85^4 is drawn again (0.3 % of draws), so
+// every character stays uniform.
+constexpr std::uint32_t FillerCodes = 85;
+constexpr std::uint32_t PairCount = FillerCodes * FillerCodes;
+constexpr std::uint64_t FourCodes = std::uint64_t{PairCount} * PairCount;
+constexpr std::uint64_t DrawLimit = ((std::uint64_t{1} << 32) / FourCodes) * FourCodes;
+
+struct FillerPairs {
+  char codes[PairCount][2];
+};
+
+constexpr FillerPairs MakeFillerPairs() {
+  FillerPairs pairs{};
+  for (std::uint32_t i = 0; i < PairCount; ++i) {
+    pairs.codes[i][0] = static_cast<char>(40 + i % FillerCodes);
+    pairs.codes[i][1] = static_cast<char>(40 + i / FillerCodes);
+  }
+  return pairs;
+}
+
+constexpr FillerPairs Pairs = MakeFillerPairs();
+
+// A filler line of 2 to 101 characters.
 void AppendFillerLine(std::string& out) {
-  std::uniform_int_distribution<int> extraLength(0, 99);
-  std::uniform_int_distribution<int> code(40, 124);
   auto& random = ProgramRandom();
-  const int length = 2 + extraLength(random);
-  for (int i = 0; i < length; ++i) out += static_cast<char>(code(random));
+  const auto length =
+      static_cast<std::size_t>(2 + std::uniform_int_distribution<int>(0, 99)(random));
+  const std::size_t start = out.size();
+  // Four characters at a time, the last group cut to the length afterwards.
+  out.resize(start + length + 3);
+  for (std::size_t i = 0; i < length; i += 4) {
+    std::uint64_t draw = 0;
+    do draw = random();
+    while (draw >= DrawLimit);
+    draw %= FourCodes;
+    std::memcpy(out.data() + start + i, Pairs.codes[draw % PairCount], 2);
+    std::memcpy(out.data() + start + i + 2, Pairs.codes[draw / PairCount], 2);
+  }
+  out.resize(start + length);
   out += "\r\n";
+}
+
+// Calls write(section, key, value) for every key of the plain save, in the order written:
+// the count first, then each level's section with its four keys.
+template <typename Write>
+void ForEachKeyWritten(const LevelCollection& levels, Write write) {
+  write(CountSection, CountKey, std::to_string(levels.size()));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const LevelEntry& level = levels[i];
+    const std::string section = LevelSection(i + 1);
+    write(section, MapKey, level.Map);
+    write(section, PasswordKey, level.Password);
+    write(section, FieldsKey, std::to_string(level.Fields));
+    write(section, ChargesKey, std::to_string(level.Charges));
+  }
+}
+
+// The lines that IniText would give after those writes into an empty text, made straight
+// away and handed to `take(line)` one by one: every section once, its keys in order, then an
+// empty line. Saving 10000 levels spends most of its time in IniText otherwise.
+template <typename Take>
+void ForEachNewLine(const LevelCollection& levels, Take take) {
+  std::string open, line;
+  ForEachKeyWritten(levels,
+                    [&](std::string_view section, std::string_view key, std::string_view value) {
+                      if (section != open) {
+                        if (!open.empty()) take(std::string_view());
+                        open = section;
+                        take("[" + open + "]");
+                      }
+                      line.assign(key);
+                      line += '=';
+                      IniText::AppendLineSafe(line, value);
+                      take(line);
+                    });
+  take(std::string_view());
+}
+
+std::size_t PlainSizeEstimate(const LevelCollection& levels) {
+  return 32 + levels.size() * (MapLength + 64);
 }
 
 }  // namespace
@@ -92,48 +151,44 @@ LevelFileContents ReadPlainLevelFile(std::string_view bytes) {
 }
 
 LevelFileContents ReadScrambledLevelFile(std::string_view bytes) {
-  const auto lines = SplitTextLines(bytes);
   // Unscrambled lines may hold CR, LF or NUL, so they are handed on by length.
   std::string text;
   std::vector<std::size_t> lengths;
   text.reserve(bytes.size() / 2);
-  lengths.reserve(lines.size() / 2);
-  for (std::size_t i = 1; i < lines.size(); i += 2) {
+  bool isFiller = false;
+  ForEachTextLine(bytes, [&](std::string_view line) {
+    isFiller = !isFiller;
+    if (isFiller) return;
     const std::size_t start = text.size();
-    text += lines[i];
-    const std::span<char> line(text.data() + start, lines[i].size());
-    FileScrambler::dekodierenInPlace(FileScrambler::Chained, line);
-    FileScrambler::dekodierenInPlace(FileScrambler::Positional, line);
-    lengths.push_back(lines[i].size());
-  }
+    text += line;
+    const std::span<char> unscrambled(text.data() + start, line.size());
+    FileScrambler::UnscrambleLine(unscrambled);
+    lengths.push_back(line.size());
+  });
   return ReadLevels(IniText(std::move(text), lengths));
 }
 
 std::string WritePlainLevelFile(const LevelCollection& levels, std::string_view existing) {
-  IniText ini{std::string(existing)};
-  ini.WriteString(CountSection, CountKey, std::to_string(levels.size()));
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const LevelEntry& level = levels[i];
-    const std::string section = LevelSection(i + 1);
-    ini.WriteString(section, MapKey, level.Map);
-    ini.WriteString(section, PasswordKey, level.Password);
-    ini.WriteString(section, FieldsKey, std::to_string(level.Fields));
-    ini.WriteString(section, ChargesKey, std::to_string(level.Charges));
+  if (existing.empty()) {
+    std::string out;
+    out.reserve(PlainSizeEstimate(levels));
+    ForEachNewLine(levels, [&](std::string_view line) { AppendTextLine(out, line); });
+    return out;
   }
+  IniText ini{std::string(existing)};
+  ForEachKeyWritten(levels, [&](std::string_view section, std::string_view key,
+                                std::string_view value) { ini.WriteString(section, key, value); });
   return ini.Text();
 }
 
 std::string WriteScrambledLevelFile(const LevelCollection& levels) {
-  const std::string plain = WritePlainLevelFile(levels);
   std::string out;
-  out.reserve(2 * plain.size() + 52 * plain.size() / 40);
-  for (const std::string_view line : SplitTextLines(plain)) {
+  out.reserve(PlainSizeEstimate(levels) * 2 + levels.size() * 6 * 54);
+  ForEachNewLine(levels, [&](std::string_view line) {
     AppendFillerLine(out);
     const std::size_t start = out.size();
     AppendTextLine(out, line);
-    const std::span<char> written(out.data() + start, line.size());
-    FileScrambler::kodierenInPlace(FileScrambler::Positional, written);
-    FileScrambler::kodierenInPlace(FileScrambler::Chained, written);
-  }
+    FileScrambler::ScrambleLine(std::span<char>(out.data() + start, line.size()));
+  });
   return out;
 }

@@ -20,13 +20,11 @@
 struct LevelFileContents {
   bool countFound = false;         // section "Anzahlen" holds a key "Level"
   std::int32_t declaredCount = 0;  // that key's integer, 0 when missing or not a number
-  // Levels 1 to N, but never beyond the highest level section that the file holds: a count
-  // of 2147483647 over an empty file gives no level. Missing sections in between give
-  // levels of defaults. When `levels.size()` is below `declaredCount`, the levels after it
-  // have no section at all (and so no map).
+  // Levels 1 to N, read up to the first level whose section is missing: a count of
+  // 2147483647 over a small file gives only the levels it holds sections for.
   LevelCollection levels;
 
-  // The file names more levels than it holds sections for.
+  // The file names more levels than were read: level `levels.size() + 1` has no section.
   bool MissingLevels() const {
     return declaredCount > 0 && levels.size() < static_cast<std::size_t>(declaredCount);
   }
