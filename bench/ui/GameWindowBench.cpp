@@ -157,14 +157,14 @@ BENCHMARK(BM_ProcessStartUp_Baseline)->Unit(benchmark::kMillisecond)->UseRealTim
 // The probe's side: show the window, wait for its first frame, end without tearing down.
 [[noreturn]] void RunProbe(const std::string& what) {
   if (what == "game") {
-    ShownGame game;
-  } else {
-    QWidget window;
-    window.resize(640, 437);
-    PaintCounter counter(window);
-    window.show();
-    WaitForPaint(counter);
+    const ShownGame game;
+    _exit(0);
   }
+  QWidget window;
+  window.resize(640, 437);
+  PaintCounter counter(window);
+  window.show();
+  WaitForPaint(counter);
   _exit(0);
 }
 
