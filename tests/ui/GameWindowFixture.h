@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "BuiltinLevels.h"
+#include "GameScrambler.h"
 #include "GameWindow.h"
 #include "PanelStatusBar.h"
 #include "UiTestSupport.h"
@@ -55,6 +57,12 @@ class GameWindowTest : public ::testing::Test {
   const CellPictures& pictures() { return form->Pictures(); }
   QImage BufferSquare(int c, int r) { return Square(form->BackBuffer().Image(), 32 * c, 32 * r); }
   QString Panel(int i) { return form->StatusBar1->PanelText(i); }
+  // Panel 3 while built-in level 1 is played.
+  static QString LevelOnePanel() {
+    const std::string password = GameScrambler::dekodieren(BuiltinLevels[0].ScrambledPassword);
+    return QStringLiteral("Level 1, Passwort: ") +
+           QString::fromLatin1(password.data(), static_cast<qsizetype>(password.size()));
+  }
 
   QTemporaryDir folder;
   RecordingSoundOutput sound;

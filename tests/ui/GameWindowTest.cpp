@@ -95,7 +95,7 @@ TEST_F(GameWindowTest, StartLaysLevelOneAndFillsTheStatusBar) {
   EXPECT_EQ(Panel(0), "        60");
   EXPECT_EQ(Panel(1), "        0");
   EXPECT_EQ(Panel(2), "        0");
-  EXPECT_EQ(Panel(3), "Level 1, Passwort: Sternlauf");
+  EXPECT_EQ(Panel(3), LevelOnePanel());
   EXPECT_FALSE(form->Timer1->isActive()) << "nothing falls before the first key";
   EXPECT_EQ(BufferSquare(2, 1), pictures().ImageList1[CellPlayer]);
   EXPECT_EQ(BufferSquare(0, 0), pictures().ImageList1[CellWall]);
@@ -257,7 +257,7 @@ TEST_F(GameWindowTest, MissingSoundsGiveOneErrorAndASilentStart) {
     EXPECT_EQ(answerer.boxes[0].text, "File not found.");
     EXPECT_EQ(sound.loaded.size(), present);
     EXPECT_EQ(engine().LevelNo, 1);
-    EXPECT_EQ(Panel(3), "Level 1, Passwort: Sternlauf");
+    EXPECT_EQ(Panel(3), LevelOnePanel());
     form.reset();
     QDir(folder.path()).removeRecursively();
     QDir().mkpath(folder.path());

@@ -95,7 +95,7 @@ class LevelLoadTest : public GameWindowTest {
     EXPECT_EQ(engine().LevelCount, 9);
     EXPECT_EQ(engine().LevelNo, 1);
     EXPECT_EQ(engine().PlayerY, 64) << "the level being played goes on";
-    EXPECT_EQ(Panel(3), "Level 1, Passwort: Sternlauf");
+    EXPECT_EQ(Panel(3), LevelOnePanel());
   }
 };
 
