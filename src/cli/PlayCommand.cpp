@@ -53,18 +53,10 @@ void LoadSource(GameEngine& engine, const std::string& source) {
     return;
   }
   const auto file = ReadLevelFileOfEitherForm(source);
-  const LevelCollection& levels = file.contents.levels;
-  if (file.contents.MissingLevels()) {
-    throw UsageError("SOURCE '" + source + "': Level " + std::to_string(levels.size() + 1) +
-                     " hat keinen Abschnitt in der Datei.");
+  if (const auto unplayable = FindUnplayableLevel(file.contents)) {
+    throw UsageError("SOURCE '" + source + "': " + *unplayable);
   }
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    if (const auto problem = FindMapProblem(levels[i].Map)) {
-      throw UsageError("SOURCE '" + source + "': Level " + std::to_string(i + 1) +
-                       " ist nicht spielbar. " + DescribeMapProblem(*problem));
-    }
-  }
-  engine.SetLevelSet(levels);
+  engine.SetLevelSet(file.contents.levels);
 }
 
 std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape) {

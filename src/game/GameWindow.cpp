@@ -1,7 +1,6 @@
 #include "GameWindow.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -329,14 +328,8 @@ void TForm1::BildSpeichern1Click() {
   const QString path =
       QDir(PictureFolder)
           .filePath(QStringLiteral("Level%1_%2.bmp").arg(engine_.LevelNo).arg(engine_.PictureNo));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  BackBuffer_.Image().save(&buffer, "BMP");
   std::string error;
-  if (!WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                           std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                           error)) {
+  if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), BackBuffer_.BmpBytes(), error)) {
     ShowError(error);
     return;
   }
@@ -372,13 +365,10 @@ void TForm1::Levelladen1Click() {
         "Fehler");
     return;
   }
-  if (contents.MissingLevels()) {
-    ShowMessage("Level " + std::to_string(contents.levels.size() + 1) +
-                    " kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level.",
-                "Fehler");
+  if (const auto unplayable = FindUnplayableLevel(contents)) {
+    ShowMessage(*unplayable, "Fehler");
     return;
   }
-  if (RefuseBadMap(contents.levels)) return;
   engine_.SetLevelSet(contents.levels);
   engine_.LevelNo = 0;
   engine_.NextLevel();
@@ -386,24 +376,15 @@ void TForm1::Levelladen1Click() {
 
 // --- Test runs from the editor ---
 
-bool TForm1::RefuseBadMap(const LevelCollection& levels) {
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    if (const auto problem = FindMapProblem(levels[i].Map)) {
-      ShowMessage("Level " + std::to_string(i + 1) + " kann nicht gespielt werden. " +
-                      DescribeMapProblem(*problem),
-                  "Fehler");
-      return true;
-    }
-  }
-  return false;
-}
-
 void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) {
   if (levels.empty()) {
     ShowMessage("Die Sammlung enthält kein Level, das getestet werden kann.", "Fehler");
     return;
   }
-  if (RefuseBadMap(levels)) return;
+  if (const auto unplayable = FindUnplayableLevel(levels)) {
+    ShowMessage(*unplayable, "Fehler");
+    return;
+  }
   engine_.SetLevelSet(levels);
   engine_.LevelNo = levelNo;
   engine_.LevelCount = levelCount;

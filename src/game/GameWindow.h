@@ -113,8 +113,6 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   void FormCreate();
   void ReadSounds();
   void PaintBox1Paint(QPainter& painter);
-  // Shows which level of `levels` cannot be laid, if one cannot.
-  bool RefuseBadMap(const LevelCollection& levels);
   QString ChooseLevelFileByDialog();
 
   SoundOutput& sound_;

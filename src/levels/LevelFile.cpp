@@ -192,3 +192,11 @@ std::string WriteScrambledLevelFile(const LevelCollection& levels) {
   });
   return out;
 }
+
+std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents) {
+  if (contents.MissingLevels()) {
+    return "Level " + std::to_string(contents.levels.size() + 1) +
+           " kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level.";
+  }
+  return FindUnplayableLevel(contents.levels);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ struct LevelFileContents {
     return declaredCount > 0 && levels.size() < static_cast<std::size_t>(declaredCount);
   }
 };
+
+// Why the levels read cannot all be played: a level without a section, or one whose map
+// cannot be laid, named by its number; nothing when every level can be laid.
+std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents);
 
 // The plain form, as the editor's "Laden" reads it.
 LevelFileContents ReadPlainLevelFile(std::string_view bytes);

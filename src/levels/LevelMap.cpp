@@ -31,3 +31,13 @@ std::array<int, 9> CountCellKinds(std::string_view map) {
   }
   return counts;
 }
+
+std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels) {
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (const auto problem = FindMapProblem(levels[i].Map)) {
+      return "Level " + std::to_string(i + 1) + " kann nicht gespielt werden. " +
+             DescribeMapProblem(*problem);
+    }
+  }
+  return std::nullopt;
+}

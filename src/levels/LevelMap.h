@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "LevelCollection.h"
+
 // Rules for a LevelString: the 240 digits of one map, row 0 first, 20 digits a row.
 inline constexpr int MapColumns = 20;
 inline constexpr int MapRows = 12;
@@ -28,3 +30,7 @@ std::string DescribeMapProblem(const MapProblem& problem);
 
 // How often each digit 0 to 8 occurs in the first 240 characters of a usable map.
 std::array<int, 9> CountCellKinds(std::string_view map);
+
+// Why a collection cannot be played: "Level k kann nicht gespielt werden. ..." for the first
+// level whose map cannot be laid, or nothing when every map can be.
+std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels);

@@ -1,5 +1,6 @@
 #include "PlayfieldCanvas.h"
 
+#include <QBuffer>
 #include <algorithm>
 #include <cstring>
 
@@ -38,4 +39,12 @@ void PlayfieldCanvas::FillBlack(int x, int y) {
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
     std::fill(line + left, line + std::max(left, right), qRgb(0, 0, 0));
   }
+}
+
+std::string PlayfieldCanvas::BmpBytes() const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image_.save(&buffer, "BMP");
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

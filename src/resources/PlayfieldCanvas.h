@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <string>
 
 // The 640 x 384 back buffer of a playfield: every change of a cell is drawn here first and
 // then copied to the screen whole. Pictures are copied pixel for pixel (opaque, never
@@ -20,6 +21,8 @@ class PlayfieldCanvas {
   void FillBlack(int x, int y);
 
   const QImage& Image() const { return image_; }
+  // The buffer as an uncompressed Windows bitmap file.
+  std::string BmpBytes() const;
 
  private:
   QImage image_;

@@ -191,14 +191,14 @@ TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-  EXPECT_NE(run.err.find("Level 3 ist nicht spielbar. Die Karte enthält in Zeile 12, Spalte 20"),
+  EXPECT_NE(run.err.find("Level 3 kann nicht gespielt werden. Die Karte enthält in Zeile 12, Spalte 20"),
             std::string::npos)
       << run.err;
 
   const ToolRun missing = Tool(
       {"play", File("short.lvl", ExampleFile + "[Anzahlen]\r\nLevel=2\r\n").string(), "1", ""});
   EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_NE(missing.err.find("Level 2 hat keinen Abschnitt"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten"), std::string::npos) << missing.err;
 }
 
 }  // namespace
