@@ -19,7 +19,9 @@ class HeadlessHost : public GameHost {
   void DrawSideView(int, int, int) override {}
   void FillBlack(int, int) override {}
   void PresentPlayfield() override {}
-  void SetPanel(int panel, const std::string& text) override { panels.at(static_cast<std::size_t>(panel)) = text; }
+  void SetPanel(int panel, const std::string& text) override {
+    panels.at(static_cast<std::size_t>(panel)) = text;
+  }
   void ShowMessage(const std::string& text, const std::string& caption) override {
     messages.push_back({caption, text});
   }

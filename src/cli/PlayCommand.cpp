@@ -59,18 +59,21 @@ void LoadSource(GameEngine& engine, const std::string& source) {
   engine.SetLevelSet(file.contents.levels);
 }
 
-std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape) {
-  HeadlessHost host;
-  GameEngine engine(host);
-  LoadSource(engine, source);
+void StartLevel(GameEngine& engine, const HeadlessHost& host, const std::string& level) {
   const int number = ParseLevelNumber(level, engine.LevelCount);
-  const auto steps = ParseTape(TapeText(tape));
-
   engine.LevelNo = number - 1;
   engine.NextLevel();
   if (engine.LevelNo != number) {
     throw UsageError("LEVEL " + level + " cannot be started: " + host.messages.back().text);
   }
+}
+
+std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape) {
+  HeadlessHost host;
+  GameEngine engine(host);
+  LoadSource(engine, source);
+  const auto steps = ParseTape(TapeText(tape));
+  StartLevel(engine, host, level);
   PlayTape(engine, steps);
 
   nlohmann::ordered_json out;

@@ -18,6 +18,10 @@ class UsageError : public std::runtime_error {
 // Throws UsageError when it cannot be read, holds no level, or a level's map cannot be laid.
 void LoadSource(GameEngine& engine, const std::string& source);
 
+// Lays level LEVEL (1-based, as "Gehe zu Level" starts it). Throws UsageError when LEVEL is
+// no level of the set.
+void StartLevel(GameEngine& engine, const HeadlessHost& host, const std::string& level);
+
 // `quorbel-levels play SOURCE LEVEL TAPE`: the final state as one line of JSON.
 // Throws UsageError or TapeError.
 std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape);

@@ -15,15 +15,32 @@ std::string Where(int line, int column) {
 
 bool KeyOfToken(char token, std::uint16_t& key) {
   switch (token) {
-    case 'L': key = Key::Left; return true;
-    case 'R': key = Key::Right; return true;
-    case 'U': key = Key::Up; return true;
-    case 'D': key = Key::Down; return true;
-    case 'S': key = Key::Space; return true;
-    case 'E': key = Key::Return; return true;
-    case 'X': key = Key::Escape; return true;
-    case 'K': key = KeyWithoutAction; return true;
-    default: return false;
+    case 'L':
+      key = Key::Left;
+      return true;
+    case 'R':
+      key = Key::Right;
+      return true;
+    case 'U':
+      key = Key::Up;
+      return true;
+    case 'D':
+      key = Key::Down;
+      return true;
+    case 'S':
+      key = Key::Space;
+      return true;
+    case 'E':
+      key = Key::Return;
+      return true;
+    case 'X':
+      key = Key::Escape;
+      return true;
+    case 'K':
+      key = KeyWithoutAction;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -131,7 +148,8 @@ void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps) {
             engine.Steinefallen();
           }
           if (engine.Timer1) {
-            throw TapeError("'*' at " + Where(step.line, step.column) + ": the timer is still on after " +
+            throw TapeError("'*' at " + Where(step.line, step.column) +
+                            ": the timer is still on after " +
                             std::to_string(MaxIntervalsUntilTimerOff) + " intervals");
           }
           break;

@@ -17,10 +17,10 @@ class GameEngine;
 struct TapeStep {
   enum class Kind { Key, Interval, UntilTimerOff, Password };
   Kind kind;
-  std::uint16_t key = 0;   // Kind::Key: the virtual key code
-  std::string password;    // Kind::Password: the text as typed (UTF-8)
-  std::uint32_t count = 1; // how often the step repeats
-  int line = 1;            // where the token starts in the tape, for messages
+  std::uint16_t key = 0;    // Kind::Key: the virtual key code
+  std::string password;     // Kind::Password: the text as typed (UTF-8)
+  std::uint32_t count = 1;  // how often the step repeats
+  int line = 1;             // where the token starts in the tape, for messages
   int column = 1;
 };
 

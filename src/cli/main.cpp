@@ -4,6 +4,7 @@
 
 #include "LevelsCommands.h"
 #include "PlayCommand.h"
+#include "RenderCommand.h"
 #include "Tape.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,14 @@ int main(int argc, char** argv) {
     command->add_option("OUT", out, "the level file to write (replaced whole)")->required();
   }
 
+  std::string picture;
+  auto* render = app.add_subcommand(
+      "render", "Draw level LEVEL of SOURCE at its start into the bitmap OUT (640 x 384).");
+  render->add_option("SOURCE", source, "'builtin' or a level collection file (plain or scrambled)")
+      ->required();
+  render->add_option("LEVEL", level, "number of the level, from 1")->required();
+  render->add_option("OUT", picture, "the BMP file to write (replaced whole)")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -52,6 +61,7 @@ int main(int argc, char** argv) {
     if (check->parsed()) return RunCheck(file, std::cout);
     if (scramble->parsed()) RunScramble(in, out);
     if (unscramble->parsed()) RunUnscramble(in, out);
+    if (render->parsed()) RunRender(source, level, picture);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "quorbel-levels: " << error.what() << '\n';

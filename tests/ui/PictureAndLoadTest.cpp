@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTest>
 
 #include "FileAccess.h"
@@ -154,4 +155,22 @@ TEST_F(LevelLoadTest, MissingFileIsReported) {
   EXPECT_EQ(answerer.boxes[0].caption, "Quorbel");
   EXPECT_TRUE(answerer.boxes[0].text.contains("fehlt.lvl"));
   ExpectLevelOneUntouched();
+}
+
+// The level tool's picture of a level is the game window's back buffer after laying it.
+TEST_F(GameWindowTest, RenderedLevelIsWhatTheWindowShowsAtItsStart) {
+  Start();
+  for (const int level : {1, 7}) {
+    engine().LevelNo = level - 1;
+    engine().NextLevel();
+    const QString out = QDir(folder.path()).filePath(QStringLiteral("render%1.bmp").arg(level));
+    QProcess tool;
+    tool.start(QStringLiteral(QUORBEL_LEVELS_TOOL),
+               {QStringLiteral("render"), QStringLiteral("builtin"), QString::number(level), out});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QImage rendered(out, "bmp");
+    ASSERT_EQ(rendered.size(), QSize(640, 384));
+    EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), form->BackBuffer().Image()) << level;
+  }
 }

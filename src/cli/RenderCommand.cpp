@@ -1,0 +1,38 @@
+#include "RenderCommand.h"
+
+#include "CellPictures.h"
+#include "FileAccess.h"
+#include "GameEngine.h"
+#include "HeadlessHost.h"
+#include "LevelSource.h"
+#include "PlayCommand.h"
+#include "PlayfieldCanvas.h"
+
+namespace {
+
+// A headless host that draws into a back buffer as the game window does.
+class CanvasHost : public HeadlessHost {
+ public:
+  void DrawTile(int picture, int x, int y) override {
+    canvas.Draw(pictures_.ImageList1.at(static_cast<std::size_t>(picture)), x, y);
+  }
+  void DrawSideView(int picture, int x, int y) override {
+    canvas.Draw(pictures_.MoveImageList.at(static_cast<std::size_t>(picture)), x, y);
+  }
+  void FillBlack(int x, int y) override { canvas.FillBlack(x, y); }
+
+  PlayfieldCanvas canvas;
+
+ private:
+  CellPictures pictures_ = LoadCellPictures();
+};
+
+}  // namespace
+
+void RunRender(const std::string& source, const std::string& level, const std::string& out) {
+  CanvasHost host;
+  GameEngine engine(host);
+  LoadSource(engine, source);
+  StartLevel(engine, host, level);
+  WriteFileOrThrow(out, host.canvas.BmpBytes());
+}
