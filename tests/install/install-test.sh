@@ -26,7 +26,8 @@ done
 # The game has no way to quit by itself; it passes when it is still running after a few
 # seconds and ends cleanly on SIGTERM.
 status=0
-(cd "$data" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout -s TERM 4 "$game") || status=$?
+(cd "$data" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout -k 3 -s TERM 4 "$game") || status=$?
+[ "$status" -ne 137 ] || { echo "installed game did not end on SIGTERM"; exit 1; }
 [ "$status" -eq 124 ] || { echo "installed game ended early with status $status"; exit 1; }
 
 out=$("$prefix/bin/quorbel-levels" play builtin 1 'R')
