@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,22 +9,48 @@
 // A level collection file (".lvl"): INI text, in a plain form (the editor reads and writes
 // it) and a scrambled form (the editor writes it, the game reads it). Readers take the file's
 // bytes and never fail: what they cannot use becomes the defaults, and a text without a
-// usable level count gives an empty collection.
+// usable level count gives no level.
+//
+// Layout: section "Anzahlen" key "Level" = N; sections "Level1" to "Level" N with the keys
+// "Level" (the map), "Passwort", "Energie" and "Sprengung". A missing "Passwort" gives
+// DefaultPassword(k); a missing map the empty text; missing or unreadable numbers 0. Numbers
+// are cut to their low 8 bits (256 reads as 0, -1 as 255).
+
+// What a reader found.
+struct LevelFileContents {
+  bool countFound = false;         // section "Anzahlen" holds a key "Level"
+  std::int32_t declaredCount = 0;  // that key's integer, 0 when missing or not a number
+  // Levels 1 to N, but never beyond the highest level section that the file holds: a count
+  // of 2147483647 over an empty file gives no level. Missing sections in between give
+  // levels of defaults. When `levels.size()` is below `declaredCount`, the levels after it
+  // have no section at all (and so no map).
+  LevelCollection levels;
+
+  // The file names more levels than it holds sections for.
+  bool MissingLevels() const {
+    return declaredCount > 0 && levels.size() < static_cast<std::size_t>(declaredCount);
+  }
+};
 
 // The plain form, as the editor's "Laden" reads it.
-LevelCollection ReadPlainLevelFile(std::string_view bytes);
+LevelFileContents ReadPlainLevelFile(std::string_view bytes);
 
-// The scrambled form, as the game's "Level laden" reads it: the odd-numbered filler lines are
-// skipped, every other line is unscrambled in chained and then positional mode.
-LevelCollection ReadScrambledLevelFile(std::string_view bytes);
+// The scrambled form, as the game's "Level laden" reads it. The odd-numbered lines are filler
+// and are skipped, so a filler line can never open a section by chance; every other line is
+// unscrambled in chained and then positional mode.
+LevelFileContents ReadScrambledLevelFile(std::string_view bytes);
 
 // The plain save. With the bytes of an existing file, its sections and keys are kept and the
-// collection's keys replace theirs in place (a merge save); with none, a new file.
+// collection's keys replace theirs in place (a merge save); with none, a new file of
+// 3 + 6N lines. Control characters in a map or password cannot stand on a line and are
+// written as "?".
 std::string WritePlainLevelFile(const LevelCollection& levels, std::string_view existing = {});
 
-// The scrambled save: a filler line from ProgramRandom() before every scrambled line.
+// The scrambled save: the plain save of a new file, every line scrambled in positional and
+// then chained mode and preceded by a filler line of 2 to 101 characters from the codes 40
+// to 124, drawn from ProgramRandom().
 std::string WriteScrambledLevelFile(const LevelCollection& levels);
 
 // The password a level gets when its section has no key "Passwort": a fixed word followed by
-// the level number (1-based).
+// the level number (1-based), "Komet1", "Komet2", ...
 std::string DefaultPassword(int levelNumber);
