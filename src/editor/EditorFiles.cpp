@@ -24,7 +24,7 @@ std::optional<EditorMessage> EditorModel::LoadPlainFile(const std::string& path)
   std::string error;
   // A file that does not exist reads as an empty text and so holds no levels.
   if (Exists(path) && !ReadWholeFile(path, bytes, error)) return FileError(error);
-  return ReplaceCollection(ReadPlainLevelFile(bytes));
+  return ReplaceCollection(ReadPlainLevelFile(bytes).levels);
 }
 
 std::optional<EditorMessage> EditorModel::SavePlainFile(const std::string& path) {
