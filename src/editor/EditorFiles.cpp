@@ -10,7 +10,9 @@
 namespace {
 
 // The standard error box is captioned with the application's title.
-EditorMessage FileError(const std::string& text) { return EditorMessage{"Quorbel", text}; }
+EditorMessage FileError(const std::string& text) {
+  return EditorMessage{"Quorbel", text};
+}
 
 bool Exists(const std::string& path) {
   std::error_code error;

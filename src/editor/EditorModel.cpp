@@ -16,7 +16,9 @@ std::optional<EditorMessage> UnusableMap(int index, const std::string& map, cons
 
 }  // namespace
 
-EditorModel::EditorModel(EditorHost& host) : EditorLevels(1), host_(host) { ClearEditorGrid(); }
+EditorModel::EditorModel(EditorHost& host) : EditorLevels(1), host_(host) {
+  ClearEditorGrid();
+}
 
 void EditorModel::ClearEditorGrid() {
   EditorEarthCol = 0;
@@ -34,7 +36,9 @@ void EditorModel::DrawEditorGrid() {
   }
 }
 
-void EditorModel::Image6Click(int tag) { SelectedKind = tag; }
+void EditorModel::Image6Click(int tag) {
+  SelectedKind = tag;
+}
 
 bool EditorModel::IsEarthOrPlayer(int c, int r) const {
   return (c == EditorEarthCol && r == EditorEarthRow) ||
@@ -81,7 +85,8 @@ std::string EditorModel::GridAsLevelString() const {
   std::string map;
   map.reserve(MapLength);
   for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) map += static_cast<char>('0' + EditorGrid(c, r));
+    for (int c = 0; c < PlayfieldGrid::Columns; ++c)
+      map += static_cast<char>('0' + EditorGrid(c, r));
   }
   return map;
 }
@@ -103,7 +108,8 @@ std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {
   if (auto message = UnusableMap(i, entry.Map, "angezeigt")) return message;
   for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
     for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
-      const auto kind = static_cast<CellKind>(entry.Map[static_cast<std::size_t>(r * 20 + c)] - '0');
+      const auto kind =
+          static_cast<CellKind>(entry.Map[static_cast<std::size_t>(r * 20 + c)] - '0');
       EditorGrid(c, r) = kind;
       // With several, the last one in reading order counts; with none, the old one stays.
       if (kind == CellPlayer) EditorPlayerCol = c, EditorPlayerRow = r;

@@ -21,7 +21,9 @@ namespace {
 
 // Logical pixels, rounded down, so that a fractional position at a display scale above 1
 // still falls into the cell under the pointer.
-int Pixel(qreal coordinate) { return static_cast<int>(std::floor(coordinate)); }
+int Pixel(qreal coordinate) {
+  return static_cast<int>(std::floor(coordinate));
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ bool IsNumber(const QString& text) {
 
 CountSpinEdit::CountSpinEdit(QWidget* parent) : QSpinBox(parent) {}
 
-int CountSpinEdit::TypedValue() const { return IsNumber(text()) ? text().toInt() : 0; }
+int CountSpinEdit::TypedValue() const {
+  return IsNumber(text()) ? text().toInt() : 0;
+}
 
 QValidator::State CountSpinEdit::validate(QString& input, int&) const {
   if (input.isEmpty()) return QValidator::Intermediate;

@@ -37,12 +37,14 @@ struct PaletteSlot {
   int height;
 };
 constexpr PaletteSlot Palette[] = {
-    {"Image1", 16, CellPlayer, 32}, {"Image6", 56, CellEarth, 32}, {"Image9", 96, CellEmpty, 32},
-    {"Image2", 136, CellStardust, 32}, {"Image4", 176, CellSun, 32}, {"Image5", 216, CellWall, 33},
+    {"Image1", 16, CellPlayer, 32},    {"Image6", 56, CellEarth, 32}, {"Image9", 96, CellEmpty, 32},
+    {"Image2", 136, CellStardust, 32}, {"Image4", 176, CellSun, 32},  {"Image5", 216, CellWall, 33},
     {"Image3", 256, CellMoon, 32},
 };
 
-std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string ToPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& lastFile) {
   QFileDialog dialog(parent);
@@ -205,7 +207,9 @@ void TForm4::CreateMenu() {
   }
 }
 
-void TForm4::SetTestRunner(LevelTestRunner* runner) { runner_ = runner; }
+void TForm4::SetTestRunner(LevelTestRunner* runner) {
+  runner_ = runner;
+}
 
 // --- Drawing. ---
 
@@ -215,13 +219,21 @@ void TForm4::DrawEditorCell(int kind, int c, int r) {
   painter.drawImage(QPoint(TileSize * c, TileSize * r), pictures_.ImageList1.at(kind));
 }
 
-void TForm4::PresentEditor() { PaintBox1->repaint(); }
+void TForm4::PresentEditor() {
+  PaintBox1->repaint();
+}
 
 // --- The fields of the shown level. ---
 
-int TForm4::SprengValue() const { return SprengEDIT->TypedValue(); }
-int TForm4::EnergieValue() const { return EnergieEDIT->TypedValue(); }
-std::string TForm4::PasswortText() const { return PWEDIT->text().toLatin1().toStdString(); }
+int TForm4::SprengValue() const {
+  return SprengEDIT->TypedValue();
+}
+int TForm4::EnergieValue() const {
+  return EnergieEDIT->TypedValue();
+}
+std::string TForm4::PasswortText() const {
+  return PWEDIT->text().toLatin1().toStdString();
+}
 
 void TForm4::ShowLevelFields(int charges, int fields, const std::string& password) {
   SprengEDIT->setValue(charges);
@@ -231,7 +243,9 @@ void TForm4::ShowLevelFields(int charges, int fields, const std::string& passwor
 
 // --- The level selector. ---
 
-int TForm4::SelectedIndex() const { return LevelauswahlCB->currentIndex(); }
+int TForm4::SelectedIndex() const {
+  return LevelauswahlCB->currentIndex();
+}
 
 void TForm4::FillSelector(int count, int selected) {
   const QSignalBlocker quiet(LevelauswahlCB);
@@ -345,8 +359,7 @@ void TForm4::TestenClick(QAction* sender) {
 
 // --- Dialogs and message boxes. ---
 
-QString TForm4::RunDialog(const std::function<QString(const QString&)>& dialog,
-                          QString& lastFile) {
+QString TForm4::RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile) {
   const QString chosen = dialog(lastFile);
   if (!chosen.isEmpty()) lastFile = chosen;
   return chosen;

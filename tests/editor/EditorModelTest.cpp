@@ -163,8 +163,8 @@ TEST_F(EditorModelTest, PaintingTheEarthOrThePlayerMovesItAndLeavesStardust) {
 
 TEST_F(EditorModelTest, DragPaintsOnlyInsideTheBoxWithTheLeftButtonAndKeepsModified) {
   const std::tuple<int, int, bool> ignored[] = {
-      {X(6), Y(6), false}, {640, Y(3), true}, {X(3), 384, true}, {-1, Y(3), true},
-      {X(3), -1, true},    {700, 500, true},
+      {X(6), Y(6), false}, {640, Y(3), true}, {X(3), 384, true},
+      {-1, Y(3), true},    {X(3), -1, true},  {700, 500, true},
   };
   for (const auto& [x, y, left] : ignored) model.PaintBox1MouseMove(x, y, left);
   EXPECT_TRUE(host.draws.empty());
