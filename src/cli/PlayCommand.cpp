@@ -7,6 +7,8 @@
 
 #include "GameEngine.h"
 #include "HeadlessHost.h"
+#include "LevelMap.h"
+#include "LevelSource.h"
 #include "Tape.h"
 
 namespace {
@@ -50,7 +52,19 @@ void LoadSource(GameEngine& engine, const std::string& source) {
     engine.SetUpBuiltinLevels();
     return;
   }
-  throw UsageError("SOURCE '" + source + "' is not 'builtin'");
+  const auto file = ReadLevelFileOfEitherForm(source);
+  const LevelCollection& levels = file.contents.levels;
+  if (file.contents.MissingLevels()) {
+    throw UsageError("SOURCE '" + source + "': Level " + std::to_string(levels.size() + 1) +
+                     " hat keinen Abschnitt in der Datei.");
+  }
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (const auto problem = FindMapProblem(levels[i].Map)) {
+      throw UsageError("SOURCE '" + source + "': Level " + std::to_string(i + 1) +
+                       " ist nicht spielbar. " + DescribeMapProblem(*problem));
+    }
+  }
+  engine.SetLevelSet(levels);
 }
 
 std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape) {

@@ -14,8 +14,8 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The level set named by SOURCE: the word "builtin" or a level collection file.
-// Throws UsageError when it cannot be read or holds no level.
+// The level set named by SOURCE: the word "builtin" or a level collection file in either form.
+// Throws UsageError when it cannot be read, holds no level, or a level's map cannot be laid.
 void LoadSource(GameEngine& engine, const std::string& source);
 
 // `quorbel-levels play SOURCE LEVEL TAPE`: the final state as one line of JSON.

@@ -2,21 +2,41 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "LevelsCommands.h"
 #include "PlayCommand.h"
 #include "Tape.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Quorbel level tool: replays key tapes on level sets."};
+  CLI::App app{
+      "Quorbel level tool: checks and converts level files, replays key tapes on level sets."};
   app.require_subcommand(1);
 
   std::string source, level, tape;
-  auto* play = app.add_subcommand("play", "Play TAPE on level LEVEL of SOURCE and print the final state as JSON.");
-  play->add_option("SOURCE", source, "'builtin' or a level collection file")->required();
+  auto* play = app.add_subcommand(
+      "play", "Play TAPE on level LEVEL of SOURCE and print the final state as JSON.");
+  play->add_option("SOURCE", source, "'builtin' or a level collection file (plain or scrambled)")
+      ->required();
   play->add_option("LEVEL", level, "number of the level to start, from 1")->required();
   play->add_option("TAPE", tape,
                    "keys L R U D S E X K, '.' one timer interval, '*' intervals until the timer "
                    "is off, P\"password\", counts before tokens, '#' comments; @PATH reads a file")
       ->required();
+
+  std::string file;
+  auto* check = app.add_subcommand("check",
+                                   "Check every level of FILE (plain or scrambled). Exit 0: all "
+                                   "well-formed, 1: not, 2: unreadable.");
+  check->add_option("FILE", file, "a level collection file")->required();
+
+  std::string in, out;
+  auto* scramble =
+      app.add_subcommand("scramble", "Save the plain level file IN in the scrambled form as OUT.");
+  auto* unscramble = app.add_subcommand(
+      "unscramble", "Save the scrambled level file IN in the plain form as OUT.");
+  for (auto* command : {scramble, unscramble}) {
+    command->add_option("IN", in, "the level file to read")->required();
+    command->add_option("OUT", out, "the level file to write (replaced whole)")->required();
+  }
 
   try {
     app.parse(argc, argv);
@@ -29,6 +49,9 @@ int main(int argc, char** argv) {
 
   try {
     if (play->parsed()) std::cout << RunPlay(source, level, tape) << '\n';
+    if (check->parsed()) return RunCheck(file, std::cout);
+    if (scramble->parsed()) RunScramble(in, out);
+    if (unscramble->parsed()) RunUnscramble(in, out);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "quorbel-levels: " << error.what() << '\n';

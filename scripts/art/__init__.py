@@ -1,0 +1,1 @@
+"""Procedural art and sound for Quorbel: pictures, icons and WAV files."""

@@ -1,0 +1,26 @@
+#include "LevelSource.h"
+
+#include "FileAccess.h"
+#include "PlayCommand.h"
+
+std::string ReadFileOrThrow(const std::string& path) {
+  std::string bytes, error;
+  if (!ReadWholeFile(path, bytes, error)) throw UsageError(error);
+  return bytes;
+}
+
+void WriteFileOrThrow(const std::string& path, const std::string& bytes) {
+  std::string error;
+  if (!WriteFileAtomically(path, bytes, error)) throw UsageError(error);
+}
+
+LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path) {
+  const std::string bytes = ReadFileOrThrow(path);
+  if (auto plain = ReadPlainLevelFile(bytes); plain.declaredCount >= 1)
+    return {std::move(plain), false};
+  if (auto scrambled = ReadScrambledLevelFile(bytes); scrambled.declaredCount >= 1) {
+    return {std::move(scrambled), true};
+  }
+  throw UsageError("Die Datei „" + path +
+                   "“ enthält keine Leveldaten, weder unverschlüsselt noch verschlüsselt.");
+}

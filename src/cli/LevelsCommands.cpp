@@ -1,0 +1,80 @@
+#include "LevelsCommands.h"
+
+#include <array>
+#include <ostream>
+
+#include "CellKind.h"
+#include "Latin1.h"
+#include "LevelMap.h"
+#include "LevelSource.h"
+#include "PlayCommand.h"
+
+namespace {
+
+// What keeps a level from being well-formed, as German sentences; empty when nothing does.
+std::string LevelProblems(const LevelEntry& level, const std::array<int, 9>& counts) {
+  if (const auto problem = FindMapProblem(level.Map)) return DescribeMapProblem(*problem);
+  std::string problems;
+  const auto expectOne = [&](int count, const char* what) {
+    if (count == 1) return;
+    if (!problems.empty()) problems += ' ';
+    problems += "Die Karte hat " + std::to_string(count) + " " + what + " statt genau einem.";
+  };
+  expectOne(counts[CellPlayer], "Spielerfelder");
+  expectOne(counts[CellEarth], "Erdfelder");
+  return problems;
+}
+
+std::string LevelLine(int number, const LevelEntry& level, const std::string& problems,
+                      const std::array<int, 9>& counts) {
+  return "Level " + std::to_string(number) + ": " + (problems.empty() ? "in Ordnung" : problems) +
+         " | Spieler " + std::to_string(counts[CellPlayer]) + ", Erde " +
+         std::to_string(counts[CellEarth]) + ", Sonnen " + std::to_string(counts[CellSun]) +
+         ", Monde " + std::to_string(counts[CellMoon]) + " | Sprengungen " +
+         std::to_string(level.Charges) + ", Energiefelder " + std::to_string(level.Fields) +
+         " | Passwort „" + Latin1ToUtf8(level.Password) + "“";
+}
+
+LevelFileContents ReadNamingLevels(const std::string& path, bool scrambled) {
+  const std::string bytes = ReadFileOrThrow(path);
+  LevelFileContents contents =
+      scrambled ? ReadScrambledLevelFile(bytes) : ReadPlainLevelFile(bytes);
+  if (contents.levels.empty()) {
+    throw UsageError("Die Datei „" + path + "“ enthält keine Leveldaten in " +
+                     (scrambled ? "verschlüsselter" : "unverschlüsselter") + " Form.");
+  }
+  return contents;
+}
+
+}  // namespace
+
+int RunCheck(const std::string& path, std::ostream& out) {
+  const auto file = ReadLevelFileOfEitherForm(path);
+  const LevelCollection& levels = file.contents.levels;
+  std::size_t faulty = 0;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const auto counts = CountCellKinds(levels[i].Map);
+    const std::string problems = LevelProblems(levels[i], counts);
+    if (!problems.empty()) ++faulty;
+    out << LevelLine(static_cast<int>(i + 1), levels[i], problems, counts) << '\n';
+  }
+  const auto declared = static_cast<std::size_t>(file.contents.declaredCount);
+  if (file.contents.MissingLevels()) {
+    const std::size_t first = levels.size() + 1;
+    out << "Level " << first << (first == declared ? "" : " bis " + std::to_string(declared))
+        << ": kein Abschnitt in der Datei\n";
+    faulty += declared - levels.size();
+  }
+  out << "Zusammenfassung: " << declared << " Level in "
+      << (file.scrambled ? "verschlüsselter" : "unverschlüsselter") << " Form, "
+      << declared - faulty << " in Ordnung, " << faulty << " fehlerhaft.\n";
+  return faulty == 0 ? 0 : 1;
+}
+
+void RunScramble(const std::string& in, const std::string& out) {
+  WriteFileOrThrow(out, WriteScrambledLevelFile(ReadNamingLevels(in, false).levels));
+}
+
+void RunUnscramble(const std::string& in, const std::string& out) {
+  WriteFileOrThrow(out, WritePlainLevelFile(ReadNamingLevels(in, true).levels));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+// The file subcommands of quorbel-levels. Each throws UsageError when a file cannot be read
+// or written or holds no level; the message is one German sentence naming the file.
+
+// `check FILE`: one line per level and a summary on `out`. Returns the exit code: 0 when every
+// level is well-formed (a usable map with exactly one player and one earth), 1 otherwise.
+int RunCheck(const std::string& path, std::ostream& out);
+
+// `scramble IN OUT`: the editor's scrambled save of the plain collection in IN.
+void RunScramble(const std::string& in, const std::string& out);
+
+// `unscramble IN OUT`: the game's reading of the scrambled IN, saved plainly as a new file.
+void RunUnscramble(const std::string& in, const std::string& out);

@@ -1,0 +1,416 @@
+#include "GameWindow.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+#include <chrono>
+
+#include "EditorWindow.h"
+#include "FileAccess.h"
+#include "HelpWindow.h"
+#include "Latin1.h"
+#include "LevelFile.h"
+#include "LevelMap.h"
+#include "PanelStatusBar.h"
+#include "PasswordDialog.h"
+#include "PictureBox.h"
+#include "ProgramRandom.h"
+#include "SoundOutput.h"
+#include "WindowPlacement.h"
+
+namespace {
+
+constexpr int StripHeight = 32;
+constexpr int StatusHeight = 20;
+constexpr int ClientWidth = PlayfieldCanvas::Width;
+constexpr int ClientHeight = StripHeight + PlayfieldCanvas::Height + 1 + StatusHeight;  // 437
+
+QString FromUtf8(const std::string& text) {
+  // Texts of several lines are joined by CR LF; a message box breaks lines at LF alone.
+  return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::size_t Slot(SoundId sound) {
+  return static_cast<std::size_t>(sound);
+}
+
+}  // namespace
+
+const std::array<const char*, 6> TForm1::SoundFiles = {"click.wav", "jelly.wav",   "drip.wav",
+                                                       "bite.wav",  "explo06.wav", "drone01.wav"};
+
+TForm1::TForm1(SoundOutput& sound, QWidget* parent)
+    : QMainWindow(parent), sound_(sound), pictures_(LoadCellPictures()), engine_(*this) {
+  PictureFolder = QCoreApplication::applicationDirPath();
+  ChooseLevelFile = [this] { return ChooseLevelFileByDialog(); };
+  BuildWindow();
+  BuildMenu();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  sound_.Close();
+}
+
+void TForm1::BuildWindow() {
+  setWindowTitle(QString::fromUtf8(ApplicationTitle));
+  UseWindowFont(*this);
+  setFocusPolicy(Qt::StrongFocus);
+
+  auto* client = new QWidget(this);
+  client->setFocusPolicy(Qt::NoFocus);
+  client->setFixedSize(ClientWidth, ClientHeight);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  Image1 = new PictureBox(client);
+  Image1->setGeometry(0, 0, ClientWidth, StripHeight);
+  PaintBox1 = new PaintBox(client);
+  PaintBox1->setGeometry(0, StripHeight, PlayfieldCanvas::Width, PlayfieldCanvas::Height);
+  PaintBox1->SetOnPaint([this](QPainter& painter) { PaintBox1Paint(painter); });
+  StatusBar1 = new PanelStatusBar({100, 100, 100}, client);
+  StatusBar1->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
+
+  SonnenIMG = new PictureBox(StatusBar1);
+  SprengladungenIMG = new PictureBox(StatusBar1);
+  EnergiefelderIMG = new PictureBox(StatusBar1);
+  for (PictureBox* icon : {SonnenIMG, SprengladungenIMG, EnergiefelderIMG}) {
+    icon->resize(16, 16);
+    icon->SetStretch(true);
+  }
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(20);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, [this] { engine_.Steinefallen(); });
+
+  // The window keeps the size of its client area and the menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  QMenu* datei = bar->addMenu(QStringLiteral("&Datei"));
+  Levelladen1 = datei->addAction(QStringLiteral("&Level laden "));
+  Ende1 = datei->addAction(QStringLiteral("&Ende"));
+  // Entries of the bar itself act when they are clicked there.
+  Nein1 = bar->addAction(QStringLiteral("Gehe zu &Level"));
+  QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
+  Hilfe2 = hilfe->addAction(QStringLiteral("Hilfe"));
+  ber1 = hilfe->addAction(QStringLiteral("Über"));
+  LevelEditor1 = bar->addAction(QStringLiteral("LevelEditor"));
+  BildSpeichern1 = bar->addAction(QStringLiteral("BildSpeichern"));
+
+  connect(Levelladen1, &QAction::triggered, this, &TForm1::Levelladen1Click);
+  connect(Ende1, &QAction::triggered, this, &TForm1::EndeClick);
+  connect(Nein1, &QAction::triggered, this, &TForm1::Nein1Click);
+  connect(Hilfe2, &QAction::triggered, this, &TForm1::Hilfe1Click);
+  connect(ber1, &QAction::triggered, this, &TForm1::ber1Click);
+  connect(LevelEditor1, &QAction::triggered, this, &TForm1::LevelEditor1Click);
+  connect(BildSpeichern1, &QAction::triggered, this, &TForm1::BildSpeichern1Click);
+}
+
+void TForm1::FormCreate() {
+  if (const auto error = sound_.Open()) ShowError(*error);
+  SeedProgramRandom(static_cast<std::mt19937::result_type>(
+      std::chrono::system_clock::now().time_since_epoch().count()));
+  engine_.PictureNo = 0;
+  engine_.PlayerX = 320;
+  engine_.PlayerY = 224;
+  engine_.SunsLeft = 0;
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  centralWidget()->setPalette(black);
+  engine_.SetUpBuiltinLevels();
+
+  SonnenIMG->SetPicture(pictures_.ImageList1[CellSun]);
+  SonnenIMG->move(5, 2);
+  SprengladungenIMG->SetPicture(pictures_.ImageList1[CellCharge]);
+  SprengladungenIMG->move(105, 2);
+  EnergiefelderIMG->SetPicture(pictures_.ImageList1[CellEnergyField]);
+  EnergiefelderIMG->move(205, 3);
+
+  PlayfieldCanvas strip;
+  for (int i = 0; i < 20; ++i) strip.Draw(pictures_.ImageList1[CellWall], 32 * i, 0);
+  Image1->SetPicture(strip.Image().copy(0, 0, ClientWidth, StripHeight));
+
+  BackBuffer_.FillAllBlack();
+  engine_.LevelNo = 0;
+  engine_.NextLevel();
+  ReadSounds();
+}
+
+// A file that cannot be read ends the reading there: it and the files after it stay silent.
+void TForm1::ReadSounds() {
+  for (std::size_t slot = 0; slot < SoundFiles.size(); ++slot) {
+    QFile file(QDir::current().filePath(QStringLiteral("sounds/") + SoundFiles[slot]));
+    if (!file.exists()) {
+      ShowError("File not found.");
+      return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+      ShowError("File access denied.");
+      return;
+    }
+    const QByteArray bytes = file.readAll();
+    sound_.Load(slot, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  }
+}
+
+void TForm1::SetWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
+  form2_ = form2;
+  form3_ = form3;
+  form4_ = form4;
+}
+
+void TForm1::ShowCentred() {
+  CentreOnScreen(*this);
+  show();
+}
+
+void TForm1::PaintBox1Paint(QPainter& painter) {
+  painter.drawImage(QPoint(0, 0), BackBuffer_.Image());
+}
+
+// --- Keys and closing ---
+
+std::uint16_t GameKeyCode(const QKeyEvent& event) {
+  const int key = event.key();
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return Key::Return;
+    case Qt::Key_Escape:
+      return Key::Escape;
+    case Qt::Key_Space:
+      return Key::Space;
+    case Qt::Key_Left:
+      return Key::Left;
+    case Qt::Key_Up:
+      return Key::Up;
+    case Qt::Key_Right:
+      return Key::Right;
+    case Qt::Key_Down:
+      return Key::Down;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    default:
+      break;
+  }
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    return static_cast<std::uint16_t>(key);
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+    return static_cast<std::uint16_t>(112 + (key - Qt::Key_F1));
+  }
+  return 0;
+}
+
+// Every key reaches the game, held keys repeating, since the window's controls take no focus.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  engine_.FormKeyDown(GameKeyCode(*event));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (form4_ != nullptr && !form4_->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  emit closed();
+}
+
+// --- The engine's host ---
+
+void TForm1::DrawTile(int picture, int x, int y) {
+  BackBuffer_.Draw(pictures_.ImageList1.at(static_cast<std::size_t>(picture)), x, y);
+}
+
+void TForm1::DrawSideView(int picture, int x, int y) {
+  BackBuffer_.Draw(pictures_.MoveImageList.at(static_cast<std::size_t>(picture)), x, y);
+}
+
+void TForm1::FillBlack(int x, int y) {
+  BackBuffer_.FillBlack(x, y);
+}
+
+void TForm1::PresentPlayfield() {
+  PaintBox1->update();
+}
+
+void TForm1::SetPanel(int panel, const std::string& text) {
+  StatusBar1->SetPanelText(panel, QString::fromUtf8(text));
+}
+
+void TForm1::ShowMessage(const std::string& text, const std::string& caption) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), FromUtf8(text), QMessageBox::Ok,
+                  this);
+  box.exec();
+}
+
+void TForm1::ShowError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), FromUtf8(text),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TForm1::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TForm1::SetTimer(bool enabled) {
+  if (enabled) {
+    Timer1->start();
+  } else {
+    Timer1->stop();
+  }
+}
+
+void TForm1::PlaySound(SoundId sound) {
+  sound_.Play(Slot(sound));
+}
+
+bool TForm1::PlaySoundIfSilent(SoundId sound) {
+  return sound_.PlayIfSilent(Slot(sound));
+}
+
+bool TForm1::SoundPlaying() {
+  return sound_.IsPlaying();
+}
+
+// --- Menu commands ---
+
+void TForm1::EndeClick() {
+  close();
+}
+
+void TForm1::Nein1Click() {
+  if (form2_ == nullptr || form2_->exec() != TForm2::ResultOk) return;
+  engine_.JumpToPassword(Utf8ToLatin1(form2_->Password().toStdString()));
+}
+
+void TForm1::Hilfe1Click() {
+  if (form3_ != nullptr) form3_->exec();
+}
+
+void TForm1::ber1Click() {
+  ShowMessage(
+      "Quorbel\r\n\r\n"
+      "Ein Knobelspiel mit Sonnen, Monden und Sternenstaub: sammle alle Sonnen ein und bring "
+      "Quorbel zur Erde, bevor ihm ein Mond auf den Kopf fällt.\r\n\r\n"
+      "Programm, Bilder und Klänge: die Quorbel-Entwickler.",
+      "Über");
+}
+
+void TForm1::LevelEditor1Click() {
+  if (form4_ == nullptr) return;
+  form4_->show();
+  form4_->raise();
+  form4_->activateWindow();
+}
+
+void TForm1::BildSpeichern1Click() {
+  const QString path =
+      QDir(PictureFolder)
+          .filePath(QStringLiteral("Level%1_%2.bmp").arg(engine_.LevelNo).arg(engine_.PictureNo));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  BackBuffer_.Image().save(&buffer, "BMP");
+  std::string error;
+  if (!WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                           std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                           error)) {
+    ShowError(error);
+    return;
+  }
+  ++engine_.PictureNo;
+}
+
+QString TForm1::ChooseLevelFileByDialog() {
+  QFileDialog dialog(this);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilter(QStringLiteral("Level Datei (*.lvl)"));
+  dialog.setDefaultSuffix(QStringLiteral("lvl"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+// The level set is replaced only by a file that holds levels that can all be laid; anything
+// else is refused with a message and leaves the game as it was.
+void TForm1::Levelladen1Click() {
+  const QString path = ChooseLevelFile();
+  if (path.isEmpty()) return;
+  std::string bytes;
+  std::string error;
+  if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes, error)) {
+    ShowError(error);
+    return;
+  }
+  const LevelFileContents contents = ReadScrambledLevelFile(bytes);
+  if (contents.declaredCount < 1) {
+    ShowMessage(
+        "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist NICHT verschlüsselt.\r\n"
+        "Laden Sie die Datei über den Editor.",
+        "Fehler");
+    return;
+  }
+  if (contents.MissingLevels()) {
+    ShowMessage("Level " + std::to_string(contents.levels.size() + 1) +
+                    " kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level.",
+                "Fehler");
+    return;
+  }
+  if (RefuseBadMap(contents.levels)) return;
+  engine_.SetLevelSet(contents.levels);
+  engine_.LevelNo = 0;
+  engine_.NextLevel();
+}
+
+// --- Test runs from the editor ---
+
+bool TForm1::RefuseBadMap(const LevelCollection& levels) {
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (const auto problem = FindMapProblem(levels[i].Map)) {
+      ShowMessage("Level " + std::to_string(i + 1) + " kann nicht gespielt werden. " +
+                      DescribeMapProblem(*problem),
+                  "Fehler");
+      return true;
+    }
+  }
+  return false;
+}
+
+void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) {
+  if (levels.empty()) {
+    ShowMessage("Die Sammlung enthält kein Level, das getestet werden kann.", "Fehler");
+    return;
+  }
+  if (RefuseBadMap(levels)) return;
+  engine_.SetLevelSet(levels);
+  engine_.LevelNo = levelNo;
+  engine_.LevelCount = levelCount;
+  BackBuffer_.FillAllBlack();
+  engine_.NextLevel();
+}
+
+void TForm1::BringGameToFront() {
+  show();
+  raise();
+  activateWindow();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "CellPictures.h"
+#include "GameEngine.h"
+#include "GameHost.h"
+#include "LevelTestRunner.h"
+#include "PlayfieldCanvas.h"
+
+class PaintBox;
+class PanelStatusBar;
+class PictureBox;
+class QAction;
+class QTimer;
+class SoundOutput;
+class TForm2;
+class TForm3;
+class TForm4;
+
+// The application's title; it also captions the standard error boxes.
+inline constexpr char ApplicationTitle[] = "Quorbel";
+
+// The game window, the program's main window: the strip of walls, the playfield and the status
+// bar, the menu, the fall timer and the sounds. It is the engine's host: the engine draws into
+// BackBuffer, and every change reaches the screen through PresentPlayfield. It lives for the
+// whole run; the password, help and editor windows are handed to it by SetWindows.
+class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
+  Q_OBJECT
+
+ public:
+  // The sound files, read in this order from sounds/ under the current folder into the slot
+  // of their SoundId.
+  static const std::array<const char*, 6> SoundFiles;
+
+  // Runs FormCreate: opens the sound device, sets up the built-in levels, lays level 1 and
+  // reads the sounds, all before the window is shown.
+  explicit TForm1(SoundOutput& sound, QWidget* parent = nullptr);
+  ~TForm1() override;  // FormDestroy
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  void SetWindows(TForm2* form2, TForm3* form3, TForm4* form4);
+  // Shows the window in the middle of the screen.
+  void ShowCentred();
+
+  const CellPictures& Pictures() const { return pictures_; }
+  GameEngine& Engine() { return engine_; }
+  const PlayfieldCanvas& BackBuffer() const { return BackBuffer_; }
+
+  // Seams: where the level file comes from (empty = cancelled) and where pictures are saved.
+  std::function<QString()> ChooseLevelFile;
+  QString PictureFolder;
+
+  // Components, named as in the window's layout.
+  PictureBox* Image1;
+  PaintBox* PaintBox1;
+  PanelStatusBar* StatusBar1;
+  PictureBox* SonnenIMG;
+  PictureBox* SprengladungenIMG;
+  PictureBox* EnergiefelderIMG;
+  QTimer* Timer1;
+  QAction* Levelladen1;
+  QAction* Ende1;
+  QAction* Nein1;
+  QAction* Hilfe2;
+  QAction* ber1;
+  QAction* LevelEditor1;
+  QAction* BildSpeichern1;
+
+  // Menu commands.
+  void Levelladen1Click();
+  void EndeClick();
+  void Nein1Click();
+  void Hilfe1Click();
+  void ber1Click();
+  void LevelEditor1Click();
+  void BildSpeichern1Click();
+
+  // GameHost.
+  void DrawTile(int picture, int x, int y) override;
+  void DrawSideView(int picture, int x, int y) override;
+  void FillBlack(int x, int y) override;
+  void PresentPlayfield() override;
+  void SetPanel(int panel, const std::string& text) override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text) override;
+  void ProcessMessages() override;
+  void SetTimer(bool enabled) override;
+  void PlaySound(SoundId sound) override;
+  bool PlaySoundIfSilent(SoundId sound) override;
+  bool SoundPlaying() override;
+
+  // LevelTestRunner. A collection without levels, or with a map that cannot be laid, is
+  // refused with a message naming the level; then nothing changes.
+  void Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) override;
+  void BringGameToFront() override;
+
+ signals:
+  // The window was closed and the program is to end.
+  void closed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void BuildMenu();
+  void FormCreate();
+  void ReadSounds();
+  void PaintBox1Paint(QPainter& painter);
+  // Shows which level of `levels` cannot be laid, if one cannot.
+  bool RefuseBadMap(const LevelCollection& levels);
+  QString ChooseLevelFileByDialog();
+
+  SoundOutput& sound_;
+  CellPictures pictures_;
+  PlayfieldCanvas BackBuffer_;
+  GameEngine engine_;
+  TForm2* form2_ = nullptr;
+  TForm3* form3_ = nullptr;
+  TForm4* form4_ = nullptr;
+};
+
+// The key code the engine gets for a key: 13, 27, 32 and 37 to 40 for Return, Escape, Space
+// and the arrows; letters and digits their upper-case character, function and modifier keys
+// their usual codes, any other key 0, so that no other key is taken for one of the game's.
+std::uint16_t GameKeyCode(const QKeyEvent& event);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+// A status bar divided into panels of fixed widths, the last one taking the rest. Each panel
+// shows one line of text, left-aligned; child widgets (icons) may be placed on top.
+class PanelStatusBar : public QWidget {
+ public:
+  PanelStatusBar(std::vector<int> widths, QWidget* parent = nullptr);
+
+  void SetPanelText(int panel, const QString& text);
+  QString PanelText(int panel) const;
+  // The panel's area within the bar, its frame included.
+  QRect PanelRect(int panel) const;
+  int PanelCount() const { return static_cast<int>(texts_.size()); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<int> widths_;  // all but the last panel
+  std::vector<QString> texts_;
+};
