@@ -7,11 +7,12 @@
 
 namespace {
 
-std::optional<EditorMessage> UnusableMap(int index, const std::string& map, const char* what) {
+std::optional<EditorMessage> UnusableMap(int index, const std::string& map) {
   const auto problem = FindMapProblem(map);
   if (!problem) return std::nullopt;
-  return EditorMessage{"Fehler", "Level " + std::to_string(index + 1) + " kann nicht " + what +
-                                     " werden. " + DescribeMapProblem(*problem)};
+  return EditorMessage{"Fehler", "Level " + std::to_string(index + 1) +
+                                     " kann nicht angezeigt werden. " +
+                                     DescribeMapProblem(*problem)};
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {
   if (!IsEntry(i)) return EditorMessage{"Fehler", "Dieses Level gibt es nicht."};
   const LevelEntry& entry = EditorLevels[static_cast<std::size_t>(i)];
   // Checked first, so that a bad map leaves the shown level whole.
-  if (auto message = UnusableMap(i, entry.Map, "angezeigt")) return message;
+  if (auto message = UnusableMap(i, entry.Map)) return message;
   for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
     for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
       const auto kind =
@@ -169,20 +170,13 @@ std::optional<EditorMessage> EditorModel::ReplaceCollection(LevelCollection leve
   return LoadEditorLevel(0);
 }
 
-std::optional<EditorMessage> EditorModel::TestenClick(bool onlyShown, int selected,
-                                                      LevelTestRunner& runner) {
-  if (!IsEntry(selected)) return std::nullopt;
+void EditorModel::TestenClick(bool onlyShown, int selected, LevelTestRunner& runner) {
+  if (!IsEntry(selected)) return;
   LevelSichern(selected);
-  for (int i = 0; i < LevelCount(); ++i) {
-    if (auto message = UnusableMap(i, EditorLevels[static_cast<std::size_t>(i)].Map, "getestet")) {
-      return message;
-    }
-  }
   // "Nur dieses Level" lays the shown level as the last one of the set; the game then ends
   // the test after it, but keeps all levels for "Gehe zu Level".
   const int levelNo = onlyShown ? selected : 0;
   const int levelCount = onlyShown ? selected : LevelCount();
   runner.Leveltesten(EditorLevels, levelNo, levelCount);
   runner.BringGameToFront();
-  return std::nullopt;
 }

@@ -95,9 +95,9 @@ class EditorModel {
 
   // --- Test runs. ---
   // "Nur dieses Level" (onlyShown) or "Alle Level": stores the selected level, hands a copy of
-  // the collection to the game and brings the game to the front. A collection with a map
-  // that cannot be laid is refused with a message naming the level; the game is not called.
-  std::optional<EditorMessage> TestenClick(bool onlyShown, int selected, LevelTestRunner& runner);
+  // the collection to the game and brings the game to the front. The game refuses a
+  // collection with a map that cannot be laid, naming the level.
+  void TestenClick(bool onlyShown, int selected, LevelTestRunner& runner);
 
  private:
   bool IsEntry(int i) const { return i >= 0 && i < LevelCount(); }

@@ -9,7 +9,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -72,10 +71,7 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QImage& picture, i
 }  // namespace
 
 TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
-    : QMainWindow(parent),
-      pictures_(pictures),
-      EditorBuffer(EditorModel::PaintBoxWidth, EditorModel::PaintBoxHeight, QImage::Format_RGB32),
-      model_(*this) {
+    : QMainWindow(parent), pictures_(pictures), model_(*this) {
   setObjectName("Form4");
   setWindowTitle("Quorbel Level-Editor");
   setFont(QFont("MS Sans Serif", 8));
@@ -85,8 +81,7 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
   client->setFixedSize(ClientWidth, ClientHeight);
   setCentralWidget(client);
 
-  EditorBuffer.fill(Qt::black);
-  PaintBox1 = new EditorPaintBox(EditorBuffer, client);
+  PaintBox1 = new EditorPaintBox(EditorBuffer.Image(), client);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->setGeometry(16, 80, EditorModel::PaintBoxWidth, EditorModel::PaintBoxHeight);
   PaintBox1->OnMouseDown = [this](int x, int y) { model_.PaintBox1MouseDown(x, y); };
@@ -214,9 +209,8 @@ void TForm4::SetTestRunner(LevelTestRunner* runner) {
 // --- Drawing. ---
 
 void TForm4::DrawEditorCell(int kind, int c, int r) {
-  QPainter painter(&EditorBuffer);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QPoint(TileSize * c, TileSize * r), pictures_.ImageList1.at(kind));
+  EditorBuffer.Draw(pictures_.ImageList1.at(static_cast<std::size_t>(kind)), TileSize * c,
+                    TileSize * r);
 }
 
 void TForm4::PresentEditor() {
@@ -351,10 +345,7 @@ void TForm4::Verschlsseltladen1Click() {
 }
 
 void TForm4::TestenClick(QAction* sender) {
-  if (!runner_) return;
-  if (auto message = model_.TestenClick(sender == NurdiesesLevel1, SelectedIndex(), *runner_)) {
-    Show(*message);
-  }
+  if (runner_) model_.TestenClick(sender == NurdiesesLevel1, SelectedIndex(), *runner_);
 }
 
 // --- Dialogs and message boxes. ---

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
@@ -9,6 +8,7 @@
 #include "CellPictures.h"
 #include "EditorHost.h"
 #include "EditorModel.h"
+#include "PlayfieldCanvas.h"
 
 class CountSpinEdit;
 class EditorPaintBox;
@@ -82,7 +82,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   void Show(const EditorMessage& message);
 
   CellPictures pictures_;
-  QImage EditorBuffer;
+  PlayfieldCanvas EditorBuffer;
   EditorModel model_;
   LevelTestRunner* runner_ = nullptr;
   QString lastSaveFile_;

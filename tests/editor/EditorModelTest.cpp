@@ -319,8 +319,8 @@ TEST_F(EditorModelTest, TestRunsHandOverTheStoredCollection) {
   model.AppendLevel(1);
   model.PaintBox1MouseDown(X(4), Y(4));  // painted on the shown level 3, never stored
   FakeRunner runner;
-  ASSERT_EQ(model.TestenClick(true, 2, runner), std::nullopt);
-  ASSERT_EQ(model.TestenClick(false, 2, runner), std::nullopt);
+  model.TestenClick(true, 2, runner);
+  model.TestenClick(false, 2, runner);
   ASSERT_EQ(runner.runs.size(), 2u);
   EXPECT_EQ(std::get<1>(runner.runs[0]), 2);
   EXPECT_EQ(std::get<2>(runner.runs[0]), 2);
@@ -330,21 +330,6 @@ TEST_F(EditorModelTest, TestRunsHandOverTheStoredCollection) {
   EXPECT_EQ(std::get<0>(runner.runs[1])[2].Map[4 * 20 + 4], '1');
   EXPECT_EQ(runner.fronts, 2);
   EXPECT_TRUE(model.Modified);
-}
-
-TEST_F(EditorModelTest, ATestRunWithABadMapIsRefusedNamingTheLevel) {
-  model.AppendLevel(0);
-  model.AppendLevel(1);
-  model.EditorLevels[1].Map = SampleMap().substr(0, 200);
-  FakeRunner runner;
-  for (bool onlyShown : {true, false}) {
-    const auto message = model.TestenClick(onlyShown, 2, runner);
-    ASSERT_TRUE(message);
-    EXPECT_EQ(message->Caption, "Fehler");
-    EXPECT_NE(message->Text.find("Level 2"), std::string::npos) << message->Text;
-  }
-  EXPECT_TRUE(runner.runs.empty());
-  EXPECT_EQ(runner.fronts, 0);
 }
 
 // --- File commands on real files. ---

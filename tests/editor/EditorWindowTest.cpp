@@ -42,7 +42,6 @@ class EditorWindowTest : public EditorWindowFixture {
     while (Selector()->currentIndex() < index) QTest::keyClick(Selector(), Qt::Key_Down);
     while (Selector()->currentIndex() > index) QTest::keyClick(Selector(), Qt::Key_Up);
   }
-  const EditorModel& Model() { return form.Model(); }
 };
 
 TEST_F(EditorWindowTest, StartsWithTheLayoutAndTheFreshLevel) {
@@ -426,17 +425,16 @@ TEST_F(EditorWindowTest, SelectorTextThatNamesNoEntryTouchesNothing) {
 class FakeRunner : public LevelTestRunner {
  public:
   LevelCollection levels;
-  int levelNo = -1, levelCount = -1, runs = 0, fronts = 0;
+  int levelNo = -1, levelCount = -1, fronts = 0;
   void Leveltesten(const LevelCollection& handed, int no, int count) override {
     levels = handed;
     levelNo = no;
     levelCount = count;
-    ++runs;
   }
   void BringGameToFront() override { ++fronts; }
 };
 
-TEST_F(EditorWindowTest, TestRunsHandTheShownLevelOverAndRefuseBadMaps) {
+TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {
   FakeRunner runner;
   form.SetTestRunner(&runner);
   for (int k = 0; k < 4; ++k) Action("Level1")->trigger();
@@ -450,16 +448,6 @@ TEST_F(EditorWindowTest, TestRunsHandTheShownLevelOverAndRefuseBadMaps) {
   EXPECT_EQ(runner.levels[2].Map[9 * 20 + 9], '1');
   Action("AlleLEvel1")->trigger();
   EXPECT_EQ(std::tie(runner.levelNo, runner.levelCount), std::make_tuple(0, 5));
-
-  WriteFile(File("kaputt.lvl"), WritePlainLevelFile({{SampleMap(), "a", 0, 0}, {"", "b", 0, 0}}));
-  openAnswers = {File("kaputt.lvl")};
-  Action("Laden1")->trigger();
-  MessageBoxAnswers answers({Button::Ok, Button::Ok});
-  Action("AlleLEvel1")->trigger();
-  Action("NurdiesesLevel1")->trigger();
-  ASSERT_EQ(answers.seen.size(), 2u);
-  EXPECT_TRUE(answers.seen[1].text.contains("Level 2"));
-  EXPECT_EQ(runner.runs, 2);
 }
 
 }  // namespace

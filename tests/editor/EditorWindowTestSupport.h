@@ -108,6 +108,7 @@ class EditorWindowFixture : public ::testing::Test {
   QWidget* PaintBox() { return Child("PaintBox1"); }
   QComboBox* Selector() { return Child<QComboBox>("LevelauswahlCB"); }
   QAction* Action(const char* name) { return Child<QAction>(name); }
+  const EditorModel& Model() { return form.Model(); }
 
   static QPoint CellPoint(int c, int r) { return {32 * c + 11, 32 * r + 21}; }
 
