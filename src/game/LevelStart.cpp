@@ -1,13 +1,19 @@
 // Laying a level, the level set, and jumping to a level by password.
+#include <algorithm>
+
 #include "BuiltinLevels.h"
 #include "GameEngine.h"
 #include "GameScrambler.h"
 #include "Latin1.h"
 #include "LevelMap.h"
 
-GameEngine::GameEngine(GameHost& host) : host_(host) { Playfield.Fill(CellWall); }
+GameEngine::GameEngine(GameHost& host) : host_(host) {
+  Playfield.Fill(CellWall);
+}
 
-std::string GameEngine::CountPanel(int number) { return "        " + std::to_string(number); }
+std::string GameEngine::CountPanel(int number) {
+  return "        " + std::to_string(number);
+}
 
 void GameEngine::SetUpBuiltinLevels() {
   LevelMaps.clear();
@@ -39,7 +45,9 @@ void GameEngine::SetLevelSet(const LevelCollection& levels) {
 
 void GameEngine::NextLevel() {
   const int wanted = LevelNo + 1;
-  const auto count = static_cast<int>(LevelMaps.size());
+  // The four arrays are public; an entry is there only when all four hold it.
+  const auto count = static_cast<int>(
+      std::min({LevelMaps.size(), LevelPasswords.size(), LevelCharges.size(), LevelFields.size()}));
   if (wanted < 1 || wanted > count) {
     LevelNo = laidLevelNo_;
     host_.ShowError("Level " + std::to_string(wanted) + " gibt es nicht.");

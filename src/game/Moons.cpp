@@ -53,6 +53,9 @@ void GameEngine::Steinefallen() {
   for (int r = PlayfieldGrid::Rows - 1; r >= 0; --r) {
     for (int c = PlayfieldGrid::Columns - 1; c >= 0; --c) {
       host_.ProcessMessages();
+      // Only a moon moves; every test below asks this first. Checking it once keeps a tick
+      // at rest close to the cost of reading the cells.
+      if (Playfield(c, r) != CellMoon) continue;
       if (runterfallen(c, r)) {
         MoveMoon(c, r, c, r + 1);
       } else if (linksrunterfallen(c, r)) {
