@@ -106,6 +106,13 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
   PresentEditor();
 }
 
+// The selector reports its last change (the focus leaving its text field) while the widgets
+// are torn down; by then this window must no longer hear it.
+TForm4::~TForm4() {
+  LevelauswahlCB->disconnect(this);
+  LevelauswahlCB->lineEdit()->disconnect(this);
+}
+
 void TForm4::CreatePalette() {
   QWidget* client = centralWidget();
   for (const PaletteSlot& slot : Palette) {

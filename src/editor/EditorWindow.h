@@ -28,6 +28,9 @@ class TForm4 : public QMainWindow, private EditorHost {
 
  public:
   explicit TForm4(const CellPictures& pictures, QWidget* parent = nullptr);
+  ~TForm4() override;  // FormDestroy
+  TForm4(const TForm4&) = delete;
+  TForm4& operator=(const TForm4&) = delete;
 
   void SetTestRunner(LevelTestRunner* runner);
 

@@ -1,5 +1,5 @@
-// The editor at a display scale of 2 (the test runs with QT_SCALE_FACTOR=2): the pointer
-// lands in the cell under it, and the grid is drawn without smoothing.
+// The editor at a display scale of 2 (QT_SCALE_FACTOR=2, set before the application starts):
+// the pointer lands in the cell under it, and the grid is drawn without smoothing.
 #include "EditorWindowTestSupport.h"
 
 namespace {
@@ -40,5 +40,6 @@ TEST_F(EditorScaleTest, CellEdgesStayCrispAtTwiceTheSize) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qputenv("QT_SCALE_FACTOR", "2");
   return RunEditorWindowTests(argc, argv);
 }
