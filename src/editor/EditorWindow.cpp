@@ -1,10 +1,378 @@
 #include "EditorWindow.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include "EditorWidgets.h"
+#include "LevelTestRunner.h"
+
+namespace {
+
+constexpr int ClientWidth = 675;
+constexpr int ClientHeight = 479;
+constexpr int PaletteTop = 8;
+constexpr int CursorTop = 48;
+// Only these codes come back unchanged from the scrambled file form, and the line of the key
+// "Passwort" stays exact up to 344 characters.
+constexpr int PasswordMaxLength = 335;
+const char* const StartPassword = "KometZ";
+const char* const SaveQuestion = "Wollen Sie die Änderungen in der Levelsammlung speichern?";
+
+// The palette, left to right: component name, left edge, cell kind (= picture and Tag), height.
+struct PaletteSlot {
+  const char* name;
+  int left;
+  int kind;
+  int height;
+};
+constexpr PaletteSlot Palette[] = {
+    {"Image1", 16, CellPlayer, 32},    {"Image6", 56, CellEarth, 32}, {"Image9", 96, CellEmpty, 32},
+    {"Image2", 136, CellStardust, 32}, {"Image4", 176, CellSun, 32},  {"Image5", 216, CellWall, 33},
+    {"Image3", 256, CellMoon, 32},
+};
+
+std::string ToPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& lastFile) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  // Neither dialog insists that the file exists, and the save does not ask before writing over.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilter("Level Datei (*.lvl)");
+  dialog.setDefaultSuffix("lvl");
+  if (!lastFile.isEmpty()) dialog.selectFile(lastFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QLabel* PictureLabel(QWidget* parent, const char* name, const QImage& picture, int left, int top,
+                     int height) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(left, top, 32, height);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setPixmap(QPixmap::fromImage(picture));
+  return label;
+}
+
+}  // namespace
+
 TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), pictures_(pictures) {
-  setWindowTitle(QStringLiteral("Level Editor"));
+    : QMainWindow(parent), pictures_(pictures), model_(*this) {
+  setObjectName("Form4");
+  setWindowTitle("Quorbel Level-Editor");
+  setFont(QFont("MS Sans Serif", 8));
+  move(568, 126);
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(ClientWidth, ClientHeight);
+  setCentralWidget(client);
+
+  PaintBox1 = new EditorPaintBox(EditorBuffer.Image(), client);
+  PaintBox1->setObjectName("PaintBox1");
+  PaintBox1->setGeometry(16, 80, EditorModel::PaintBoxWidth, EditorModel::PaintBoxHeight);
+  PaintBox1->OnMouseDown = [this](int x, int y) { model_.PaintBox1MouseDown(x, y); };
+  PaintBox1->OnMouseMove = [this](int x, int y, bool left) {
+    model_.PaintBox1MouseMove(x, y, left);
+  };
+
+  CreatePalette();
+  CreateFields();
+  CreateMenu();
+  // Single border, not resizable: the window keeps the size of menu and client area.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  SaveDialog1 = [this](const QString& last) {
+    return RunFileDialog(this, QFileDialog::AcceptSave, last);
+  };
+  OpenDialog1 = [this](const QString& last) {
+    return RunFileDialog(this, QFileDialog::AcceptOpen, last);
+  };
+
+  DrawEditorGrid();
+  PresentEditor();
+}
+
+// The selector reports its last change (the focus leaving its text field) while the widgets
+// are torn down; by then this window must no longer hear it.
+TForm4::~TForm4() {
+  LevelauswahlCB->disconnect(this);
+  LevelauswahlCB->lineEdit()->disconnect(this);
+}
+
+void TForm4::CreatePalette() {
+  QWidget* client = centralWidget();
+  for (const PaletteSlot& slot : Palette) {
+    auto* picture = new PalettePicture(slot.kind, client);
+    picture->setObjectName(slot.name);
+    picture->setGeometry(slot.left, PaletteTop, 32, slot.height);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap::fromImage(pictures_.ImageList1.at(slot.kind)));
+    picture->OnClick = [this](PalettePicture* sender) { Image6Click(sender); };
+  }
+  // Labels of the two spin edits; charges and fields are granted as numbers, not painted.
+  PictureLabel(client, "Image7", pictures_.ImageList1.at(CellCharge), 312, 8, 32);
+  PictureLabel(client, "Image8", pictures_.ImageList1.at(CellEnergyField), 312, 44, 32);
+
+  QImage bar(32, 8, QImage::Format_RGB32);
+  bar.fill(QColor(0, 0, 255));
+  cursorIMG = PictureLabel(client, "cursorIMG", bar, 16, CursorTop, 8);
+  cursorIMG->setFixedHeight(8);
+  // The marker starts under the stardust picture, the kind selected at start.
+  cursorIMG->move(client->findChild<QWidget*>("Image2")->x(), CursorTop);
+}
+
+void TForm4::CreateFields() {
+  QWidget* client = centralWidget();
+  SprengEDIT = new CountSpinEdit(client);
+  SprengEDIT->setObjectName("SprengEDIT");
+  SprengEDIT->setGeometry(352, 16, 41, 22);
+  EnergieEDIT = new CountSpinEdit(client);
+  EnergieEDIT->setObjectName("EnergieEDIT");
+  EnergieEDIT->setGeometry(352, 48, 41, 22);
+  for (CountSpinEdit* edit : {SprengEDIT, EnergieEDIT}) {
+    edit->setRange(0, 99);
+    edit->setValue(0);
+  }
+
+  auto* passwortLabel = new QLabel("Passwort", client);
+  passwortLabel->setObjectName("PasswortLBL");
+  passwortLabel->move(408, 8);
+  PWEDIT = new QLineEdit(StartPassword, client);
+  PWEDIT->setObjectName("PWEDIT");
+  PWEDIT->setGeometry(408, 24, 89, 21);
+  PWEDIT->setMaxLength(PasswordMaxLength);
+  PWEDIT->setValidator(
+      new QRegularExpressionValidator(QRegularExpression("[\\x{28}-\\x{7D}]*"), PWEDIT));
+
+  auto* selectorLabel = new QLabel("Levelauswahl", client);
+  selectorLabel->setObjectName("Label1");
+  selectorLabel->move(520, 8);
+  LevelauswahlCB = new QComboBox(client);
+  LevelauswahlCB->setObjectName("LevelauswahlCB");
+  LevelauswahlCB->setGeometry(520, 24, 89, 21);
+  LevelauswahlCB->setEditable(true);
+  LevelauswahlCB->setInsertPolicy(QComboBox::NoInsert);
+  FillSelector(1, 0);
+  connect(LevelauswahlCB, &QComboBox::currentIndexChanged, this, &TForm4::LevelauswahlChange);
+  connect(LevelauswahlCB->lineEdit(), &QLineEdit::editingFinished, this,
+          &TForm4::LevelauswahlEditingFinished);
+
+  setTabOrder(SprengEDIT, EnergieEDIT);
+  setTabOrder(EnergieEDIT, PWEDIT);
+  setTabOrder(PWEDIT, LevelauswahlCB);
+}
+
+void TForm4::CreateMenu() {
+  const auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                           void (TForm4::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  QMenu* datei = menuBar()->addMenu("Datei");
+  datei->setObjectName("Datei1");
+  item(datei, "Laden1", "Laden", &TForm4::Laden1Click);
+  item(datei, "Speichern1", "Speichern", &TForm4::Speichern1Click);
+  datei->addSeparator()->setObjectName("N1");
+  item(datei, "VerschlsseltSpeichern1", "Verschlüsselt Speichern",
+       &TForm4::VerschlsseltSpeichern1Click);
+  item(datei, "Verschlsseltladen1", "Verschlüsselt laden", &TForm4::Verschlsseltladen1Click);
+
+  QMenu* neu = menuBar()->addMenu("Neu");
+  neu->setObjectName("Neu1");
+  item(neu, "Level1", "Level", &TForm4::Level1Click);
+  item(neu, "Levelsammlung1", "Levelsammlung", &TForm4::Levelsammlung1Click);
+
+  QMenu* testen = menuBar()->addMenu("Testen");
+  testen->setObjectName("Testen");
+  NurdiesesLevel1 = testen->addAction("Nur dieses Level");
+  NurdiesesLevel1->setObjectName("NurdiesesLevel1");
+  QAction* alle = testen->addAction("Alle Level");
+  alle->setObjectName("AlleLEvel1");
+  for (QAction* action : {NurdiesesLevel1, alle}) {
+    connect(action, &QAction::triggered, this, [this, action] { TestenClick(action); });
+  }
+}
+
+void TForm4::SetTestRunner(LevelTestRunner* runner) {
+  runner_ = runner;
+}
+
+// --- Drawing. ---
+
+void TForm4::DrawEditorCell(int kind, int c, int r) {
+  EditorBuffer.Draw(pictures_.ImageList1.at(static_cast<std::size_t>(kind)), TileSize * c,
+                    TileSize * r);
+}
+
+void TForm4::PresentEditor() {
+  PaintBox1->repaint();
+}
+
+// --- The fields of the shown level. ---
+
+int TForm4::SprengValue() const {
+  return SprengEDIT->TypedValue();
+}
+int TForm4::EnergieValue() const {
+  return EnergieEDIT->TypedValue();
+}
+std::string TForm4::PasswortText() const {
+  return PWEDIT->text().toLatin1().toStdString();
+}
+
+void TForm4::ShowLevelFields(int charges, int fields, const std::string& password) {
+  SprengEDIT->setValue(charges);
+  EnergieEDIT->setValue(fields);
+  PWEDIT->setText(QString::fromLatin1(password.data(), static_cast<qsizetype>(password.size())));
+}
+
+// --- The level selector. ---
+
+int TForm4::SelectedIndex() const {
+  return LevelauswahlCB->currentIndex();
+}
+
+void TForm4::FillSelector(int count, int selected) {
+  const QSignalBlocker quiet(LevelauswahlCB);
+  LevelauswahlCB->clear();
+  for (int k = 1; k <= count; ++k) LevelauswahlCB->addItem("Level" + QString::number(k));
+  LevelauswahlCB->setCurrentIndex(selected);
+}
+
+void TForm4::SelectQuietly(int index) {
+  const QSignalBlocker quiet(LevelauswahlCB);
+  LevelauswahlCB->setCurrentIndex(index);
+}
+
+void TForm4::LevelauswahlChange(int selected) {
+  if (auto message = model_.SwitchLevel(selected)) {
+    SelectQuietly(model_.CurrentLevel);
+    Show(*message);
+  }
+}
+
+// Typed text that names an entry selects it; any other text is put back to the selected
+// entry's name, so the selector never shows a level that is not the one being edited.
+void TForm4::LevelauswahlEditingFinished() {
+  const int named = LevelauswahlCB->findText(LevelauswahlCB->currentText());
+  if (named >= 0) {
+    LevelauswahlCB->setCurrentIndex(named);
+  }
+  LevelauswahlCB->setEditText(LevelauswahlCB->itemText(LevelauswahlCB->currentIndex()));
+}
+
+// --- Handlers. ---
+
+void TForm4::Image6Click(PalettePicture* sender) {
+  cursorIMG->move(sender->x(), CursorTop);
+  model_.Image6Click(sender->Tag);
+}
+
+void TForm4::Level1Click() {
+  const int added = model_.AppendLevel(SelectedIndex());
+  const QSignalBlocker quiet(LevelauswahlCB);
+  LevelauswahlCB->addItem("Level" + QString::number(added + 1));
+  LevelauswahlCB->setCurrentIndex(added);
+}
+
+void TForm4::Levelsammlung1Click() {
+  if (model_.Modified && Ask(QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+    Speichern1Click();
+  }
+  FillSelector(1, 0);
+  model_.NewCollection();
 }
 
 bool TForm4::FormCloseQuery() {
-  return true;
+  if (!model_.Modified) return true;
+  switch (Ask(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      Speichern1Click();  // the close goes ahead also when its dialog was cancelled
+      return true;
+    case QMessageBox::No:
+      model_.Modified = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+  // Accepting only hides the window: it lives for the whole run.
+  if (FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm4::Laden1Click() {
+  const QString path = RunDialog(OpenDialog1, lastOpenFile_);
+  if (path.isEmpty()) return;
+  if (auto message = model_.LoadPlainFile(ToPath(path))) {
+    Show(*message);
+    return;
+  }
+  FillSelector(model_.LevelCount(), 0);
+}
+
+void TForm4::Speichern1Click() {
+  // Stored before the dialog, so also when it is cancelled.
+  model_.LevelSichern(SelectedIndex());
+  const QString path = RunDialog(SaveDialog1, lastSaveFile_);
+  if (path.isEmpty()) return;
+  if (auto message = model_.SavePlainFile(ToPath(path))) Show(*message);
+}
+
+void TForm4::VerschlsseltSpeichern1Click() {
+  model_.LevelSichern(SelectedIndex());
+  const QString path = RunDialog(SaveDialog1, lastSaveFile_);
+  if (path.isEmpty()) return;
+  if (auto message = model_.SaveScrambledFile(ToPath(path))) Show(*message);
+}
+
+void TForm4::Verschlsseltladen1Click() {
+  Show({"Fehler", "Tut mir leid, diese Funktion ist natürlich abgeschaltet!"});
+}
+
+void TForm4::TestenClick(QAction* sender) {
+  if (runner_) model_.TestenClick(sender == NurdiesesLevel1, SelectedIndex(), *runner_);
+}
+
+// --- Dialogs and message boxes. ---
+
+QString TForm4::RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile) {
+  const QString chosen = dialog(lastFile);
+  if (!chosen.isEmpty()) lastFile = chosen;
+  return chosen;
+}
+
+QMessageBox::StandardButton TForm4::Ask(QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::NoIcon, "Frage", SaveQuestion, buttons, this);
+  if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText("&Ja");
+  if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText("&Nein");
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText("Abbrechen");
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void TForm4::Show(const EditorMessage& message) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(message.Caption),
+                  QString::fromStdString(message.Text), QMessageBox::Ok, this);
+  box.exec();
 }

@@ -1,22 +1,101 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
 
 #include "CellPictures.h"
+#include "EditorHost.h"
+#include "EditorModel.h"
+#include "PlayfieldCanvas.h"
 
+class CountSpinEdit;
+class EditorPaintBox;
 class LevelTestRunner;
+class PalettePicture;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 
-// The level editor window. This is its frame only: it opens beside the game, holds no
-// collection yet and never stands in the way of closing the program.
-class TForm4 : public QMainWindow {
+// The level editor window Form4. Created once at start, hidden; shown beside the game, not
+// modal. Its close box runs the close query and then only hides it, so the collection and the
+// shown level stay for the whole run. The rules live in EditorModel; this window turns widget
+// events into model calls and draws the editor buffer.
+class TForm4 : public QMainWindow, private EditorHost {
+  Q_OBJECT
+
  public:
   explicit TForm4(const CellPictures& pictures, QWidget* parent = nullptr);
+  ~TForm4() override;  // FormDestroy
+  TForm4(const TForm4&) = delete;
+  TForm4& operator=(const TForm4&) = delete;
 
-  void SetTestRunner(LevelTestRunner* runner) { runner_ = runner; }
-  // Whether the program may close; asks about unsaved changes where there are any.
+  void SetTestRunner(LevelTestRunner* runner);
+
+  // The close query, also run by the game window before the program ends: asks whether to
+  // save unsaved painting (Yes saves, No drops the changes). False when the close must be
+  // cancelled.
   bool FormCloseQuery();
 
+  // The two file dialogs: given the file chosen in that dialog last, they return the chosen
+  // path, or an empty text when cancelled. Replaceable so that tests choose the files.
+  std::function<QString(const QString& lastFile)> SaveDialog1;
+  std::function<QString(const QString& lastFile)> OpenDialog1;
+
+  const EditorModel& Model() const { return model_; }
+
+  // Drawing of the editor buffer.
+  void DrawEditorCell(int kind, int c, int r) override;
+  void DrawEditorGrid() { model_.DrawEditorGrid(); }
+  void PresentEditor() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void CreatePalette();
+  void CreateFields();
+  void CreateMenu();
+
+  // Handlers.
+  void Image6Click(PalettePicture* sender);
+  void LevelauswahlChange(int selected);
+  void LevelauswahlEditingFinished();
+  void Level1Click();
+  void Levelsammlung1Click();
+  void Laden1Click();
+  void Speichern1Click();
+  void VerschlsseltSpeichern1Click();
+  void Verschlsseltladen1Click();
+  void TestenClick(QAction* sender);
+
+  // EditorHost.
+  int SprengValue() const override;
+  int EnergieValue() const override;
+  std::string PasswortText() const override;
+  void ShowLevelFields(int charges, int fields, const std::string& password) override;
+
+  int SelectedIndex() const;
+  void FillSelector(int count, int selected);
+  void SelectQuietly(int index);
+  QString RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile);
+  QMessageBox::StandardButton Ask(QMessageBox::StandardButtons buttons);
+  void Show(const EditorMessage& message);
+
   CellPictures pictures_;
+  PlayfieldCanvas EditorBuffer;
+  EditorModel model_;
   LevelTestRunner* runner_ = nullptr;
+  QString lastSaveFile_;
+  QString lastOpenFile_;
+
+  EditorPaintBox* PaintBox1 = nullptr;
+  QLabel* cursorIMG = nullptr;
+  CountSpinEdit* SprengEDIT = nullptr;
+  CountSpinEdit* EnergieEDIT = nullptr;
+  QLineEdit* PWEDIT = nullptr;
+  QComboBox* LevelauswahlCB = nullptr;
+  QAction* NurdiesesLevel1 = nullptr;
 };

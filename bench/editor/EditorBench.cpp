@@ -1,0 +1,61 @@
+// A paint press in the editor, from the mouse event to the presented editor buffer, beside
+// its baseline: one PresentEditor, the copy of the whole buffer to the screen that every
+// press ends with.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+
+#include "CellPictures.h"
+#include "EditorWindow.h"
+
+namespace {
+
+TForm4& Editor() {
+  static std::unique_ptr<TForm4> editor = [] {
+    auto form = std::make_unique<TForm4>(LoadCellPictures());
+    form->show();
+    QApplication::processEvents();
+    return form;
+  }();
+  return *editor;
+}
+
+void Send(QWidget* target, QEvent::Type type, QPoint at) {
+  QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void BM_PaintPress(benchmark::State& state) {
+  QWidget* paintBox = Editor().findChild<QWidget*>("PaintBox1");
+  int step = 0;
+  for (auto _ : state) {
+    // Every press lands on another cell away from the earth and the player, so each paints.
+    const QPoint at(32 * (2 + step % 18) + 9, 32 * (step / 18 % 12) + 9);
+    Send(paintBox, QEvent::MouseButtonPress, at);
+    Send(paintBox, QEvent::MouseButtonRelease, at);
+    ++step;
+  }
+  if (!Editor().Model().Modified) state.SkipWithError("the presses painted nothing");
+}
+BENCHMARK(BM_PaintPress);
+
+void BM_PaintPress_Baseline(benchmark::State& state) {
+  TForm4& editor = Editor();
+  for (auto _ : state) editor.PresentEditor();
+}
+BENCHMARK(BM_PaintPress_Baseline);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

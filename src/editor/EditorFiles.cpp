@@ -1,0 +1,51 @@
+// The editor's file commands: the plain form is read and merge-saved, the scrambled form only
+// written. Every write goes through a temporary file, so a failed save leaves the old file.
+#include <filesystem>
+#include <system_error>
+
+#include "EditorModel.h"
+#include "FileAccess.h"
+#include "LevelFile.h"
+
+namespace {
+
+// The standard error box is captioned with the application's title.
+EditorMessage FileError(const std::string& text) {
+  return EditorMessage{"Quorbel", text};
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+}  // namespace
+
+std::optional<EditorMessage> EditorModel::LoadPlainFile(const std::string& path) {
+  std::string bytes;
+  std::string error;
+  // A file that does not exist reads as an empty text and so holds no levels.
+  if (Exists(path) && !ReadWholeFile(path, bytes, error)) return FileError(error);
+  return ReplaceCollection(ReadPlainLevelFile(bytes).levels);
+}
+
+std::optional<EditorMessage> EditorModel::SavePlainFile(const std::string& path) {
+  std::string existing;
+  std::string error;
+  // The merge keeps what the old file holds beyond the collection; an old file that cannot be
+  // read is not written over.
+  if (Exists(path) && !ReadWholeFile(path, existing, error)) return FileError(error);
+  if (!WriteFileAtomically(path, WritePlainLevelFile(EditorLevels, existing), error)) {
+    return FileError(error);
+  }
+  Modified = false;
+  return std::nullopt;
+}
+
+std::optional<EditorMessage> EditorModel::SaveScrambledFile(const std::string& path) {
+  std::string error;
+  if (!WriteFileAtomically(path, WriteScrambledLevelFile(EditorLevels), error)) {
+    return FileError(error);
+  }
+  return std::nullopt;
+}

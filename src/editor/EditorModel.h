@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "CellKind.h"
+#include "EditorHost.h"
+#include "LevelCollection.h"
+#include "LevelTestRunner.h"
+#include "Playfield.h"
+
+// A message box the editor window shows for the rules: caption and text in UTF-8.
+struct EditorMessage {
+  std::string Caption;
+  std::string Text;
+  friend bool operator==(const EditorMessage&, const EditorMessage&) = default;
+};
+
+// The level editor without its window: the grid of the shown level, the collection being
+// edited, painting, storing and showing levels, the collection commands, the file commands
+// and the test runs. One object lives as long as the editor window; drawing and the three
+// fields of the shown level go through the host.
+//
+// The shown level is not the stored level: painting and typing change only the grid and the
+// host's fields; entry CurrentLevel of the collection is brought up to date only by
+// LevelSichern, which every command that reads the collection calls first.
+class EditorModel {
+ public:
+  static constexpr int PaintBoxWidth = 640;
+  static constexpr int PaintBoxHeight = 384;
+
+  // Calls nothing on the host; the window draws the first grid once its buffer exists.
+  explicit EditorModel(EditorHost& host);
+
+  // The cells of the shown level, laid out like the game's playfield (the ring is unused).
+  PlayfieldGrid EditorGrid;
+  int EditorEarthCol = 0;
+  int EditorEarthRow = 0;
+  int EditorPlayerCol = 1;
+  int EditorPlayerRow = 0;
+  int SelectedKind = CellStardust;  // the kind the mouse paints
+  bool Modified = false;            // painting changed the collection since the last plain save
+  int CurrentLevel = 0;             // the entry the grid and the fields show
+
+  // The collection: entry i is level i + 1; its Map, Password, Charges and Fields are the
+  // editor's EditorMaps[i], EditorPasswords[i], EditorCharges[i] and EditorFields[i]. It
+  // always holds at least one entry; the number of entries is the number of selector entries.
+  LevelCollection EditorLevels;
+
+  int LevelCount() const { return static_cast<int>(EditorLevels.size()); }
+
+  // --- Grid and painting. ---
+  // The fresh grid: all CellEmpty, the earth at (0, 0), the player at (1, 0). Draws nothing.
+  void ClearEditorGrid();
+  // Draws every visible cell, column by column, into the buffer (not presented).
+  void DrawEditorGrid();
+  // A palette picture with this Tag was clicked.
+  void Image6Click(int tag);
+  // A press of any button at pixel (x, y) of the paint box: paints unless the cell holds the
+  // earth or the player, and sets Modified when it paints.
+  void PaintBox1MouseDown(int x, int y);
+  // A move to pixel (x, y): paints only inside the paint box and with the left button held;
+  // leaves Modified alone.
+  void PaintBox1MouseMove(int x, int y, bool leftButtonHeld);
+
+  // --- The collection. ---
+  // Stores the shown level into entry i; an index that names no entry stores nothing.
+  void LevelSichern(int i);
+  // Shows entry i in the grid and the fields. A map that is not 240 cell digits (or a missing
+  // entry) is reported and changes nothing.
+  std::optional<EditorMessage> LoadEditorLevel(int i);
+  // The selector's selection changed to `selected`. Stores the level being left and shows the
+  // chosen one; a selection that names no entry touches nothing; a bad map is reported and the
+  // shown level stays (the window then selects CurrentLevel again).
+  std::optional<EditorMessage> SwitchLevel(int selected);
+  // "Neu" > "Level": stores the selected level, appends an empty entry and shows it fresh.
+  // Returns the new entry's index.
+  int AppendLevel(int selected);
+  // "Neu" > "Levelsammlung" after its question: one level, the fresh grid, the start fields.
+  void NewCollection();
+  // The six-character password of a new level with this index: the word of the default
+  // password followed by one character derived from the index.
+  static std::string NewLevelPassword(int index);
+
+  // --- File commands. ---
+  // "Laden": replaces the collection by the plain file's levels and shows level 1. A file that
+  // cannot be used keeps everything as it was and returns the message to show.
+  std::optional<EditorMessage> LoadPlainFile(const std::string& path);
+  // "Speichern" once a file is chosen: merges the collection into the file's content and
+  // writes it atomically; clears Modified only when the file was written.
+  std::optional<EditorMessage> SavePlainFile(const std::string& path);
+  // "Verschlüsselt Speichern" once a file is chosen: replaces the file by the scrambled form;
+  // Modified stays as it was.
+  std::optional<EditorMessage> SaveScrambledFile(const std::string& path);
+
+  // --- Test runs. ---
+  // "Nur dieses Level" (onlyShown) or "Alle Level": stores the selected level, hands a copy of
+  // the collection to the game and brings the game to the front. The game refuses a
+  // collection with a map that cannot be laid, naming the level.
+  void TestenClick(bool onlyShown, int selected, LevelTestRunner& runner);
+
+ private:
+  bool IsEntry(int i) const { return i >= 0 && i < LevelCount(); }
+  bool IsEarthOrPlayer(int c, int r) const;
+  void PaintCell(int c, int r);
+  void MoveUnique(int& col, int& row, CellKind kind, int c, int r);
+  std::string GridAsLevelString() const;
+  std::optional<EditorMessage> ReplaceCollection(LevelCollection levels);
+
+  EditorHost& host_;
+};

@@ -1,0 +1,76 @@
+#include "EditorWidgets.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+EditorPaintBox::EditorPaintBox(const QImage& buffer, QWidget* parent)
+    : QWidget(parent), buffer_(buffer) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void EditorPaintBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(rect(), buffer_);
+}
+
+namespace {
+
+// Logical pixels, rounded down, so that a fractional position at a display scale above 1
+// still falls into the cell under the pointer.
+int Pixel(qreal coordinate) {
+  return static_cast<int>(std::floor(coordinate));
+}
+
+}  // namespace
+
+void EditorPaintBox::mousePressEvent(QMouseEvent* event) {
+  if (OnMouseDown) OnMouseDown(Pixel(event->position().x()), Pixel(event->position().y()));
+}
+
+void EditorPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove) {
+    OnMouseMove(Pixel(event->position().x()), Pixel(event->position().y()),
+                event->buttons().testFlag(Qt::LeftButton));
+  }
+}
+
+void PalettePicture::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+      OnClick) {
+    OnClick(this);
+  }
+}
+
+namespace {
+
+constexpr int MaxTypedDigits = 9;  // keeps every typed number within an int
+
+bool IsNumber(const QString& text) {
+  return !text.isEmpty() && text.size() <= MaxTypedDigits &&
+         std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
+}  // namespace
+
+CountSpinEdit::CountSpinEdit(QWidget* parent) : QSpinBox(parent) {}
+
+int CountSpinEdit::TypedValue() const {
+  return IsNumber(text()) ? text().toInt() : 0;
+}
+
+QValidator::State CountSpinEdit::validate(QString& input, int&) const {
+  if (input.isEmpty()) return QValidator::Intermediate;
+  if (!IsNumber(input)) return QValidator::Invalid;
+  const int value = input.toInt();
+  return value >= minimum() && value <= maximum() ? QValidator::Acceptable
+                                                  : QValidator::Intermediate;
+}
+
+void CountSpinEdit::fixup(QString& input) const {
+  input = QString::number(IsNumber(input) ? std::clamp(input.toInt(), minimum(), maximum())
+                                          : minimum());
+}

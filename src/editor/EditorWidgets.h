@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLabel>
+#include <QSpinBox>
+#include <QWidget>
+#include <functional>
+
+class QImage;
+
+// The paint box of the editor: shows the editor buffer one to one, without smoothing at any
+// display scale, and reports presses and moves in its own logical pixels.
+class EditorPaintBox : public QWidget {
+ public:
+  EditorPaintBox(const QImage& buffer, QWidget* parent);
+
+  std::function<void(int x, int y)> OnMouseDown;
+  std::function<void(int x, int y, bool leftButtonHeld)> OnMouseMove;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  const QImage& buffer_;
+};
+
+// A palette picture: a cell picture whose Tag is the cell kind it stands for.
+class PalettePicture : public QLabel {
+ public:
+  PalettePicture(int tag, QWidget* parent) : QLabel(parent), Tag(tag) {}
+
+  const int Tag;
+  std::function<void(PalettePicture*)> OnClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A spin edit for a count: it clamps to its range when a value is set and when it loses the
+// focus, but until then keeps a larger number as typed, which TypedValue() reports.
+class CountSpinEdit : public QSpinBox {
+ public:
+  explicit CountSpinEdit(QWidget* parent);
+
+  // The number in the text field as it stands; a text that is no number counts as 0.
+  int TypedValue() const;
+
+ protected:
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+};

@@ -1,0 +1,461 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+#include <vector>
+
+#include "EditorModel.h"
+#include "EditorTestSupport.h"
+#include "FileAccess.h"
+#include "LevelFile.h"
+
+namespace {
+
+struct Draw {
+  int kind, c, r;
+  friend bool operator==(const Draw&, const Draw&) = default;
+};
+
+// Records the drawing and plays the three fields of the shown level.
+class RecordingHost : public EditorHost {
+ public:
+  std::vector<Draw> draws;
+  int presents = 0;
+  int spreng = 0;
+  int energie = 0;
+  std::string passwort = "KometZ";
+
+  void DrawEditorCell(int kind, int c, int r) override { draws.push_back({kind, c, r}); }
+  void PresentEditor() override { ++presents; }
+  int SprengValue() const override { return spreng; }
+  int EnergieValue() const override { return energie; }
+  std::string PasswortText() const override { return passwort; }
+  void ShowLevelFields(int charges, int fields, const std::string& password) override {
+    spreng = charges;
+    energie = fields;
+    passwort = password;
+  }
+  void Forget() {
+    draws.clear();
+    presents = 0;
+  }
+};
+
+class FakeRunner : public LevelTestRunner {
+ public:
+  std::vector<std::tuple<LevelCollection, int, int>> runs;
+  int fronts = 0;
+  void Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) override {
+    runs.emplace_back(levels, levelNo, levelCount);
+  }
+  void BringGameToFront() override { ++fronts; }
+};
+
+class EditorModelTest : public ::testing::Test {
+ protected:
+  RecordingHost host;
+  EditorModel model{host};
+
+  // A pixel inside cell (c, r) of the paint box, off its corner.
+  static int X(int c) { return 32 * c + 7; }
+  static int Y(int r) { return 32 * r + 19; }
+
+  std::string StoredMap(int i) {
+    model.LevelSichern(i);
+    return model.EditorLevels[static_cast<std::size_t>(i)].Map;
+  }
+  static std::string FreshMap() { return "60" + std::string(238, '5'); }
+};
+
+TEST_F(EditorModelTest, StartsWithOneLevelAndTheFreshGridStoredDigitForDigit) {
+  EXPECT_EQ(model.LevelCount(), 1);
+  EXPECT_EQ(model.CurrentLevel, 0);
+  EXPECT_EQ(model.SelectedKind, CellStardust);
+  EXPECT_FALSE(model.Modified);
+  EXPECT_EQ(model.EditorLevels[0], LevelEntry{});
+  EXPECT_EQ(StoredMap(0), FreshMap());
+  EXPECT_EQ(model.EditorLevels[0].Password, "KometZ");
+}
+
+TEST_F(EditorModelTest, DrawEditorGridGoesColumnByColumn) {
+  model.DrawEditorGrid();
+  ASSERT_EQ(host.draws.size(), 240u);
+  EXPECT_EQ(host.draws[0], (Draw{CellEarth, 0, 0}));
+  EXPECT_EQ(host.draws[1], (Draw{CellEmpty, 0, 1}));
+  EXPECT_EQ(host.draws[12], (Draw{CellPlayer, 1, 0}));
+  EXPECT_EQ(host.draws.back(), (Draw{CellEmpty, 19, 11}));
+  EXPECT_EQ(host.presents, 0);
+}
+
+TEST_F(EditorModelTest, StoresTypedCountsInTheirLow8BitsAndThePasswordAsItIs) {
+  struct Case {
+    int typed;
+    std::uint8_t stored;
+  };
+  for (const Case& test : {Case{0, 0}, Case{99, 99}, Case{300, 44}, Case{256, 0}, Case{255, 255}}) {
+    host.spreng = test.typed;
+    host.energie = test.typed;
+    host.passwort = "Ab(}";
+    model.LevelSichern(0);
+    EXPECT_EQ(model.EditorLevels[0].Charges, test.stored) << test.typed;
+    EXPECT_EQ(model.EditorLevels[0].Fields, test.stored) << test.typed;
+    EXPECT_EQ(model.EditorLevels[0].Password, "Ab(}");
+  }
+}
+
+TEST_F(EditorModelTest, LevelSichernAtAMissingIndexStoresNothing) {
+  for (int missing : {-1, 1}) model.LevelSichern(missing);
+  EXPECT_EQ(model.EditorLevels, LevelCollection(1));
+}
+
+TEST_F(EditorModelTest, APressPaintsTheSelectedKindAndSetsModified) {
+  for (int kind : {CellStardust, CellMoon, CellSun, CellWall, CellEmpty}) {
+    host.Forget();
+    model.Image6Click(kind);
+    model.PaintBox1MouseDown(X(4), Y(7));
+    EXPECT_EQ(model.EditorGrid(4, 7), kind);
+    EXPECT_EQ(host.draws, (std::vector<Draw>{{kind, 4, 7}}));
+    EXPECT_EQ(host.presents, 1);
+  }
+  EXPECT_TRUE(model.Modified);
+}
+
+TEST_F(EditorModelTest, ThePixelsOfACellAreItsOwn) {
+  model.PaintBox1MouseDown(32 * 3 + 31, 32 * 2);
+  model.PaintBox1MouseDown(639, 383);
+  EXPECT_EQ(model.EditorGrid(3, 2), CellStardust);
+  EXPECT_EQ(model.EditorGrid(19, 11), CellStardust);
+  EXPECT_EQ(model.EditorGrid(4, 2), CellEmpty);
+}
+
+TEST_F(EditorModelTest, TheEarthAndThePlayerCellsCannotBePaintedOver) {
+  for (int kind : {CellPlayer, CellEarth, CellEmpty, CellStardust, CellSun, CellWall, CellMoon}) {
+    model.Image6Click(kind);
+    model.PaintBox1MouseDown(X(0), Y(0));
+    model.PaintBox1MouseDown(X(1), Y(0));
+    model.PaintBox1MouseMove(X(0), Y(0), true);
+    model.PaintBox1MouseMove(X(1), Y(0), true);
+  }
+  EXPECT_TRUE(host.draws.empty());
+  EXPECT_EQ(host.presents, 0);
+  EXPECT_FALSE(model.Modified);
+  EXPECT_EQ(StoredMap(0), FreshMap());
+}
+
+TEST_F(EditorModelTest, PaintingTheEarthOrThePlayerMovesItAndLeavesStardust) {
+  model.Image6Click(CellEarth);
+  model.PaintBox1MouseDown(X(5), Y(5));
+  EXPECT_EQ(host.draws, (std::vector<Draw>{{CellStardust, 0, 0}, {CellEarth, 5, 5}}));
+  EXPECT_EQ(std::tie(model.EditorEarthCol, model.EditorEarthRow), std::make_tuple(5, 5));
+
+  model.Image6Click(CellPlayer);
+  model.PaintBox1MouseDown(X(9), Y(11));
+  EXPECT_EQ(std::tie(model.EditorPlayerCol, model.EditorPlayerRow), std::make_tuple(9, 11));
+
+  std::string expected(240, '5');
+  expected[0] = '1';
+  expected[1] = '1';
+  expected[5 * 20 + 5] = '6';
+  expected[11 * 20 + 9] = '0';
+  EXPECT_EQ(StoredMap(0), expected);
+}
+
+TEST_F(EditorModelTest, DragPaintsOnlyInsideTheBoxWithTheLeftButtonAndKeepsModified) {
+  const std::tuple<int, int, bool> ignored[] = {
+      {X(6), Y(6), false}, {640, Y(3), true}, {X(3), 384, true},
+      {-1, Y(3), true},    {X(3), -1, true},  {700, 500, true},
+  };
+  for (const auto& [x, y, left] : ignored) model.PaintBox1MouseMove(x, y, left);
+  EXPECT_TRUE(host.draws.empty());
+
+  model.PaintBox1MouseMove(X(6), Y(6), true);
+  model.PaintBox1MouseMove(X(6), Y(6) + 3, true);  // a move within one cell repaints it
+  EXPECT_EQ(host.draws, (std::vector<Draw>{{CellStardust, 6, 6}, {CellStardust, 6, 6}}));
+  EXPECT_EQ(host.presents, 2);
+  EXPECT_FALSE(model.Modified);
+}
+
+TEST_F(EditorModelTest, DraggingTheEarthCarriesItAndSkipsThePlayer) {
+  model.Image6Click(CellEarth);
+  for (int c : {1, 2, 3}) model.PaintBox1MouseMove(X(c), Y(0), true);
+  // The player's cell (1, 0) was skipped; the earth went from (0, 0) via (2, 0) to (3, 0).
+  EXPECT_EQ(StoredMap(0).substr(0, 5), "10165");
+  EXPECT_FALSE(model.Modified);
+}
+
+TEST_F(EditorModelTest, LoadEditorLevelShowsTheMapAndTheFields) {
+  std::string map = SampleMap();
+  map[100] = '7';
+  map[101] = '8';
+  model.EditorLevels[0] = {.Map = map, .Password = "Pass", .Fields = 8, .Charges = 7};
+  ASSERT_EQ(model.LoadEditorLevel(0), std::nullopt);
+  EXPECT_EQ(std::tie(model.EditorPlayerCol, model.EditorPlayerRow), std::make_tuple(2, 1));
+  EXPECT_EQ(std::tie(model.EditorEarthCol, model.EditorEarthRow), std::make_tuple(17, 10));
+  EXPECT_EQ(std::tie(host.spreng, host.energie, host.passwort), std::make_tuple(7, 8, "Pass"));
+  EXPECT_EQ(host.draws.size(), 240u);
+  EXPECT_EQ(host.presents, 1);
+  // Digits the palette does not offer are stored back unchanged.
+  EXPECT_EQ(StoredMap(0), map);
+}
+
+TEST_F(EditorModelTest, WithTwoEarthsTheLastOneMovesAndTheOtherCanBePaintedOver) {
+  std::string map = SampleMap();
+  map[3] = '6';  // a second earth before the one at (17, 10) in reading order
+  model.EditorLevels[0].Map = map;
+  ASSERT_EQ(model.LoadEditorLevel(0), std::nullopt);
+  EXPECT_EQ(std::tie(model.EditorEarthCol, model.EditorEarthRow), std::make_tuple(17, 10));
+  model.PaintBox1MouseDown(X(3), Y(0));
+  EXPECT_EQ(model.EditorGrid(3, 0), CellStardust);
+}
+
+TEST_F(EditorModelTest, AMapWithoutPlayerKeepsTheOldPlayerCell) {
+  model.EditorLevels[0].Map = std::string(240, '4');
+  ASSERT_EQ(model.LoadEditorLevel(0), std::nullopt);
+  EXPECT_EQ(std::tie(model.EditorPlayerCol, model.EditorPlayerRow), std::make_tuple(1, 0));
+  EXPECT_EQ(std::tie(model.EditorEarthCol, model.EditorEarthRow), std::make_tuple(0, 0));
+}
+
+TEST_F(EditorModelTest, ABadMapIsReportedAndShowsNothing) {
+  std::string letter = SampleMap();
+  letter[30] = 'x';
+  for (const std::string& bad : {SampleMap().substr(0, 150), letter, std::string()}) {
+    model.EditorLevels[0].Map = bad;
+    host.Forget();
+    const auto message = model.LoadEditorLevel(0);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->Caption, "Fehler");
+    EXPECT_NE(message->Text.find("Level 1"), std::string::npos) << message->Text;
+    EXPECT_TRUE(host.draws.empty());
+    EXPECT_EQ(host.passwort, "KometZ");
+    model.EditorLevels[0].Map.clear();
+    EXPECT_EQ(StoredMap(0), FreshMap());
+  }
+}
+
+TEST_F(EditorModelTest, AppendStoresTheShownLevelAndShowsAFreshOne) {
+  for (int k = 0; k < 3; ++k) {
+    model.PaintBox1MouseDown(X(5 + k), Y(5));
+    host.spreng = k + 1;
+    EXPECT_EQ(model.AppendLevel(model.CurrentLevel), k + 1);
+    EXPECT_EQ(host.spreng, 0);
+    EXPECT_EQ(host.passwort, EditorModel::NewLevelPassword(k + 1));
+  }
+  EXPECT_EQ(model.LevelCount(), 4);
+  EXPECT_EQ(model.CurrentLevel, 3);
+  EXPECT_EQ(model.EditorLevels[3], LevelEntry{});
+  EXPECT_EQ(model.EditorLevels[2].Charges, 3);
+  EXPECT_EQ(model.EditorLevels[2].Map[5 * 20 + 7], '1');
+  EXPECT_EQ(model.EditorLevels[2].Map[5 * 20 + 5], '5');  // each level was fresh when painted
+  EXPECT_EQ(StoredMap(3), FreshMap());
+}
+
+TEST_F(EditorModelTest, NewLevelPasswordsAreSixCharactersThatSurviveTheScrambledForm) {
+  EXPECT_EQ(EditorModel::NewLevelPassword(1), DefaultPassword(2));
+  for (int index = 1; index < 300; ++index) {
+    const std::string password = EditorModel::NewLevelPassword(index);
+    ASSERT_EQ(password.size(), 6u);
+    EXPECT_EQ(password.substr(0, 5), DefaultPassword(1).substr(0, 5));
+    EXPECT_GE(password[5], 40);
+    EXPECT_LE(password[5], 125);
+  }
+}
+
+TEST_F(EditorModelTest, SwitchingStoresTheLevelLeftAndShowsTheOneChosen) {
+  model.AppendLevel(0);
+  model.PaintBox1MouseDown(X(8), Y(8));
+  host.passwort = "Zwei";
+  host.energie = 5;
+  ASSERT_EQ(model.SwitchLevel(0), std::nullopt);
+  EXPECT_EQ(model.CurrentLevel, 0);
+  EXPECT_EQ(host.passwort, "KometZ");
+  ASSERT_EQ(model.SwitchLevel(1), std::nullopt);
+  EXPECT_EQ(model.EditorGrid(8, 8), CellStardust);
+  EXPECT_EQ(std::tie(host.passwort, host.energie), std::make_tuple("Zwei", 5));
+}
+
+TEST_F(EditorModelTest, ASelectionThatNamesNoEntryTouchesNothing) {
+  model.PaintBox1MouseDown(X(8), Y(8));
+  const LevelCollection before = model.EditorLevels;
+  host.Forget();
+  for (int selected : {-1, 1, 5}) EXPECT_EQ(model.SwitchLevel(selected), std::nullopt);
+  EXPECT_EQ(model.EditorLevels, before);
+  EXPECT_EQ(model.CurrentLevel, 0);
+  EXPECT_TRUE(host.draws.empty());
+}
+
+TEST_F(EditorModelTest, SwitchingToABadMapReportsAndStaysOnTheShownLevel) {
+  model.AppendLevel(0);
+  model.EditorLevels[0].Map = "123";
+  model.PaintBox1MouseDown(X(8), Y(8));
+  host.passwort = "Zwei";
+  const auto message = model.SwitchLevel(0);
+  ASSERT_TRUE(message);
+  EXPECT_NE(message->Text.find("Level 1"), std::string::npos);
+  EXPECT_EQ(model.CurrentLevel, 1);
+  EXPECT_EQ(model.EditorLevels[0].Map, "123");
+  EXPECT_EQ(model.EditorLevels[1].Password, "Zwei");  // the level left was stored whole
+  EXPECT_EQ(model.EditorGrid(8, 8), CellStardust);
+  EXPECT_EQ(host.passwort, "Zwei");
+}
+
+TEST_F(EditorModelTest, NewCollectionKeepsModifiedAndStartsAfresh) {
+  model.AppendLevel(0);
+  model.Image6Click(CellEarth);
+  model.PaintBox1MouseDown(X(9), Y(9));
+  host.spreng = 4;
+  host.passwort = "xyz";
+  model.NewCollection();
+  EXPECT_EQ(model.LevelCount(), 1);
+  EXPECT_EQ(model.CurrentLevel, 0);
+  EXPECT_TRUE(model.Modified);
+  EXPECT_EQ(model.SelectedKind, CellEarth);
+  EXPECT_EQ(std::tie(host.spreng, host.energie, host.passwort), std::make_tuple(0, 0, "KometZ"));
+  EXPECT_EQ(StoredMap(0), FreshMap());
+}
+
+TEST_F(EditorModelTest, TestRunsHandOverTheStoredCollection) {
+  model.AppendLevel(0);
+  model.AppendLevel(1);
+  model.PaintBox1MouseDown(X(4), Y(4));  // painted on the shown level 3, never stored
+  FakeRunner runner;
+  model.TestenClick(true, 2, runner);
+  model.TestenClick(false, 2, runner);
+  ASSERT_EQ(runner.runs.size(), 2u);
+  EXPECT_EQ(std::get<1>(runner.runs[0]), 2);
+  EXPECT_EQ(std::get<2>(runner.runs[0]), 2);
+  EXPECT_EQ(std::get<1>(runner.runs[1]), 0);
+  EXPECT_EQ(std::get<2>(runner.runs[1]), 3);
+  EXPECT_EQ(std::get<0>(runner.runs[1]), model.EditorLevels);
+  EXPECT_EQ(std::get<0>(runner.runs[1])[2].Map[4 * 20 + 4], '1');
+  EXPECT_EQ(runner.fronts, 2);
+  EXPECT_TRUE(model.Modified);
+}
+
+// --- File commands on real files. ---
+
+class EditorFilesTest : public EditorModelTest {
+ protected:
+  ScratchFolder folder;
+
+  // Three levels with their own maps, passwords and counts; level 2 is shown.
+  void MakeThreeLevels() {
+    for (int k = 0; k < 3; ++k) {
+      model.PaintBox1MouseDown(X(k + 3), Y(k + 3));
+      host.passwort = "Pass" + std::to_string(k + 1);
+      host.spreng = k;
+      host.energie = 10 + k;
+      if (k < 2) model.AppendLevel(k);
+    }
+    ASSERT_EQ(model.SwitchLevel(1), std::nullopt);
+  }
+  static std::string Read(const std::string& path) {
+    std::string bytes, error;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, error)) << error;
+    return bytes;
+  }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+};
+
+TEST_F(EditorFilesTest, APlainSaveLoadsBackAndClearsModified) {
+  MakeThreeLevels();
+  model.LevelSichern(model.CurrentLevel);
+  const LevelCollection saved = model.EditorLevels;
+  const std::string path = folder.File("drei.lvl");
+  ASSERT_EQ(model.SavePlainFile(path), std::nullopt);
+  EXPECT_FALSE(model.Modified);
+  EXPECT_EQ(ReadPlainLevelFile(Read(path)).levels, saved);
+
+  model.NewCollection();
+  ASSERT_EQ(model.LoadPlainFile(path), std::nullopt);
+  EXPECT_EQ(model.EditorLevels, saved);
+  EXPECT_EQ(model.CurrentLevel, 0);
+  EXPECT_EQ(std::tie(host.spreng, host.energie, host.passwort), std::make_tuple(0, 10, "Pass1"));
+  EXPECT_EQ(model.EditorGrid(3, 3), CellStardust);
+}
+
+TEST_F(EditorFilesTest, APlainSaveOverNineLevelsKeepsTheirSectionsAndReadsAsThree) {
+  LevelCollection nine(9);
+  for (int k = 0; k < 9; ++k) nine[static_cast<std::size_t>(k)] = {SampleMap(), "Alt", 1, 2};
+  const std::string path = folder.File("neun.lvl");
+  Write(path, WritePlainLevelFile(nine));
+  MakeThreeLevels();
+  ASSERT_EQ(model.SavePlainFile(path), std::nullopt);
+  const std::string bytes = Read(path);
+  EXPECT_NE(bytes.find("[Level9]"), std::string::npos);
+  const auto contents = ReadPlainLevelFile(bytes);
+  ASSERT_EQ(contents.levels.size(), 3u);
+  EXPECT_EQ(contents.levels[2].Password, "Pass3");
+}
+
+TEST_F(EditorFilesTest, TheScrambledSaveKeepsModifiedAndIsRefusedByLaden) {
+  MakeThreeLevels();
+  const std::string path = folder.File("geheim.lvl");
+  Write(path, "alter Inhalt\r\n");
+  ASSERT_EQ(model.SaveScrambledFile(path), std::nullopt);
+  EXPECT_TRUE(model.Modified);
+  EXPECT_EQ(ReadScrambledLevelFile(Read(path)).levels.size(), 3u);
+  EXPECT_EQ(Read(path).find("alter Inhalt"), std::string::npos);
+  const auto message = model.LoadPlainFile(path);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->Text,
+            "Fehler beim Laden der Datei. Wahrscheinliche Ursache: Datei ist verschlüsselt.");
+}
+
+TEST_F(EditorFilesTest, AFailedLoadKeepsEverythingAsItWas) {
+  MakeThreeLevels();
+  host.passwort = "ungespeichert";
+  const LevelCollection before = model.EditorLevels;
+  const std::string shownMap = StoredMap(model.CurrentLevel);
+  model.EditorLevels = before;
+  host.Forget();
+
+  std::string badFirst = WritePlainLevelFile({{SampleMap(), "a", 0, 0}});
+  badFirst.replace(badFirst.find(SampleMap()), 240, SampleMap().substr(0, 100));
+  const std::pair<const char*, std::string> files[] = {
+      {"leer.lvl", ""},
+      {"ohne-anzahl.lvl", "[Level1]\r\nLevel=" + SampleMap() + "\r\n"},
+      {"null.lvl", "[Anzahlen]\r\nLevel=0\r\n"},
+      {"kurz.lvl", badFirst},
+  };
+  for (const auto& [name, bytes] : files) {
+    Write(folder.File(name), bytes);
+    const auto message = model.LoadPlainFile(folder.File(name));
+    ASSERT_TRUE(message) << name;
+    EXPECT_EQ(message->Caption, "Fehler");
+  }
+  ASSERT_TRUE(model.LoadPlainFile(folder.File("fehlt.lvl")));
+  const auto unreadable = model.LoadPlainFile(folder.File(""));  // the folder itself
+  ASSERT_TRUE(unreadable);
+  EXPECT_EQ(unreadable->Caption, "Quorbel");
+
+  EXPECT_EQ(model.EditorLevels, before);
+  EXPECT_EQ(model.CurrentLevel, 1);
+  EXPECT_TRUE(model.Modified);
+  EXPECT_TRUE(host.draws.empty());
+  EXPECT_EQ(host.passwort, "ungespeichert");
+  EXPECT_EQ(StoredMap(model.CurrentLevel), shownMap);
+}
+
+TEST_F(EditorFilesTest, AFailedSaveKeepsModifiedAndTheOldFile) {
+  model.PaintBox1MouseDown(X(3), Y(3));
+  const std::string missingFolder = folder.File("fehlt") + "/x.lvl";
+  for (const auto& message :
+       {model.SavePlainFile(missingFolder), model.SaveScrambledFile(missingFolder)}) {
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->Caption, "Quorbel");
+  }
+  EXPECT_TRUE(model.Modified);
+}
+
+TEST_F(EditorFilesTest, ACountAbove99LoadsIntoTheFieldAsTheFieldTakesIt) {
+  const std::string path = folder.File("viel.lvl");
+  Write(path, WritePlainLevelFile({{SampleMap(), "a", 150, 150}}));
+  ASSERT_EQ(model.LoadPlainFile(path), std::nullopt);
+  EXPECT_EQ(host.spreng, 150);  // the recording host does not clamp; the window's spin edit does
+  EXPECT_FALSE(model.Modified);
+}
+
+}  // namespace

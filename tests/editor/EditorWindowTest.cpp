@@ -1,0 +1,457 @@
+#include <QLabel>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <fstream>
+#include <tuple>
+
+#include "EditorTestSupport.h"
+#include "EditorWindowTestSupport.h"
+#include "FileAccess.h"
+#include "LevelFile.h"
+
+namespace {
+
+using Button = QMessageBox::StandardButton;
+
+const QString LoadFailure =
+    "Fehler beim Laden der Datei. Wahrscheinliche Ursache: Datei ist verschlüsselt.";
+const QString SaveQuestion = "Wollen Sie die Änderungen in der Levelsammlung speichern?";
+
+class EditorWindowTest : public EditorWindowFixture {
+ protected:
+  QTemporaryDir folder;
+
+  QString File(const char* name) const { return folder.filePath(name); }
+  static LevelCollection ReadBack(const QString& path) {
+    std::string bytes, error;
+    EXPECT_TRUE(ReadWholeFile(path.toStdString(), bytes, error)) << error;
+    return ReadPlainLevelFile(bytes).levels;
+  }
+  static void WriteFile(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+  }
+  QStringList SelectorEntries() {
+    QStringList entries;
+    for (int i = 0; i < Selector()->count(); ++i) entries << Selector()->itemText(i);
+    return entries;
+  }
+  // Chooses an entry of the selector with the keyboard, as a user does.
+  void SelectWithKeys(int index) {
+    Selector()->setFocus();
+    while (Selector()->currentIndex() < index) QTest::keyClick(Selector(), Qt::Key_Down);
+    while (Selector()->currentIndex() > index) QTest::keyClick(Selector(), Qt::Key_Up);
+  }
+};
+
+TEST_F(EditorWindowTest, StartsWithTheLayoutAndTheFreshLevel) {
+  EXPECT_EQ(form.windowTitle(), "Quorbel Level-Editor");
+  EXPECT_EQ(form.centralWidget()->size(), QSize(675, 479));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+
+  const std::tuple<const char*, QRect> components[] = {
+      {"PaintBox1", {16, 80, 640, 384}},     {"Image1", {16, 8, 32, 32}},
+      {"Image6", {56, 8, 32, 32}},           {"Image9", {96, 8, 32, 32}},
+      {"Image2", {136, 8, 32, 32}},          {"Image4", {176, 8, 32, 32}},
+      {"Image5", {216, 8, 32, 33}},          {"Image3", {256, 8, 32, 32}},
+      {"Image7", {312, 8, 32, 32}},          {"Image8", {312, 44, 32, 32}},
+      {"cursorIMG", {136, 48, 32, 8}},       {"SprengEDIT", {352, 16, 41, 22}},
+      {"EnergieEDIT", {352, 48, 41, 22}},    {"PWEDIT", {408, 24, 89, 21}},
+      {"LevelauswahlCB", {520, 24, 89, 21}},
+  };
+  for (const auto& [name, rect] : components) EXPECT_EQ(Child(name)->geometry(), rect) << name;
+  EXPECT_EQ(Child<QLabel>("PasswortLBL")->text(), "Passwort");
+  EXPECT_EQ(Child<QLabel>("PasswortLBL")->pos(), QPoint(408, 8));
+  EXPECT_EQ(Child<QLabel>("Label1")->text(), "Levelauswahl");
+  EXPECT_EQ(Child<QLabel>("Label1")->pos(), QPoint(520, 8));
+
+  const QImage bar = Child<QLabel>("cursorIMG")->pixmap().toImage();
+  EXPECT_EQ(bar.size(), QSize(32, 8));
+  EXPECT_EQ(bar.pixelColor(0, 0), QColor(0, 0, 255));
+  EXPECT_EQ(bar.pixelColor(31, 7), QColor(0, 0, 255));
+  const std::pair<const char*, int> pictures[] = {{"Image7", 7}, {"Image8", 8}, {"Image5", 4}};
+  for (const auto& [name, kind] : pictures) {
+    EXPECT_EQ(Child<QLabel>(name)->pixmap().toImage().pixelColor(5, 5), PictureColour(kind));
+  }
+
+  for (const char* name : {"SprengEDIT", "EnergieEDIT"}) {
+    auto* spin = Child<QSpinBox>(name);
+    EXPECT_EQ(std::make_tuple(spin->minimum(), spin->maximum(), spin->value()),
+              std::make_tuple(0, 99, 0));
+  }
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "KometZ");
+  EXPECT_EQ(SelectorEntries(), QStringList{"Level1"});
+  EXPECT_EQ(Selector()->currentText(), "Level1");
+  EXPECT_TRUE(Selector()->isEditable());
+
+  const std::pair<const char*, const char*> menu[] = {
+      {"Laden1", "Laden"},
+      {"Speichern1", "Speichern"},
+      {"VerschlsseltSpeichern1", "Verschlüsselt Speichern"},
+      {"Verschlsseltladen1", "Verschlüsselt laden"},
+      {"Level1", "Level"},
+      {"Levelsammlung1", "Levelsammlung"},
+      {"NurdiesesLevel1", "Nur dieses Level"},
+      {"AlleLEvel1", "Alle Level"},
+  };
+  for (const auto& [name, caption] : menu) EXPECT_EQ(Action(name)->text(), caption) << name;
+  EXPECT_TRUE(Action("N1")->isSeparator());
+  QStringList titles;
+  for (QAction* top : form.menuBar()->actions()) titles << top->text();
+  EXPECT_EQ(titles, (QStringList{"Datei", "Neu", "Testen"}));
+
+  EXPECT_EQ(Shown(0, 0), PictureColour(CellEarth));
+  EXPECT_EQ(Shown(1, 0), PictureColour(CellPlayer));
+  EXPECT_EQ(Shown(19, 11), PictureColour(CellEmpty));
+  Click(4, 4);
+  EXPECT_EQ(Shown(4, 4), PictureColour(CellStardust));
+}
+
+TEST_F(EditorWindowTest, APaletteClickMovesTheMarkerAndChoosesTheKind) {
+  const std::tuple<const char*, int, int> palette[] = {
+      {"Image9", 96, CellEmpty},  {"Image2", 136, CellStardust}, {"Image4", 176, CellSun},
+      {"Image5", 216, CellWall},  {"Image3", 256, CellMoon},     {"Image6", 56, CellEarth},
+      {"Image1", 16, CellPlayer},
+  };
+  int column = 2;
+  for (const auto& [name, left, kind] : palette) {
+    ClickPalette(name);
+    EXPECT_EQ(Child("cursorIMG")->pos(), QPoint(left, 48)) << name;
+    EXPECT_EQ(Model().SelectedKind, kind) << name;
+    Click(column, 6);
+    EXPECT_EQ(Model().EditorGrid(column, 6), kind) << name;
+    EXPECT_EQ(Shown(column, 6), PictureColour(kind)) << name;
+    ++column;
+  }
+  // The earth and the player went along and left stardust behind.
+  EXPECT_EQ(Shown(0, 0), PictureColour(CellStardust));
+  EXPECT_EQ(Shown(1, 0), PictureColour(CellStardust));
+  ClickPalette("Image7");  // a label only
+  EXPECT_EQ(Model().SelectedKind, CellPlayer);
+}
+
+TEST_F(EditorWindowTest, EveryButtonPaintsOnAPressButOnlyTheLeftOneWhileDragging) {
+  ClickPalette("Image4");
+  const std::pair<Qt::MouseButton, int> buttons[] = {
+      {Qt::LeftButton, 3}, {Qt::RightButton, 4}, {Qt::MiddleButton, 5}};
+  for (const auto& [button, column] : buttons) {
+    Press(CellPoint(column, 2), button);
+    Move(CellPoint(column, 3), button);
+    Release(CellPoint(column, 3), button);
+    EXPECT_EQ(Shown(column, 2), PictureColour(CellSun)) << button;
+    EXPECT_EQ(Model().EditorGrid(column, 3) == CellSun, button == Qt::LeftButton) << button;
+  }
+  EXPECT_TRUE(Model().Modified);
+  QTest::mouseDClick(PaintBox(), Qt::LeftButton, Qt::NoModifier, CellPoint(9, 9));
+  EXPECT_EQ(Model().EditorGrid(9, 9), CellSun);
+}
+
+TEST_F(EditorWindowTest, ADragFromThePlayerPaintsAcrossButNotOverTheEarthAndLeavesModified) {
+  ClickPalette("Image5");
+  Press(CellPoint(1, 0));
+  for (int c = 0; c <= 4; ++c) Move(CellPoint(c, 1), Qt::LeftButton);
+  Move(CellPoint(4, 0), Qt::LeftButton);
+  Move(CellPoint(0, 0), Qt::LeftButton);  // across the earth
+  Move({640, 40}, Qt::LeftButton);        // one pixel beyond the paint box
+  Move({20, 384}, Qt::LeftButton);
+  Move({-3, 40}, Qt::LeftButton);
+  Release(CellPoint(0, 0));
+  EXPECT_FALSE(Model().Modified);
+  for (int c = 0; c <= 4; ++c) EXPECT_EQ(Shown(c, 1), PictureColour(CellWall)) << c;
+  EXPECT_EQ(Shown(0, 0), PictureColour(CellEarth));
+  EXPECT_EQ(Shown(1, 0), PictureColour(CellPlayer));
+  EXPECT_EQ(Model().EditorGrid(19, 1), CellEmpty);
+  EXPECT_EQ(Model().EditorGrid(0, 11), CellEmpty);
+  EXPECT_EQ(Model().EditorGrid(0, 1), CellWall);
+
+  // Pressing on the earth or the player changes nothing.
+  for (QPoint at : {CellPoint(0, 0), CellPoint(1, 0)}) Click(at.x() / 32, at.y() / 32);
+  EXPECT_FALSE(Model().Modified);
+}
+
+TEST_F(EditorWindowTest, DraggingTheEarthCarriesItAndLeavesStardust) {
+  ClickPalette("Image6");
+  Press(CellPoint(5, 5));
+  for (int c = 6; c <= 8; ++c) Move(CellPoint(c, 5), Qt::LeftButton);
+  Release(CellPoint(8, 5));
+  EXPECT_EQ(std::tie(Model().EditorEarthCol, Model().EditorEarthRow), std::make_tuple(8, 5));
+  for (int c : {5, 6, 7}) EXPECT_EQ(Shown(c, 5), PictureColour(CellStardust)) << c;
+  EXPECT_EQ(Shown(0, 0), PictureColour(CellStardust));
+  EXPECT_EQ(Shown(8, 5), PictureColour(CellEarth));
+  ClickPalette("Image1");
+  Click(8, 5);  // the player cannot be painted onto the earth
+  EXPECT_EQ(std::tie(Model().EditorPlayerCol, Model().EditorPlayerRow), std::make_tuple(1, 0));
+}
+
+TEST_F(EditorWindowTest, TypedCountsAreStoredInTheirLow8BitsUntilTheFieldClampsThem) {
+  auto* spreng = Child<QSpinBox>("SprengEDIT");
+  Type(spreng, "300");
+  Type(Child("EnergieEDIT"), "7");
+  Child("EnergieEDIT")->setFocus();  // SprengEDIT loses the focus only now
+  Type(Child("EnergieEDIT"), "12");
+  saveAnswers = {""};
+  Action("Speichern1")->trigger();
+  EXPECT_EQ(Model().EditorLevels[0].Charges, 99);  // clamped when the focus left it
+  EXPECT_EQ(Model().EditorLevels[0].Fields, 12);
+
+  Type(spreng, "300");
+  saveAnswers = {""};
+  Action("Speichern1")->trigger();  // SprengEDIT keeps the focus
+  EXPECT_EQ(Model().EditorLevels[0].Charges, 44);
+  Type(spreng, "abc");
+  EXPECT_EQ(spreng->text(), "300");  // letters are refused
+}
+
+TEST_F(EditorWindowTest, ThePasswordFieldTakesOnlyCodes40To125AndAtMost335) {
+  auto* password = Child<QLineEdit>("PWEDIT");
+  Type(password, "Ab ~()|}Äz{");
+  EXPECT_EQ(password->text(), "Ab()|}z{");
+  Type(password, QString(400, 'q'));
+  EXPECT_EQ(password->text().size(), 335);
+}
+
+TEST_F(EditorWindowTest, AppendSwitchAndNewCollectionKeepWhatWasShown) {
+  Click(3, 3);
+  Type(Child("PWEDIT"), "Eins");
+  for (int k = 0; k < 3; ++k) Action("Level1")->trigger();
+  EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2", "Level3", "Level4"}));
+  EXPECT_EQ(Selector()->currentIndex(), 3);
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(),
+            QString::fromStdString(EditorModel::NewLevelPassword(3)));
+  EXPECT_EQ(Shown(3, 3), PictureColour(CellEmpty));
+
+  SelectWithKeys(1);
+  Click(7, 7);
+  Type(Child("SprengEDIT"), "5");
+  Type(Child("PWEDIT"), "Zwei");
+  SelectWithKeys(0);
+  EXPECT_EQ(Model().CurrentLevel, 0);
+  EXPECT_EQ(Shown(3, 3), PictureColour(CellStardust));
+  EXPECT_EQ(Shown(7, 7), PictureColour(CellEmpty));
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Eins");
+  SelectWithKeys(1);
+  EXPECT_EQ(Shown(7, 7), PictureColour(CellStardust));
+  EXPECT_EQ(Child<QSpinBox>("SprengEDIT")->value(), 5);
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Zwei");
+  EXPECT_TRUE(Model().Modified);
+
+  {
+    MessageBoxAnswers answers({Button::No});
+    Action("Levelsammlung1")->trigger();
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].caption, "Frage");
+    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
+    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No);
+    EXPECT_EQ(answers.seen[0].icon, QMessageBox::NoIcon);
+  }
+  EXPECT_EQ(SelectorEntries(), QStringList{"Level1"});
+  EXPECT_EQ(Model().LevelCount(), 1);
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "KometZ");
+  EXPECT_EQ(Child<QSpinBox>("SprengEDIT")->value(), 0);
+  EXPECT_EQ(Shown(0, 0), PictureColour(CellEarth));
+  EXPECT_EQ(Shown(7, 7), PictureColour(CellEmpty));
+  EXPECT_TRUE(Model().Modified);  // so the next close asks again
+
+  {
+    MessageBoxAnswers answers({Button::Yes});
+    saveAnswers = {File("neu.lvl")};
+    Action("Levelsammlung1")->trigger();
+    EXPECT_EQ(answers.seen.size(), 1u);
+  }
+  EXPECT_FALSE(Model().Modified);
+  EXPECT_EQ(ReadBack(File("neu.lvl")).size(), 1u);
+
+  Type(Child("PWEDIT"), "nur getippt");
+  MessageBoxAnswers none;
+  Action("Levelsammlung1")->trigger();  // unchanged painting: nothing asked
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "KometZ");
+}
+
+TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
+  struct Case {
+    Button answer;
+    QString saveAnswer;
+    bool hidden;
+    bool modifiedAfter;
+  };
+  const QString path = File("zu.lvl");
+  const Case cases[] = {
+      {Button::Cancel, "", false, true},
+      {Button::Yes, "", true, true},  // the save's dialog cancelled: closes unsaved
+      {Button::No, "", true, false},
+      {Button::Yes, path, true, false},
+  };
+  for (const Case& test : cases) {
+    form.show();
+    Click(6, 6);
+    if (!test.saveAnswer.isEmpty() || test.answer == Button::Yes) saveAnswers = {test.saveAnswer};
+    MessageBoxAnswers answers({test.answer});
+    form.close();
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
+    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No | Button::Cancel);
+    EXPECT_EQ(form.isHidden(), test.hidden) << test.answer;
+    EXPECT_EQ(Model().Modified, test.modifiedAfter) << test.answer;
+  }
+  EXPECT_EQ(ReadBack(path).size(), 1u);
+  EXPECT_EQ(saveOffered.back(), "");  // the cancelled dialog chose nothing to offer
+
+  form.show();
+  MessageBoxAnswers none;
+  EXPECT_TRUE(form.FormCloseQuery());  // nothing painted since the save
+  form.close();
+  EXPECT_TRUE(form.isHidden());
+  EXPECT_EQ(Shown(6, 6), PictureColour(CellStardust));  // hiding keeps the level
+}
+
+TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
+  LevelCollection nine(9, LevelEntry{SampleMap(), "Alt", 1, 2});
+  const QString plain = File("sammlung.lvl");
+  WriteFile(plain, WritePlainLevelFile(nine));
+  Click(3, 3);
+  Type(Child("PWEDIT"), "Erster");
+  Action("Level1")->trigger();
+  ClickPalette("Image3");
+  Click(4, 4);
+  Type(Child("EnergieEDIT"), "3");
+
+  saveAnswers = {plain};
+  Action("Speichern1")->trigger();
+  EXPECT_FALSE(Model().Modified);
+  LevelCollection saved = ReadBack(plain);
+  ASSERT_EQ(saved.size(), 2u);  // the sections of levels 3 to 9 stay but are not read
+  EXPECT_EQ(saved[0].Password, "Erster");
+  EXPECT_EQ(saved[1].Map[4 * 20 + 4], '2');
+  EXPECT_EQ(saved[1].Fields, 3);
+
+  const QString scrambled = File("geheim.lvl");
+  Click(5, 5);
+  saveAnswers = {scrambled};
+  Action("VerschlsseltSpeichern1")->trigger();
+  EXPECT_TRUE(Model().Modified);
+  EXPECT_EQ(saveOffered, (std::vector<QString>{"", plain}));
+  std::string bytes, error;
+  ASSERT_TRUE(ReadWholeFile(scrambled.toStdString(), bytes, error));
+  EXPECT_EQ(ReadScrambledLevelFile(bytes).levels[1].Map[5 * 20 + 5], '2');
+
+  openAnswers = {plain, plain};
+  Action("Laden1")->trigger();
+  EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
+  EXPECT_EQ(Selector()->currentIndex(), 0);
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Erster");
+  EXPECT_EQ(Shown(3, 3), PictureColour(CellStardust));
+  EXPECT_TRUE(Model().Modified);  // loading leaves it alone
+  Action("Laden1")->trigger();
+  EXPECT_EQ(openOffered, (std::vector<QString>{"", plain}));
+
+  MessageBoxAnswers answers({Button::Ok});
+  openAnswers = {scrambled};
+  Action("Laden1")->trigger();
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].caption, "Fehler");
+  EXPECT_EQ(answers.seen[0].text, LoadFailure);
+}
+
+TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
+  Action("Level1")->trigger();
+  Click(2, 2);
+  Type(Child("PWEDIT"), "Bleibt");
+  std::string badFirst = WritePlainLevelFile({{SampleMap(), "x", 0, 0}});
+  badFirst[badFirst.find(SampleMap()) + 7] = 'Q';
+  WriteFile(File("schlecht.lvl"), badFirst);
+  WriteFile(File("leer.lvl"), "[Anzahlen]\r\nLevel=0\r\n");
+
+  for (const char* name : {"schlecht.lvl", "leer.lvl", "fehlt.lvl"}) {
+    MessageBoxAnswers answers({Button::Ok});
+    openAnswers = {File(name)};
+    Action("Laden1")->trigger();
+    ASSERT_EQ(answers.seen.size(), 1u) << name;
+    EXPECT_EQ(answers.seen[0].text, LoadFailure) << name;
+  }
+  EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
+  EXPECT_EQ(Selector()->currentIndex(), 1);
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Bleibt");
+  EXPECT_EQ(Shown(2, 2), PictureColour(CellStardust));
+  EXPECT_TRUE(Model().Modified);
+  openAnswers = {""};
+  Action("Laden1")->trigger();  // cancelled: nothing at all
+  EXPECT_EQ(Model().LevelCount(), 2);
+}
+
+TEST_F(EditorWindowTest, VerschluesseltLadenOnlySaysItIsSwitchedOff) {
+  MessageBoxAnswers answers({Button::Ok});
+  Action("Verschlsseltladen1")->trigger();
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].caption, "Fehler");
+  EXPECT_EQ(answers.seen[0].text, "Tut mir leid, diese Funktion ist natürlich abgeschaltet!");
+  EXPECT_TRUE(openOffered.empty());
+}
+
+TEST_F(EditorWindowTest, SwitchingToABadMapReportsAndStaysOnTheShownLevel) {
+  std::string file = WritePlainLevelFile({{SampleMap(), "a", 0, 0}, {"12345", "b", 0, 0}});
+  WriteFile(File("zwei.lvl"), file);
+  openAnswers = {File("zwei.lvl")};
+  Action("Laden1")->trigger();
+  Click(8, 8);
+  MessageBoxAnswers answers({Button::Ok});
+  Selector()->setFocus();
+  QTest::keyClick(Selector(), Qt::Key_Down);
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_TRUE(answers.seen[0].text.contains("Level 2")) << answers.seen[0].text.toStdString();
+  EXPECT_EQ(Selector()->currentIndex(), 0);
+  EXPECT_EQ(Model().CurrentLevel, 0);
+  EXPECT_EQ(Shown(8, 8), PictureColour(CellStardust));
+  EXPECT_EQ(Model().EditorLevels[1].Map, "12345");
+}
+
+TEST_F(EditorWindowTest, SelectorTextThatNamesNoEntryTouchesNothing) {
+  Action("Level1")->trigger();
+  Click(8, 8);
+  const LevelCollection before = Model().EditorLevels;
+  Type(Selector(), "Level7");
+  QTest::keyClick(Selector(), Qt::Key_Return);
+  Child("PWEDIT")->setFocus();
+  EXPECT_EQ(Model().EditorLevels, before);
+  EXPECT_EQ(Model().CurrentLevel, 1);
+  EXPECT_EQ(Selector()->currentText(), "Level2");
+  EXPECT_EQ(Shown(8, 8), PictureColour(CellStardust));
+
+  Type(Selector(), "Level1");  // a typed name that exists switches to it
+  QTest::keyClick(Selector(), Qt::Key_Return);
+  EXPECT_EQ(Model().CurrentLevel, 0);
+  EXPECT_EQ(Shown(8, 8), PictureColour(CellEmpty));
+}
+
+class FakeRunner : public LevelTestRunner {
+ public:
+  LevelCollection levels;
+  int levelNo = -1, levelCount = -1, fronts = 0;
+  void Leveltesten(const LevelCollection& handed, int no, int count) override {
+    levels = handed;
+    levelNo = no;
+    levelCount = count;
+  }
+  void BringGameToFront() override { ++fronts; }
+};
+
+TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {
+  FakeRunner runner;
+  form.SetTestRunner(&runner);
+  for (int k = 0; k < 4; ++k) Action("Level1")->trigger();
+  SelectWithKeys(2);
+  Click(9, 9);
+  Type(Child("PWEDIT"), "DreiDrei");
+  Action("NurdiesesLevel1")->trigger();
+  EXPECT_EQ(std::tie(runner.levelNo, runner.levelCount, runner.fronts), std::make_tuple(2, 2, 1));
+  ASSERT_EQ(runner.levels.size(), 5u);
+  EXPECT_EQ(runner.levels[2].Password, "DreiDrei");
+  EXPECT_EQ(runner.levels[2].Map[9 * 20 + 9], '1');
+  Action("AlleLEvel1")->trigger();
+  EXPECT_EQ(std::tie(runner.levelNo, runner.levelCount), std::make_tuple(0, 5));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunEditorWindowTests(argc, argv);
+}

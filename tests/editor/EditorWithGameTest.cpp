@@ -1,0 +1,198 @@
+// The editor together with the real game window: test runs that are won, "Gehe zu Level"
+// across the test set, a refused test run, and closing the game with unsaved painting.
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "EditorTestSupport.h"
+#include "EditorWindowTestSupport.h"
+#include "GameWindow.h"
+#include "LevelFile.h"
+#include "PanelStatusBar.h"
+#include "PasswordDialog.h"
+#include "SoundOutput.h"
+
+namespace {
+
+using Button = QMessageBox::StandardButton;
+
+class SilentSound : public SoundOutput {
+ public:
+  std::optional<std::string> Open() override { return std::nullopt; }
+  void Close() override {}
+  void Load(std::size_t, std::string_view) override {}
+  void Play(std::size_t) override {}
+  bool PlayIfSilent(std::size_t) override { return true; }
+  bool IsPlaying() override { return false; }
+};
+
+// Fills in the password dialog once it is shown and confirms it.
+class PasswordAnswer {
+ public:
+  explicit PasswordAnswer(QString password) : password_(std::move(password)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* dialog = dynamic_cast<TForm2*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      timer_.stop();
+      dialog->passwortEDIT->setText(password_);
+      QTest::mouseClick(dialog->OKBTN, Qt::LeftButton);
+    });
+    timer_.start(5);
+  }
+
+ private:
+  QString password_;
+  QTimer timer_;
+};
+
+// The four windows wired as at program start, in a folder that holds the six sound files.
+class EditorWithGameTest : public EditorWindowFixture {
+ protected:
+  static void SetUpTestSuite() {
+    previous_ = new QString(QDir::currentPath());
+    folder_ = new QTemporaryDir;
+    QDir(folder_->path()).mkdir("sounds");
+    for (const char* name : TForm1::SoundFiles) {
+      QFile file(folder_->filePath(QString("sounds/") + name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QDir::setCurrent(folder_->path());
+  }
+  static void TearDownTestSuite() {
+    QDir::setCurrent(*previous_);
+    delete folder_;
+    delete previous_;
+  }
+
+  EditorWithGameTest() : game(sound), form2(&game) {
+    form.SetTestRunner(&game);
+    game.SetWindows(&form2, nullptr, &form);
+    game.show();
+  }
+
+  void Key(Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&game, &press);
+  }
+  QString Panel3() { return game.StatusBar1->PanelText(3); }
+  void TypePassword(const QString& text) {
+    auto* password = Child<QLineEdit>("PWEDIT");
+    password->setFocus();
+    QTest::keyClick(password, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(password, text);
+  }
+  // Three levels of the fresh grid, each won by one step Left onto the earth.
+  void MakeThreeLevels() {
+    TypePassword("Eins");
+    Action("Level1")->trigger();
+    TypePassword("Zwei");
+    Action("Level1")->trigger();
+    TypePassword("Drei");
+  }
+  static QStringList Texts(const MessageBoxAnswers& answers) {
+    QStringList texts;
+    for (const auto& seen : answers.seen) texts << seen.text;
+    return texts;
+  }
+
+  SilentSound sound;
+  TForm1 game;
+  TForm2 form2;
+
+ private:
+  static inline QString* previous_ = nullptr;
+  static inline QTemporaryDir* folder_ = nullptr;
+};
+
+TEST_F(EditorWithGameTest, OnlyThisLevelPlaysTheShownLevelAndEndsAfterIt) {
+  MakeThreeLevels();
+  Action("NurdiesesLevel1")->trigger();
+  EXPECT_EQ(Panel3(), "Level 3, Passwort: Drei");
+  EXPECT_EQ(game.Engine().LevelCount, 2);
+  MessageBoxAnswers answers({Button::Ok, Button::Ok});
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Texts(answers), (QStringList{"Level geschafft!", "Tja nu, das wars dann schon."}));
+  EXPECT_FALSE(form.isHidden());
+}
+
+TEST_F(EditorWithGameTest, AllLevelsStartsAtLevel1AndHoldsTheLatestPainting) {
+  MakeThreeLevels();
+  ClickPalette("Image4");
+  Click(6, 6);
+  Action("AlleLEvel1")->trigger();
+  EXPECT_EQ(Panel3(), "Level 1, Passwort: Eins");
+  MessageBoxAnswers answers({Button::Ok, Button::Ok});
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Panel3(), "Level 3, Passwort: Drei");
+  EXPECT_EQ(game.Engine().Playfield(6, 6), CellSun);
+  EXPECT_EQ(Texts(answers), (QStringList{"Level geschafft!", "Level geschafft!"}));
+  EXPECT_TRUE(Model().Modified);  // a test run leaves it alone
+}
+
+TEST_F(EditorWithGameTest, GeheZuLevelSearchesTheWholeTestSet) {
+  MakeThreeLevels();
+  Action("NurdiesesLevel1")->trigger();
+  {
+    PasswordAnswer password("Eins");
+    game.Nein1->trigger();
+  }
+  EXPECT_EQ(Panel3(), "Level 1, Passwort: Eins");
+  MessageBoxAnswers answers({Button::Ok, Button::Ok, Button::Ok});
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Panel3(), "Level 2, Passwort: Zwei");
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Texts(answers),
+            (QStringList{"Level geschafft!", "Level geschafft!", "Tja nu, das wars dann schon."}));
+}
+
+TEST_F(EditorWithGameTest, ATestRunWithABadMapIsRefusedAndTheGameGoesOn) {
+  QTemporaryDir files;
+  const QString path = files.filePath("kaputt.lvl");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(
+      WritePlainLevelFile({{SampleMap(), "a", 0, 0}, {"77", "b", 0, 0}})));
+  file.close();
+  openAnswers = {path};
+  Action("Laden1")->trigger();
+  const QString before = Panel3();
+  MessageBoxAnswers answers({Button::Ok});
+  Action("AlleLEvel1")->trigger();
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_TRUE(answers.seen[0].text.contains("Level 2")) << answers.seen[0].text.toStdString();
+  EXPECT_EQ(Panel3(), before);
+  EXPECT_EQ(game.Engine().LevelCount, 9);
+}
+
+TEST_F(EditorWithGameTest, ClosingTheGameRunsTheEditorsQuestion) {
+  struct Case {
+    Button answer;
+    bool programEnds;
+  };
+  for (const Case& test :
+       {Case{Button::Cancel, false}, Case{Button::Yes, true}, Case{Button::No, true}}) {
+    game.show();
+    Click(5, 5);
+    if (test.answer == Button::Yes) saveAnswers = {""};
+    QSignalSpy closed(&game, &TForm1::closed);
+    MessageBoxAnswers answers({test.answer});
+    game.close();
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].caption, "Frage");
+    EXPECT_EQ(closed.count() == 1, test.programEnds) << test.answer;
+    EXPECT_EQ(game.isHidden(), test.programEnds) << test.answer;
+    EXPECT_FALSE(form.isHidden());
+    EXPECT_EQ(Model().Modified, test.answer != Button::No) << test.answer;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunEditorWindowTests(argc, argv);
+}
