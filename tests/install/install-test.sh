@@ -13,12 +13,11 @@ metainfo=$prefix/share/metainfo/io.github.quorbel.Quorbel.metainfo.xml
 for f in "$desktop" "$metainfo" "$prefix/share/icons/hicolor/64x64/apps/quorbel.png" "$prefix/bin/quorbel" "$prefix/bin/quorbel-levels"; do
   [ -e "$f" ] || { echo "not installed: ${f#"$prefix"/}"; exit 1; }
 done
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-path_line=$(sed -n 's/^Path=//p' "$desktop")
-# The entry names the configured prefix; the test installed elsewhere, so map it there.
-configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
-game=$prefix${exec_line#"$configured"}
-data=$prefix${path_line#"$configured"}
+# The menu entry names the programs and the data under the prefix installed into.
+game=$(sed -n 's/^Exec=//p' "$desktop")
+data=$(sed -n 's/^Path=//p' "$desktop")
+[ "$game" = "$prefix/bin/quorbel" ] || { echo "menu entry runs $game"; exit 1; }
+[ "$data" = "$prefix/share/quorbel" ] || { echo "menu entry starts in $data"; exit 1; }
 for sound in click jelly drip bite explo06 drone01; do
   [ -s "$data/sounds/$sound.wav" ] || { echo "sound missing beside the menu entry's folder: sounds/$sound.wav"; exit 1; }
 done
@@ -35,4 +34,4 @@ case "$out" in
   '{"LevelNo":1,'*) ;;
   *) echo "installed quorbel-levels printed: $out"; exit 1 ;;
 esac
-echo "installed into a temporary prefix; game ran from $path_line; quorbel-levels answered"
+echo "installed into a temporary prefix; game ran from $data; quorbel-levels answered"
