@@ -12,13 +12,16 @@
 
 namespace {
 
+// Made on first use and destroyed by main before the application: a widget must not outlive
+// it.
+std::unique_ptr<TForm4> editor;
+
 TForm4& Editor() {
-  static std::unique_ptr<TForm4> editor = [] {
-    auto form = std::make_unique<TForm4>(LoadCellPictures());
-    form->show();
+  if (!editor) {
+    editor = std::make_unique<TForm4>(LoadCellPictures());
+    editor->show();
     QApplication::processEvents();
-    return form;
-  }();
+  }
   return *editor;
 }
 
@@ -57,5 +60,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  editor.reset();
   return 0;
 }
