@@ -16,9 +16,10 @@ void WriteFileOrThrow(const std::string& path, const std::string& bytes) {
 
 LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path) {
   const std::string bytes = ReadFileOrThrow(path);
-  if (auto plain = ReadPlainLevelFile(bytes); plain.declaredCount >= 1)
+  // A form counts when it yields a level: a count alone, with no level section, is no data.
+  if (auto plain = ReadPlainLevelFile(bytes); !plain.levels.empty())
     return {std::move(plain), false};
-  if (auto scrambled = ReadScrambledLevelFile(bytes); scrambled.declaredCount >= 1) {
+  if (auto scrambled = ReadScrambledLevelFile(bytes); !scrambled.levels.empty()) {
     return {std::move(scrambled), true};
   }
   throw UsageError("Die Datei „" + path +
