@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "LevelFile.h"
+#include "levels/LevelFile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "CellPictures.h"
-#include "EditorWindow.h"
+#include "resources/CellPictures.h"
+#include "editor/EditorWindow.h"
 
 namespace {
 

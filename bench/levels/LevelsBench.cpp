@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "FileAccess.h"
-#include "LevelFile.h"
-#include "ProgramRandom.h"
-#include "TextLines.h"
+#include "levels/FileAccess.h"
+#include "levels/LevelFile.h"
+#include "levels/ProgramRandom.h"
+#include "levels/TextLines.h"
 
 namespace {
 

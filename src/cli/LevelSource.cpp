@@ -1,7 +1,7 @@
-#include "LevelSource.h"
+#include "cli/LevelSource.h"
 
-#include "FileAccess.h"
-#include "PlayCommand.h"
+#include "levels/FileAccess.h"
+#include "cli/PlayCommand.h"
 
 std::string ReadFileOrThrow(const std::string& path) {
   std::string bytes, error;

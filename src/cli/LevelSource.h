@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LevelFile.h"
+#include "levels/LevelFile.h"
 
 // A level collection file as the tool reads it: in either form, the plain form tried first.
 struct LevelFileOfEitherForm {

@@ -1,13 +1,13 @@
-#include "LevelsCommands.h"
+#include "cli/LevelsCommands.h"
 
 #include <array>
 #include <ostream>
 
-#include "CellKind.h"
-#include "Latin1.h"
-#include "LevelMap.h"
-#include "LevelSource.h"
-#include "PlayCommand.h"
+#include "levels/CellKind.h"
+#include "levels/Latin1.h"
+#include "levels/LevelMap.h"
+#include "cli/LevelSource.h"
+#include "cli/PlayCommand.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "PlayCommand.h"
+#include "cli/PlayCommand.h"
 
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "GameEngine.h"
-#include "HeadlessHost.h"
-#include "LevelMap.h"
-#include "LevelSource.h"
-#include "Tape.h"
+#include "engine/GameEngine.h"
+#include "engine/HeadlessHost.h"
+#include "levels/LevelMap.h"
+#include "cli/LevelSource.h"
+#include "cli/Tape.h"
 
 namespace {
 

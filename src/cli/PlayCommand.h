@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "LevelCollection.h"
+#include "levels/LevelCollection.h"
 
 class GameEngine;
 class HeadlessHost;

@@ -1,12 +1,12 @@
-#include "RenderCommand.h"
+#include "cli/RenderCommand.h"
 
-#include "CellPictures.h"
-#include "FileAccess.h"
-#include "GameEngine.h"
-#include "HeadlessHost.h"
-#include "LevelSource.h"
-#include "PlayCommand.h"
-#include "PlayfieldCanvas.h"
+#include "resources/CellPictures.h"
+#include "levels/FileAccess.h"
+#include "engine/GameEngine.h"
+#include "engine/HeadlessHost.h"
+#include "cli/LevelSource.h"
+#include "cli/PlayCommand.h"
+#include "resources/PlayfieldCanvas.h"
 
 namespace {
 

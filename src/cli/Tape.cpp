@@ -1,9 +1,9 @@
-#include "Tape.h"
+#include "cli/Tape.h"
 
 #include <cctype>
 
-#include "GameEngine.h"
-#include "Latin1.h"
+#include "engine/GameEngine.h"
+#include "levels/Latin1.h"
 
 namespace {
 

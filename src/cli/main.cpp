@@ -2,10 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "LevelsCommands.h"
-#include "PlayCommand.h"
-#include "RenderCommand.h"
-#include "Tape.h"
+#include "cli/LevelsCommands.h"
+#include "cli/PlayCommand.h"
+#include "cli/RenderCommand.h"
+#include "cli/Tape.h"
 
 int main(int argc, char** argv) {
   CLI::App app{

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "EditorModel.h"
-#include "FileAccess.h"
-#include "LevelFile.h"
+#include "editor/EditorModel.h"
+#include "levels/FileAccess.h"
+#include "levels/LevelFile.h"
 
 namespace {
 

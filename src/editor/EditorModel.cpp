@@ -1,9 +1,9 @@
-#include "EditorModel.h"
+#include "editor/EditorModel.h"
 
 #include <cstdint>
 
-#include "LevelFile.h"
-#include "LevelMap.h"
+#include "levels/LevelFile.h"
+#include "levels/LevelMap.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "CellKind.h"
-#include "EditorHost.h"
-#include "LevelCollection.h"
-#include "LevelTestRunner.h"
-#include "Playfield.h"
+#include "levels/CellKind.h"
+#include "editor/EditorHost.h"
+#include "levels/LevelCollection.h"
+#include "editor/LevelTestRunner.h"
+#include "engine/Playfield.h"
 
 // A message box the editor window shows for the rules: caption and text in UTF-8.
 struct EditorMessage {

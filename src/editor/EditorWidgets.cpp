@@ -1,4 +1,4 @@
-#include "EditorWidgets.h"
+#include "editor/EditorWidgets.h"
 
 #include <QImage>
 #include <QMouseEvent>

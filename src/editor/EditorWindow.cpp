@@ -1,4 +1,4 @@
-#include "EditorWindow.h"
+#include "editor/EditorWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,8 +13,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-#include "EditorWidgets.h"
-#include "LevelTestRunner.h"
+#include "editor/EditorWidgets.h"
+#include "editor/LevelTestRunner.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QString>
 #include <functional>
 
-#include "CellPictures.h"
-#include "EditorHost.h"
-#include "EditorModel.h"
-#include "PlayfieldCanvas.h"
+#include "resources/CellPictures.h"
+#include "editor/EditorHost.h"
+#include "editor/EditorModel.h"
+#include "resources/PlayfieldCanvas.h"
 
 class CountSpinEdit;
 class EditorPaintBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LevelCollection.h"
+#include "levels/LevelCollection.h"
 
 // What the editor needs of the game for a test run. The game window implements it; the editor
 // never includes the game window.

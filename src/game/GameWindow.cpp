@@ -1,4 +1,4 @@
-#include "GameWindow.h"
+#include "game/GameWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,18 +14,18 @@
 #include <QTimer>
 #include <chrono>
 
-#include "EditorWindow.h"
-#include "FileAccess.h"
-#include "HelpWindow.h"
-#include "Latin1.h"
-#include "LevelFile.h"
-#include "LevelMap.h"
-#include "PanelStatusBar.h"
-#include "PasswordDialog.h"
-#include "PictureBox.h"
-#include "ProgramRandom.h"
-#include "SoundOutput.h"
-#include "WindowPlacement.h"
+#include "editor/EditorWindow.h"
+#include "levels/FileAccess.h"
+#include "help/HelpWindow.h"
+#include "levels/Latin1.h"
+#include "levels/LevelFile.h"
+#include "levels/LevelMap.h"
+#include "platform/PanelStatusBar.h"
+#include "password/PasswordDialog.h"
+#include "platform/PictureBox.h"
+#include "levels/ProgramRandom.h"
+#include "platform/SoundOutput.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 

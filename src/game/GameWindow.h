@@ -5,11 +5,11 @@
 #include <array>
 #include <functional>
 
-#include "CellPictures.h"
-#include "GameEngine.h"
-#include "GameHost.h"
-#include "LevelTestRunner.h"
-#include "PlayfieldCanvas.h"
+#include "resources/CellPictures.h"
+#include "engine/GameEngine.h"
+#include "engine/GameHost.h"
+#include "editor/LevelTestRunner.h"
+#include "resources/PlayfieldCanvas.h"
 
 class PaintBox;
 class PanelStatusBar;

@@ -1,9 +1,9 @@
-#include "HelpWindow.h"
+#include "help/HelpWindow.h"
 
 #include <QPlainTextEdit>
 
-#include "PictureBox.h"
-#include "WindowPlacement.h"
+#include "platform/PictureBox.h"
+#include "platform/WindowPlacement.h"
 
 const char* const TForm3::StartText = "Auf die Bilder klicken für weitere Informationen";
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "CellPictures.h"
+#include "resources/CellPictures.h"
 
 class PictureBox;
 class QPlainTextEdit;

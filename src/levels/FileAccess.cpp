@@ -1,4 +1,4 @@
-#include "FileAccess.h"
+#include "levels/FileAccess.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

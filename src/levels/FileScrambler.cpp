@@ -1,8 +1,8 @@
-#include "FileScrambler.h"
+#include "levels/FileScrambler.h"
 
 #include <cstdint>
 
-#include "FirstCharShift.h"
+#include "levels/FirstCharShift.h"
 
 namespace FileScrambler {
 namespace {

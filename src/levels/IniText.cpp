@@ -1,10 +1,10 @@
-#include "IniText.h"
+#include "levels/IniText.h"
 
 #include <charconv>
 #include <limits>
 #include <span>
 
-#include "TextLines.h"
+#include "levels/TextLines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Latin1.h"
+#include "levels/Latin1.h"
 
 std::string Latin1ToUtf8(std::string_view latin1) {
   std::string out;

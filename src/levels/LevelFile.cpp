@@ -1,14 +1,14 @@
-#include "LevelFile.h"
+#include "levels/LevelFile.h"
 
 #include <cstring>
 #include <random>
 #include <span>
 
-#include "FileScrambler.h"
-#include "IniText.h"
-#include "LevelMap.h"
-#include "ProgramRandom.h"
-#include "TextLines.h"
+#include "levels/FileScrambler.h"
+#include "levels/IniText.h"
+#include "levels/LevelMap.h"
+#include "levels/ProgramRandom.h"
+#include "levels/TextLines.h"
 
 namespace {
 

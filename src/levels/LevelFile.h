@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "LevelCollection.h"
+#include "levels/LevelCollection.h"
 
 // A level collection file (".lvl"): INI text, in a plain form (the editor reads and writes
 // it) and a scrambled form (the editor writes it, the game reads it). Readers take the file's

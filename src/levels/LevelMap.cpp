@@ -1,6 +1,6 @@
-#include "LevelMap.h"
+#include "levels/LevelMap.h"
 
-#include "Latin1.h"
+#include "levels/Latin1.h"
 
 std::optional<MapProblem> FindMapProblem(std::string_view map) {
   if (map.size() < MapLength) return MapProblem{MapProblem::Kind::TooShort, map.size(), 0};

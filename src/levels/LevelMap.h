@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "LevelCollection.h"
+#include "levels/LevelCollection.h"
 
 // Rules for a LevelString: the 240 digits of one map, row 0 first, 20 digits a row.
 inline constexpr int MapColumns = 20;

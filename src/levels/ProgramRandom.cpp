@@ -1,4 +1,4 @@
-#include "ProgramRandom.h"
+#include "levels/ProgramRandom.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "levels/TextLines.h"
 
 std::vector<std::string_view> SplitTextLines(std::string_view bytes) {
   std::vector<std::string_view> lines;

@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "EditorWindow.h"
-#include "GameWindow.h"
-#include "HelpWindow.h"
-#include "PasswordDialog.h"
-#include "SdlSoundOutput.h"
+#include "editor/EditorWindow.h"
+#include "game/GameWindow.h"
+#include "help/HelpWindow.h"
+#include "password/PasswordDialog.h"
+#include "platform/SdlSoundOutput.h"
 
 namespace {
 

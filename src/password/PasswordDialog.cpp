@@ -1,10 +1,10 @@
-#include "PasswordDialog.h"
+#include "password/PasswordDialog.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Passwort eingeben"));

@@ -1,4 +1,4 @@
-#include "PanelStatusBar.h"
+#include "platform/PanelStatusBar.h"
 
 #include <qdrawutil.h>
 #include <QApplication>

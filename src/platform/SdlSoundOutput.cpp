@@ -1,4 +1,4 @@
-#include "SdlSoundOutput.h"
+#include "platform/SdlSoundOutput.h"
 
 #include <algorithm>
 

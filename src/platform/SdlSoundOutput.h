@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "SoundOutput.h"
+#include "platform/SoundOutput.h"
 
 // Sound output on SDL2 audio: one device fed through its queue, so that a new sound cuts the
 // one playing by clearing the queue, and a sound plays as long as queued data is left. Sounds

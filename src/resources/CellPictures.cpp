@@ -1,4 +1,4 @@
-#include "CellPictures.h"
+#include "resources/CellPictures.h"
 
 #include <QString>
 

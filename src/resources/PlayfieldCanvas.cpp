@@ -1,4 +1,4 @@
-#include "PlayfieldCanvas.h"
+#include "resources/PlayfieldCanvas.h"
 
 #include <QBuffer>
 #include <algorithm>

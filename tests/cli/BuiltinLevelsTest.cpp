@@ -1,6 +1,6 @@
 // The built-in level set: every map well-formed, the granted charges and fields, the
 // passwords, and a tape per level that wins it through the real quorbel-levels.
-#include "BuiltinLevels.h"
+#include "engine/BuiltinLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "GameEngine.h"
-#include "GameScrambler.h"
-#include "HeadlessHost.h"
-#include "RunTool.h"
-#include "Tape.h"
+#include "engine/GameEngine.h"
+#include "engine/GameScrambler.h"
+#include "engine/HeadlessHost.h"
+#include "support/RunTool.h"
+#include "cli/Tape.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "BuiltinLevels.h"
-#include "GameScrambler.h"
-#include "RunTool.h"
+#include "engine/BuiltinLevels.h"
+#include "engine/GameScrambler.h"
+#include "support/RunTool.h"
 
 namespace {
 

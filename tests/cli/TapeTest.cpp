@@ -1,13 +1,13 @@
 // The tape grammar: tokens, counts, comments and white space, passwords, and the places its
 // errors name; and what the steps do when played.
-#include "Tape.h"
+#include "cli/Tape.h"
 
 #include <gtest/gtest.h>
 
-#include "BuiltinLevels.h"
-#include "GameEngine.h"
-#include "GameScrambler.h"
-#include "HeadlessHost.h"
+#include "engine/BuiltinLevels.h"
+#include "engine/GameEngine.h"
+#include "engine/GameScrambler.h"
+#include "engine/HeadlessHost.h"
 
 namespace {
 

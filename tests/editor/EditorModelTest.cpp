@@ -5,10 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "EditorModel.h"
-#include "EditorTestSupport.h"
-#include "FileAccess.h"
-#include "LevelFile.h"
+#include "editor/EditorModel.h"
+#include "support/EditorTestSupport.h"
+#include "levels/FileAccess.h"
+#include "levels/LevelFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The editor at a display scale of 2 (QT_SCALE_FACTOR=2, set before the application starts):
 // the pointer lands in the cell under it, and the grid is drawn without smoothing.
-#include "EditorWindowTestSupport.h"
+#include "support/EditorWindowTestSupport.h"
 
 namespace {
 

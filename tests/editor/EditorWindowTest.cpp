@@ -5,10 +5,10 @@
 #include <fstream>
 #include <tuple>
 
-#include "EditorTestSupport.h"
-#include "EditorWindowTestSupport.h"
-#include "FileAccess.h"
-#include "LevelFile.h"
+#include "support/EditorTestSupport.h"
+#include "support/EditorWindowTestSupport.h"
+#include "levels/FileAccess.h"
+#include "levels/LevelFile.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "EditorTestSupport.h"
-#include "EditorWindowTestSupport.h"
-#include "GameWindow.h"
-#include "LevelFile.h"
-#include "PanelStatusBar.h"
-#include "PasswordDialog.h"
-#include "SoundOutput.h"
+#include "support/EditorTestSupport.h"
+#include "support/EditorWindowTestSupport.h"
+#include "game/GameWindow.h"
+#include "levels/LevelFile.h"
+#include "platform/PanelStatusBar.h"
+#include "password/PasswordDialog.h"
+#include "platform/SoundOutput.h"
 
 namespace {
 

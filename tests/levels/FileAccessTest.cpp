@@ -5,8 +5,8 @@
 #include <csignal>
 #include <fstream>
 
-#include "FileAccess.h"
-#include "TestLevels.h"
+#include "levels/FileAccess.h"
+#include "support/TestLevels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FileScrambler.h"
-#include "TestLevels.h"
-#include "TextLines.h"
+#include "levels/FileScrambler.h"
+#include "support/TestLevels.h"
+#include "levels/TextLines.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <random>
 
-#include "FileScrambler.h"
-#include "IniText.h"
-#include "LevelFile.h"
-#include "ProgramRandom.h"
-#include "TestLevels.h"
-#include "TextLines.h"
+#include "levels/FileScrambler.h"
+#include "levels/IniText.h"
+#include "levels/LevelFile.h"
+#include "levels/ProgramRandom.h"
+#include "support/TestLevels.h"
+#include "levels/TextLines.h"
 
 namespace {
 

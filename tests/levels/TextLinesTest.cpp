@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TextLines.h"
+#include "levels/TextLines.h"
 
 namespace {
 

@@ -1,0 +1,185 @@
+// Speed of the game window under the offscreen platform: a key press until its frame is
+// painted, one fall-timer tick with its 240 yields, and start-up until the first frame, each
+// beside a baseline of the toolkit alone. Resident memory is reported with the start-up.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "game/GameWindow.h"
+#include "platform/PictureBox.h"
+#include "platform/SdlSoundOutput.h"
+
+namespace {
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+void WaitForPaint(const PaintCounter& counter) {
+  const int before = counter.paints;
+  while (counter.paints == before) QCoreApplication::processEvents();
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
+}
+
+// The game as the player starts it, shown and painted once.
+struct ShownGame {
+  SdlSoundOutput sound;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<PaintCounter> counter;
+
+  ShownGame() : form(std::make_unique<TForm1>(sound)) {
+    counter = std::make_unique<PaintCounter>(*form->PaintBox1);
+    form->ShowCentred();
+    WaitForPaint(*counter);
+  }
+};
+
+// A free field: the player walks left and right without end and nothing falls.
+LevelCollection OpenField() {
+  std::string map(240, '5');
+  map[20 * 5 + 10] = '0';
+  map[20 * 11 + 19] = '6';
+  return {{map, "frei", 0, 0}};
+}
+
+void BM_KeyPress(benchmark::State& state) {
+  ShownGame game;
+  game.form->Leveltesten(OpenField(), 0, 1);
+  bool right = true;
+  for (auto _ : state) {
+    QKeyEvent event(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(game.form.get(), &event);
+    game.form->Timer1->stop();  // measure the key alone, without ticks
+    WaitForPaint(*game.counter);
+    right = !right;
+  }
+}
+BENCHMARK(BM_KeyPress)->Unit(benchmark::kMicrosecond);
+
+// Level 1 at rest: the tick looks at every cell and yields before each one.
+void BM_Tick(benchmark::State& state) {
+  ShownGame game;
+  for (auto _ : state) game.form->Engine().Steinefallen();
+}
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+
+void BM_Tick_Baseline(benchmark::State& state) {
+  ShownGame game;
+  for (auto _ : state) {
+    for (int i = 0; i < 240; ++i) QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_Tick_Baseline)->Unit(benchmark::kMicrosecond);
+
+void BM_StartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    auto game = std::make_unique<ShownGame>();
+    state.PauseTiming();  // closing the window and the audio device is not start-up
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rss_MB"] = ResidentMegabytes();
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+void BM_StartUp_Baseline(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = std::make_unique<QWidget>();
+    window->resize(640, 437);
+    PaintCounter counter(*window);
+    window->show();
+    WaitForPaint(counter);
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUp_Baseline)->Unit(benchmark::kMillisecond);
+
+// A fresh process of this program that starts the game (or a bare window), ends as soon as
+// the first frame is painted, and is timed from its spawn to its end: start-up as the player
+// waits for it, the toolkit's own start included.
+std::string ProgramPath;
+
+void SpawnProbe(benchmark::State& state, const char* what) {
+  for (auto _ : state) {
+    const std::string flag = std::string("--probe=") + what;
+    char* args[] = {ProgramPath.data(), const_cast<char*>(flag.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, ProgramPath.c_str(), nullptr, nullptr, args, environ) != 0) {
+      state.SkipWithError("cannot start the probe");
+      return;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("probe failed");
+  }
+}
+
+void BM_ProcessStartUp(benchmark::State& state) {
+  SpawnProbe(state, "game");
+}
+BENCHMARK(BM_ProcessStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_ProcessStartUp_Baseline(benchmark::State& state) {
+  SpawnProbe(state, "bare");
+}
+BENCHMARK(BM_ProcessStartUp_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// The probe's side: show the window, wait for its first frame, end without tearing down.
+[[noreturn]] void RunProbe(const std::string& what) {
+  if (what == "game") {
+    const ShownGame game;
+    _exit(0);
+  }
+  QWidget window;
+  window.resize(640, 437);
+  PaintCounter counter(window);
+  window.show();
+  WaitForPaint(counter);
+  _exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ProgramPath = argv[0];
+  QApplication app(argc, argv);
+  // The game reads sounds/ from its current folder: the build puts it beside the programs.
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  if (argc == 2 && std::string(argv[1]).rfind("--probe=", 0) == 0) RunProbe(argv[1] + 8);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

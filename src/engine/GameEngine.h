@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/CellKind.h"
+#include "engine/GameHost.h"
+#include "levels/LevelCollection.h"
+#include "engine/Playfield.h"
+
+// The rules of the game and its whole state, free of any window toolkit. One object lives as
+// long as the game window; every outside effect goes through the host. The state variables
+// carry their established names so that a rule reads the same here as in the game's
+// description.
+//
+// Re-entrancy: a tick hands control to the message loop before each cell, so FormKeyDown,
+// NextLevel or a password jump may run in the middle of Steinefallen. Every rule reads the
+// cells afresh, and a tick that is started while another runs returns at once.
+class GameEngine {
+ public:
+  explicit GameEngine(GameHost& host);
+
+  // --- The level set being played (entry i is level i + 1). ---
+  int LevelCount = 0;
+  int LevelNo = 0;  // 1-based number of the level being played
+  std::vector<std::string> LevelMaps;
+  std::vector<std::string> LevelPasswords;  // scrambled with GameScrambler::kodieren
+  std::vector<std::uint8_t> LevelCharges;
+  std::vector<std::uint8_t> LevelFields;
+
+  // --- The level being played. ---
+  PlayfieldGrid Playfield;
+  int PlayerX = 320;  // pixels: 32 * column
+  int PlayerY = 224;  // pixels: 32 * row
+  int SunsLeft = 0;
+  int ChargesLeft = 0;
+  int FieldsLeft = 0;
+  int EarthCol = -1;
+  int EarthRow = -1;
+  int ChargeCol = -1;  // the placed charge that has not gone off; -1, -1 = none
+  int ChargeRow = -1;
+  int FieldCol = -1;  // the energy field in force; -1, -1 = none
+  int FieldRow = -1;
+  int PictureNo = 0;  // number of the next playfield picture saved in this level
+
+  // --- Timer and sound. ---
+  bool Timer1 = false;  // the 20 ms fall timer
+  bool MoonMoved = false;
+  int SoundPriority = 0;
+
+  // Replace the level set by the nine built-in levels (LevelCount := 9). Lays nothing.
+  void SetUpBuiltinLevels();
+  // Replace the level set by a collection; its passwords are scrambled on the way in.
+  // LevelCount := its size. Lays nothing: callers set LevelNo and call NextLevel.
+  void SetLevelSet(const LevelCollection& levels);
+
+  // Lay level LevelNo + 1 and leave LevelNo at that number. A missing level or a map that is
+  // not 240 cell digits is reported through the host's error box; then nothing changes and
+  // LevelNo names the level on the playfield again.
+  void NextLevel();
+
+  // One key press in the game window; `key` is the virtual key code.
+  void FormKeyDown(std::uint16_t key);
+
+  // One tick of the fall timer.
+  void Steinefallen();
+  bool runterfallen(int c, int r) const;
+  bool linksrunterfallen(int c, int r) const;
+  bool rechtsrunterfallen(int c, int r) const;
+  bool getroffen(int c, int r) const;
+
+  // The blast of the pending charge.
+  void sprengung();
+
+  // "Gehe zu Level" confirmed with `typed` (bytes as typed): starts the highest-numbered level
+  // whose password matches exactly, or restarts the level being played.
+  void JumpToPassword(std::string_view typed);
+
+  // The status bar text of panel 0 to 2: eight blanks for the icon, then the number.
+  static std::string CountPanel(int number);
+
+ private:
+  struct PlayerCell {
+    int c, r;
+  };
+  PlayerCell PlayerCellNow() const { return {PlayerX / TileSize, PlayerY / TileSize}; }
+
+  // Player moves (FormKeyDown).
+  bool TryStep(int dc, int dr);
+  void TryPush(int dc);
+  void PlaceCharge();
+  void RaiseEnergyField();
+  void RedrawMarkedCells();
+  void DrawPlayer(std::uint16_t key);
+  void CheckLevelWon();
+
+  // Moons (Steinefallen).
+  bool UnderEnergyField(int c, int r) const;
+  void MoveMoon(int c, int r, int tc, int tr);
+
+  void SetTimer1(bool enabled);
+  void LoseAttempt(int playerX, int playerY, bool hitSound);
+  void Restart();
+
+  // Sounds by their priority rule.
+  void PlayStepSound();
+  void PlaySunSound();
+  void PlayRankedSound(int priority);  // SoundMoon for falling (2) and pushing (3)
+  void PlayAlwaysSound(SoundId sound, int priority);
+
+  GameHost& host_;
+  int laidLevelNo_ = 0;  // the level on the playfield, 0 before the first one
+  bool inTick_ = false;
+};
+
+// Virtual key codes of the keys the game reads.
+namespace Key {
+inline constexpr std::uint16_t Return = 13;
+inline constexpr std::uint16_t Escape = 27;
+inline constexpr std::uint16_t Space = 32;
+inline constexpr std::uint16_t Left = 37;
+inline constexpr std::uint16_t Up = 38;
+inline constexpr std::uint16_t Right = 39;
+inline constexpr std::uint16_t Down = 40;
+}  // namespace Key

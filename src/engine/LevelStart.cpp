@@ -1,0 +1,112 @@
+// Laying a level, the level set, and jumping to a level by password.
+#include <algorithm>
+
+#include "engine/BuiltinLevels.h"
+#include "engine/GameEngine.h"
+#include "engine/GameScrambler.h"
+#include "levels/Latin1.h"
+#include "levels/LevelMap.h"
+
+GameEngine::GameEngine(GameHost& host) : host_(host) {
+  Playfield.Fill(CellWall);
+}
+
+std::string GameEngine::CountPanel(int number) {
+  return "        " + std::to_string(number);
+}
+
+void GameEngine::SetUpBuiltinLevels() {
+  LevelMaps.clear();
+  LevelPasswords.clear();
+  LevelCharges.clear();
+  LevelFields.clear();
+  for (const BuiltinLevel& level : BuiltinLevels) {
+    LevelMaps.emplace_back(level.Map);
+    LevelPasswords.emplace_back(level.ScrambledPassword);
+    LevelCharges.push_back(level.Charges);
+    LevelFields.push_back(level.Fields);
+  }
+  LevelCount = static_cast<int>(LevelMaps.size());
+}
+
+void GameEngine::SetLevelSet(const LevelCollection& levels) {
+  LevelMaps.clear();
+  LevelPasswords.clear();
+  LevelCharges.clear();
+  LevelFields.clear();
+  for (const LevelEntry& level : levels) {
+    LevelMaps.push_back(level.Map);
+    LevelPasswords.push_back(GameScrambler::kodieren(level.Password));
+    LevelCharges.push_back(level.Charges);
+    LevelFields.push_back(level.Fields);
+  }
+  LevelCount = static_cast<int>(levels.size());
+}
+
+void GameEngine::NextLevel() {
+  const int wanted = LevelNo + 1;
+  // The four arrays are public; an entry is there only when all four hold it.
+  const auto count = static_cast<int>(
+      std::min({LevelMaps.size(), LevelPasswords.size(), LevelCharges.size(), LevelFields.size()}));
+  if (wanted < 1 || wanted > count) {
+    LevelNo = laidLevelNo_;
+    host_.ShowError("Level " + std::to_string(wanted) + " gibt es nicht.");
+    return;
+  }
+  const std::size_t i = static_cast<std::size_t>(wanted - 1);
+  if (const auto problem = FindMapProblem(LevelMaps[i])) {
+    LevelNo = laidLevelNo_;
+    host_.ShowError("Level " + std::to_string(wanted) + " kann nicht gestartet werden. " +
+                    DescribeMapProblem(*problem));
+    return;
+  }
+
+  LevelNo = wanted;
+  laidLevelNo_ = wanted;
+  PictureNo = 0;
+  SunsLeft = 0;
+  ChargeCol = ChargeRow = FieldCol = FieldRow = -1;
+  ChargesLeft = LevelCharges[i];
+  FieldsLeft = LevelFields[i];
+  Playfield.Fill(CellWall);
+  const std::string& map = LevelMaps[i];
+  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
+    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
+      const auto kind = static_cast<CellKind>(map[static_cast<std::size_t>(20 * r + c)] - '0');
+      Playfield(c, r) = kind;
+      if (kind == CellPlayer) {
+        PlayerX = TileSize * c;
+        PlayerY = TileSize * r;
+      } else if (kind == CellSun) {
+        ++SunsLeft;
+      } else if (kind == CellEarth) {
+        EarthCol = c;
+        EarthRow = r;
+      }
+    }
+  }
+  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
+    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
+      host_.DrawTile(Playfield(c, r), TileSize * c, TileSize * r);
+    }
+  }
+  host_.SetPanel(1, CountPanel(ChargesLeft));
+  host_.SetPanel(2, CountPanel(FieldsLeft));
+  host_.SetPanel(0, CountPanel(SunsLeft));
+  host_.SetPanel(3, "Level " + std::to_string(LevelNo) + ", Passwort: " +
+                        Latin1ToUtf8(GameScrambler::dekodieren(LevelPasswords[i])));
+  host_.PresentPlayfield();
+}
+
+void GameEngine::Restart() {
+  LevelNo = LevelNo - 1;
+  NextLevel();
+}
+
+void GameEngine::JumpToPassword(std::string_view typed) {
+  const std::string scrambled = GameScrambler::kodieren(typed);
+  for (std::size_t i = 0; i < LevelPasswords.size(); ++i) {
+    if (LevelPasswords[i] == scrambled) LevelNo = static_cast<int>(i) + 1;
+  }
+  Restart();
+}

@@ -1,0 +1,207 @@
+// quorbel-levels check, scramble, unscramble and play with level files, run as the program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "levels/FileAccess.h"
+#include "levels/LevelFile.h"
+#include "levels/ProgramRandom.h"
+#include "support/TestLevels.h"
+#include "levels/TextLines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestLevels::ExampleFile;
+using TestLevels::ExampleLevel;
+using TestLevels::MadeUpLevels;
+
+struct ToolRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::string bytes, error;
+  return ReadWholeFile(path.string(), bytes, error) ? bytes : "(" + error + ")";
+}
+
+std::string Quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (const char ch : word) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return quoted + "'";
+}
+
+class LevelsToolTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = TestLevels::FreshFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+    SeedProgramRandom(5);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path File(const std::string& name, const std::string& bytes) {
+    const fs::path path = folder / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  ToolRun Tool(const std::vector<std::string>& arguments) {
+    std::string command = Quoted(QUORBEL_LEVELS_TOOL);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    command +=
+        " >" + Quoted((folder / "stdout").string()) + " 2>" + Quoted((folder / "stderr").string());
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "stdout"),
+            Slurp(folder / "stderr")};
+  }
+
+  fs::path folder;
+};
+
+std::vector<std::string_view> Lines(const std::string& text) {
+  return SplitTextLines(text);
+}
+
+TEST_F(LevelsToolTest, CheckReportsEveryLevelOfAGoodFileInEitherForm) {
+  const LevelCollection levels = {ExampleLevel(), TestLevels::MadeUpLevel(2)};
+  for (const bool scrambled : {false, true}) {
+    SCOPED_TRACE(scrambled ? "scrambled" : "plain");
+    const fs::path path =
+        File("good.lvl", scrambled ? WriteScrambledLevelFile(levels) : WritePlainLevelFile(levels));
+    const ToolRun run = Tool({"check", path.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[0],
+              "Level 1: in Ordnung | Spieler 1, Erde 1, Sonnen 3, Monde 5 | Sprengungen 2, "
+              "Energiefelder 1 | Passwort „KometZ“");
+    EXPECT_TRUE(lines[1].starts_with("Level 2: in Ordnung |")) << lines[1];
+    EXPECT_EQ(lines[2], std::string("Zusammenfassung: 2 Level in ") +
+                            (scrambled ? "verschlüsselter" : "unverschlüsselter") +
+                            " Form, 2 in Ordnung, 0 fehlerhaft.");
+  }
+}
+
+TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
+  LevelCollection levels(5, ExampleLevel());
+  levels[0].Map.resize(100);
+  levels[1].Map[45] = 'x';
+  levels[2].Map[25] = '0';
+  levels[3].Map[197] = '1';
+  levels[4].Password = "gr\xfcn";
+  const std::string bytes = WritePlainLevelFile(levels) + "[Anzahlen]\r\nLevel=7\r\n";
+  const ToolRun run = Tool({"check", File("bad.lvl", bytes).string()});
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 7u) << run.out;
+  EXPECT_TRUE(lines[0].starts_with("Level 1: Die Karte hat 100 statt 240 Zeichen. |")) << lines[0];
+  EXPECT_TRUE(
+      lines[1].starts_with("Level 2: Die Karte enthält in Zeile 3, Spalte 6 das Zeichen \"x\""))
+      << lines[1];
+  EXPECT_TRUE(lines[2].starts_with(
+      "Level 3: Die Karte hat 2 Spielerfelder statt genau einem. | Spieler 2,"))
+      << lines[2];
+  EXPECT_TRUE(lines[3].starts_with(
+      "Level 4: Die Karte hat 0 Erdfelder statt genau einem. | Spieler 1, Erde 0,"))
+      << lines[3];
+  EXPECT_TRUE(lines[4].ends_with("Passwort „grün“")) << lines[4];
+  EXPECT_EQ(lines[5], "Level 6: kein Abschnitt in der Datei; Level 6 bis 7 nicht gelesen");
+  EXPECT_EQ(lines[6],
+            "Zusammenfassung: 7 Level in unverschlüsselter Form, 1 in Ordnung, 6 fehlerhaft.");
+}
+
+TEST_F(LevelsToolTest, UnreadableFilesGiveOneLineOnStandardErrorAndExitCodeTwo) {
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {"missing file", {"check", (folder / "none.lvl").string()}, "kann nicht geöffnet werden"},
+      {"no level file",
+       {"check", File("text.lvl", "Hallo\r\n").string()},
+       "enthält keine Leveldaten"},
+      {"no level in either form",
+       {"check", File("zero.lvl", "[Anzahlen]\r\nLevel=0\r\n").string()},
+       "enthält keine Leveldaten"},
+      {"a count without level sections",
+       {"check", File("count.lvl", "[Anzahlen]\r\nLevel=2147483647\r\n").string()},
+       "enthält keine Leveldaten"},
+      {"scramble a scrambled file",
+       {"scramble", File("s.lvl", WriteScrambledLevelFile({ExampleLevel()})).string(),
+        (folder / "o").string()},
+       "keine Leveldaten in unverschlüsselter Form"},
+      {"unscramble a plain file",
+       {"unscramble", File("p.lvl", ExampleFile).string(), (folder / "o").string()},
+       "keine Leveldaten in verschlüsselter Form"},
+      {"write into a missing folder",
+       {"scramble", File("p.lvl", ExampleFile).string(), (folder / "none" / "o.lvl").string()},
+       "kann nicht geschrieben werden"},
+      {"play a missing file",
+       {"play", (folder / "none.lvl").string(), "1", ""},
+       "kann nicht geöffnet werden"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToolRun run = Tool(c.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(run.err.starts_with("quorbel-levels: ")) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder / "o"));
+  }
+}
+
+TEST_F(LevelsToolTest, ScrambleAndUnscrambleAreTheEditorsSaveAndTheGamesReading) {
+  const LevelCollection levels = MadeUpLevels(11);
+  const std::string plain = WritePlainLevelFile(levels);
+  const fs::path in = File("in.lvl", plain);
+  const fs::path scrambled = folder / "scrambled.lvl";
+  const fs::path back = File("back.lvl", "an old file, replaced whole\r\n[Level12]\r\nLevel=1\r\n");
+
+  ASSERT_EQ(Tool({"scramble", in.string(), scrambled.string()}).exitCode, 0);
+  const std::string scrambledBytes = Slurp(scrambled);
+  EXPECT_EQ(Lines(scrambledBytes).size(), 2 * (3u + 6u * 11u));
+  EXPECT_EQ(ReadScrambledLevelFile(scrambledBytes).levels, levels);
+
+  ASSERT_EQ(Tool({"unscramble", scrambled.string(), back.string()}).exitCode, 0);
+  EXPECT_EQ(Slurp(back), plain);
+}
+
+TEST_F(LevelsToolTest, PlayReadsALevelFileOfEitherForm) {
+  const LevelCollection levels = MadeUpLevels(3);
+  for (const bool scrambled : {false, true}) {
+    SCOPED_TRACE(scrambled ? "scrambled" : "plain");
+    const fs::path path =
+        File("set.lvl", scrambled ? WriteScrambledLevelFile(levels) : WritePlainLevelFile(levels));
+    const ToolRun run = Tool({"play", path.string(), "2", "D"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"LevelNo\":2,\"LevelCount\":3,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Level 2, Passwort: " + levels[1].Password + "\""), std::string::npos)
+        << run.out;
+  }
+}
+
+TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {
+  LevelCollection levels = MadeUpLevels(3);
+  levels[2].Map[239] = '9';
+  const fs::path path = File("bad.lvl", WritePlainLevelFile(levels));
+  const ToolRun run = Tool({"play", path.string(), "1", ""});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find("Level 3 kann nicht gespielt werden. Die Karte enthält in Zeile 12, Spalte 20"),
+            std::string::npos)
+      << run.err;
+
+  const ToolRun missing = Tool(
+      {"play", File("short.lvl", ExampleFile + "[Anzahlen]\r\nLevel=2\r\n").string(), "1", ""});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten"), std::string::npos) << missing.err;
+}
+
+}  // namespace

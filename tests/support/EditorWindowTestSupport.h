@@ -1,0 +1,169 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <vector>
+
+#include "resources/CellPictures.h"
+#include "editor/EditorWindow.h"
+
+// The colour of cell picture k in the tests: every picture one distinct solid colour, so that
+// a pixel of the presented grid tells which picture was drawn there.
+inline QColor PictureColour(int k) {
+  return QColor(20 + 23 * k, 230 - 21 * k, (97 * k) % 256);
+}
+
+inline CellPictures TestPictures() {
+  CellPictures pictures;
+  for (int k = 0; k < 10; ++k) {
+    pictures.ImageList1[static_cast<std::size_t>(k)] = QImage(32, 32, QImage::Format_RGB32);
+    pictures.ImageList1[static_cast<std::size_t>(k)].fill(PictureColour(k));
+  }
+  for (QImage& side : pictures.MoveImageList) {
+    side = QImage(32, 32, QImage::Format_RGB32);
+    side.fill(Qt::white);
+  }
+  return pictures;
+}
+
+// Answers, in order, the message boxes that open while it lives, and records what they showed.
+// A box beyond the given answers is a test failure and is closed unanswered.
+class MessageBoxAnswers {
+ public:
+  struct Seen {
+    QString caption;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+  };
+
+  explicit MessageBoxAnswers(std::deque<QMessageBox::StandardButton> answers = {})
+      : answers_(std::move(answers)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+    timer_.start(5);
+  }
+
+  std::vector<Seen> seen;
+
+ private:
+  void AnswerOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // Boxes live on the stack, so a later one may reuse an earlier one's address: mark them.
+    if (!box || box->property("answered").toBool()) return;
+    box->setProperty("answered", true);
+    seen.push_back({box->windowTitle(), box->text(), box->standardButtons(), box->icon()});
+    if (answers_.empty()) {
+      ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
+      box->close();
+      return;
+    }
+    QAbstractButton* button = box->button(answers_.front());
+    answers_.pop_front();
+    if (!button) {
+      ADD_FAILURE() << "the box lacks the answer's button: " << box->text().toStdString();
+      box->close();
+      return;
+    }
+    button->click();
+  }
+
+  std::deque<QMessageBox::StandardButton> answers_;
+  QTimer timer_;
+};
+
+// The editor window shown on the offscreen platform, its file dialogs replaced by queues of
+// answers (an empty text cancels), and helpers that send real mouse and key events.
+class EditorWindowFixture : public ::testing::Test {
+ protected:
+  EditorWindowFixture() : form(TestPictures()) {
+    form.SaveDialog1 = [this](const QString& last) {
+      return Answer(saveAnswers, saveOffered, last);
+    };
+    form.OpenDialog1 = [this](const QString& last) {
+      return Answer(openAnswers, openOffered, last);
+    };
+  }
+
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  template <typename T = QWidget>
+  T* Child(const char* name) {
+    T* child = form.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  QWidget* PaintBox() { return Child("PaintBox1"); }
+  QComboBox* Selector() { return Child<QComboBox>("LevelauswahlCB"); }
+  QAction* Action(const char* name) { return Child<QAction>(name); }
+  const EditorModel& Model() { return form.Model(); }
+
+  static QPoint CellPoint(int c, int r) { return {32 * c + 11, 32 * r + 21}; }
+
+  void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(PaintBox(), button, Qt::NoModifier, at);
+  }
+  void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(PaintBox(), button, Qt::NoModifier, at);
+  }
+  void Click(int c, int r, Qt::MouseButton button = Qt::LeftButton) {
+    Press(CellPoint(c, r), button);
+    Release(CellPoint(c, r), button);
+  }
+  // A move as the paint box hears it while `buttons` are held (also beyond its area).
+  void Move(QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent move(QEvent::MouseMove, at, PaintBox()->mapToGlobal(at), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(PaintBox(), &move);
+  }
+  void ClickPalette(const char* name) { QTest::mouseClick(Child(name), Qt::LeftButton); }
+
+  // The colour presented at the middle of cell (c, r), read back from the paint box.
+  QColor Shown(int c, int r) {
+    return PaintBox()->grab().toImage().pixelColor(32 * c + 16, 32 * r + 16);
+  }
+
+  void Type(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget, text);
+  }
+
+  TForm4 form;
+  std::deque<QString> saveAnswers, openAnswers;
+  std::vector<QString> saveOffered, openOffered;
+
+ private:
+  static QString Answer(std::deque<QString>& answers, std::vector<QString>& offered,
+                        const QString& last) {
+    offered.push_back(last);
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected file dialog";
+      return {};
+    }
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// Runs the tests with a QApplication on the offscreen platform unless another is chosen.
+inline int RunEditorWindowTests(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quorbel");
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,73 @@
+#include "support/RunTool.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// A file for one output stream of the child, removed again when the run is over.
+class CaptureFile {
+ public:
+  CaptureFile() {
+    fd_ = mkstemp(path_.data());
+    if (fd_ < 0) throw std::runtime_error("cannot create a capture file");
+  }
+  ~CaptureFile() {
+    close(fd_);
+    std::remove(path_.c_str());
+  }
+  CaptureFile(const CaptureFile&) = delete;
+  CaptureFile& operator=(const CaptureFile&) = delete;
+
+  int fd() const { return fd_; }
+  std::string Text() const {
+    std::ifstream in(path_, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  std::string path_ = (std::filesystem::temp_directory_path() / "quorbel-cli-test-XXXXXX").string();
+  int fd_ = -1;
+};
+
+}  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{QUORBEL_LEVELS_TOOL};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (auto& arg : argv) cargv.push_back(arg.data());
+  cargv.push_back(nullptr);
+
+  const CaptureFile out;
+  const CaptureFile err;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out.fd(), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err.fd(), STDERR_FILENO);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
+
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = out.Text();
+  run.err = err.Text();
+  return run;
+}
+
+std::string TapePath(const std::string& name) {
+  return std::string(QUORBEL_TAPES_DIR) + "/" + name;
+}

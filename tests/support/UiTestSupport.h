@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/LevelCollection.h"
+#include "platform/SoundOutput.h"
+
+class QMessageBox;
+class QWidget;
+
+// A sound output that plays nothing and remembers what it was asked. A sound "plays" from its
+// start until the test ends it with Silence(); each call is logged as "play <data>",
+// "if-silent <data>" or "refused <data>", where <data> is the slot's WAV data as text.
+class RecordingSoundOutput : public SoundOutput {
+ public:
+  std::optional<std::string> openError;  // what Open() reports
+  std::map<std::size_t, std::string> loaded;
+  std::vector<std::string> log;
+  bool playing = false;
+  bool closed = false;
+
+  std::optional<std::string> Open() override { return openError; }
+  void Close() override { closed = true; }
+  void Load(std::size_t slot, std::string_view wav) override { loaded[slot] = std::string(wav); }
+  void Play(std::size_t slot) override {
+    log.push_back("play " + Data(slot));
+    playing = true;
+  }
+  bool PlayIfSilent(std::size_t slot) override {
+    if (playing) {
+      log.push_back("refused " + Data(slot));
+      return false;
+    }
+    log.push_back("if-silent " + Data(slot));
+    playing = true;
+    return true;
+  }
+  bool IsPlaying() override { return playing; }
+  void Silence() { playing = false; }
+
+ private:
+  std::string Data(std::size_t slot) const {
+    const auto it = loaded.find(slot);
+    return it == loaded.end() ? "(unread)" : it->second;
+  }
+};
+
+// Answers modal windows while it lives: whenever a modal window is open, `answer` gets it and
+// must close it. Message boxes are answered with OK by default and remembered.
+class ModalAnswerer {
+ public:
+  struct Box {
+    QString caption;
+    QString text;
+  };
+  using Answer = std::function<void(QWidget&)>;
+
+  ModalAnswerer();  // answers message boxes with OK
+  explicit ModalAnswerer(Answer answer);
+
+  // Called with each message box before it is answered, e.g. to look at the screen.
+  std::function<void(QMessageBox&)> onMessageBox;
+  std::vector<Box> boxes;
+
+ private:
+  void Poll();
+  Answer answer_;
+  QTimer timer_;
+};
+
+// Lets events through until `done` holds or `limit` passes; returns whether it holds.
+bool WaitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+// A map from 12 rows of 20 digits each.
+std::string MapOf(const std::vector<std::string>& rows);
+// A map of free cells with the player at (pc, pr) and the earth at (ec, er), then `extra`
+// cells (column, row, kind digit).
+struct ExtraCell {
+  int c, r;
+  char kind;
+};
+std::string OpenMap(int pc, int pr, int ec, int er, const std::vector<ExtraCell>& extra = {});
+
+LevelEntry Level(std::string map, std::string password, std::uint8_t fields = 0,
+                 std::uint8_t charges = 0);
+
+// The 32 x 32 square of `image` at (x, y), in the opaque format of the back buffers.
+QImage Square(const QImage& image, int x, int y);
+
+// A black 32 x 32 square.
+QImage BlackSquare();
