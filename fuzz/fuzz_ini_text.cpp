@@ -6,6 +6,8 @@
 
 #include "levels/IniText.h"
 
+using namespace quorbel;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   IniText ini(bytes);

@@ -6,6 +6,8 @@
 
 #include "levels/LevelFile.h"
 
+using namespace quorbel;
+
 namespace {
 
 // Saving cleans what a line cannot hold, so compare after one round.

@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "resources/CellPictures.h"
 #include "editor/EditorWindow.h"
+#include "resources/CellPictures.h"
+
+using namespace quorbel;
 
 namespace {
 

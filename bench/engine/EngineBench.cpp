@@ -5,9 +5,11 @@
 
 #include <string>
 
-#include "support/AllocationCounter.h"
 #include "engine/GameEngine.h"
 #include "levels/LevelCollection.h"
+#include "support/AllocationCounter.h"
+
+using namespace quorbel;
 
 namespace {
 

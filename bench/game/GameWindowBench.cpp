@@ -20,6 +20,8 @@
 #include "platform/PictureBox.h"
 #include "platform/SdlSoundOutput.h"
 
+using namespace quorbel;
+
 namespace {
 
 // Counts the paint events of one widget.

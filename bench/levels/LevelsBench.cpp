@@ -10,6 +10,8 @@
 #include "levels/ProgramRandom.h"
 #include "levels/TextLines.h"
 
+using namespace quorbel;
+
 namespace {
 
 constexpr int LevelCount = 10000;
@@ -18,7 +20,8 @@ LevelCollection Collection() {
   LevelCollection levels;
   for (int number = 1; number <= LevelCount; ++number) {
     LevelEntry level;
-    for (int cell = 0; cell < 240; ++cell) level.Map += static_cast<char>('1' + (cell * 7 + number) % 5);
+    for (int cell = 0; cell < 240; ++cell)
+      level.Map += static_cast<char>('1' + (cell * 7 + number) % 5);
     level.Map[21] = '0';
     level.Map[200] = '6';
     level.Password = "Stern" + std::to_string(number);
@@ -35,7 +38,8 @@ struct Setting {
     SeedProgramRandom(1);
     levels = Collection();
     std::string error;
-    if (!WriteFileAtomically(path.string(), WriteScrambledLevelFile(levels), error)) throw std::runtime_error(error);
+    if (!WriteFileAtomically(path.string(), WriteScrambledLevelFile(levels), error))
+      throw std::runtime_error(error);
   }
   ~Setting() { std::filesystem::remove(path); }
 
@@ -73,7 +77,9 @@ void BM_ReadScrambled10000(benchmark::State& state) {
   }
 }
 
-void BM_WriteScrambled10000_Baseline(benchmark::State& state) { BM_ReadScrambled10000_Baseline(state); }
+void BM_WriteScrambled10000_Baseline(benchmark::State& state) {
+  BM_ReadScrambled10000_Baseline(state);
+}
 
 void BM_WriteScrambled10000(benchmark::State& state) {
   const Setting& setting = TheSetting();

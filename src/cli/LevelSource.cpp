@@ -1,7 +1,9 @@
 #include "cli/LevelSource.h"
 
-#include "levels/FileAccess.h"
 #include "cli/PlayCommand.h"
+#include "levels/FileAccess.h"
+
+namespace quorbel {
 
 std::string ReadFileOrThrow(const std::string& path) {
   std::string bytes, error;
@@ -25,3 +27,5 @@ LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path) {
   throw UsageError("Die Datei „" + path +
                    "“ enthält keine Leveldaten, weder unverschlüsselt noch verschlüsselt.");
 }
+
+}  // namespace quorbel

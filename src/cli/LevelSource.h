@@ -4,6 +4,8 @@
 
 #include "levels/LevelFile.h"
 
+namespace quorbel {
+
 // A level collection file as the tool reads it: in either form, the plain form tried first.
 struct LevelFileOfEitherForm {
   LevelFileContents contents;
@@ -18,3 +20,5 @@ std::string ReadFileOrThrow(const std::string& path);
 
 // Writes `bytes` to `path` atomically; throws UsageError when that fails.
 void WriteFileOrThrow(const std::string& path, const std::string& bytes);
+
+}  // namespace quorbel

@@ -3,11 +3,13 @@
 #include <array>
 #include <ostream>
 
+#include "cli/LevelSource.h"
+#include "cli/PlayCommand.h"
 #include "levels/CellKind.h"
 #include "levels/Latin1.h"
 #include "levels/LevelMap.h"
-#include "cli/LevelSource.h"
-#include "cli/PlayCommand.h"
+
+namespace quorbel {
 
 namespace {
 
@@ -79,3 +81,5 @@ void RunScramble(const std::string& in, const std::string& out) {
 void RunUnscramble(const std::string& in, const std::string& out) {
   WriteFileOrThrow(out, WritePlainLevelFile(ReadNamingLevels(in, true).levels));
 }
+
+}  // namespace quorbel

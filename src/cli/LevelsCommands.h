@@ -3,6 +3,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace quorbel {
+
 // The file subcommands of quorbel-levels. Each throws UsageError when a file cannot be read
 // or written or holds no level; the message is one German sentence naming the file.
 
@@ -15,3 +17,5 @@ void RunScramble(const std::string& in, const std::string& out);
 
 // `unscramble IN OUT`: the game's reading of the scrambled IN, saved plainly as a new file.
 void RunUnscramble(const std::string& in, const std::string& out);
+
+}  // namespace quorbel

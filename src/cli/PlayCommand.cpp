@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/LevelSource.h"
+#include "cli/Tape.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
 #include "levels/LevelMap.h"
-#include "cli/LevelSource.h"
-#include "cli/Tape.h"
+
+namespace quorbel {
 
 namespace {
 
@@ -100,3 +102,5 @@ std::string RunPlay(const std::string& source, const std::string& level, const s
   out["Messages"] = messages;
   return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+}  // namespace quorbel

@@ -5,6 +5,8 @@
 
 #include "levels/LevelCollection.h"
 
+namespace quorbel {
+
 class GameEngine;
 class HeadlessHost;
 
@@ -25,3 +27,5 @@ void StartLevel(GameEngine& engine, const HeadlessHost& host, const std::string&
 // `quorbel-levels play SOURCE LEVEL TAPE`: the final state as one line of JSON.
 // Throws UsageError or TapeError.
 std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape);
+
+}  // namespace quorbel

@@ -1,12 +1,14 @@
 #include "cli/RenderCommand.h"
 
-#include "resources/CellPictures.h"
-#include "levels/FileAccess.h"
-#include "engine/GameEngine.h"
-#include "engine/HeadlessHost.h"
 #include "cli/LevelSource.h"
 #include "cli/PlayCommand.h"
+#include "engine/GameEngine.h"
+#include "engine/HeadlessHost.h"
+#include "levels/FileAccess.h"
+#include "resources/CellPictures.h"
 #include "resources/PlayfieldCanvas.h"
+
+namespace quorbel {
 
 namespace {
 
@@ -36,3 +38,5 @@ void RunRender(const std::string& source, const std::string& level, const std::s
   StartLevel(engine, host, level);
   WriteFileOrThrow(out, host.canvas.BmpBytes());
 }
+
+}  // namespace quorbel

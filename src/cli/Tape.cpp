@@ -5,6 +5,8 @@
 #include "engine/GameEngine.h"
 #include "levels/Latin1.h"
 
+namespace quorbel {
+
 namespace {
 
 constexpr std::uint16_t KeyWithoutAction = 65;
@@ -169,3 +171,5 @@ char TapeToken(std::uint16_t key) {
   }
   return 'K';
 }
+
+}  // namespace quorbel

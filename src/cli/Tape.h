@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quorbel {
+
 class GameEngine;
 
 // A recorded sequence of key presses, timer intervals and password jumps.
@@ -44,3 +46,5 @@ void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps);
 
 // The tape token of a key code, for writing tapes back (K for keys without an action).
 char TapeToken(std::uint16_t key);
+
+}  // namespace quorbel

@@ -7,6 +7,8 @@
 #include "cli/RenderCommand.h"
 #include "cli/Tape.h"
 
+using namespace quorbel;
+
 int main(int argc, char** argv) {
   CLI::App app{
       "Quorbel level tool: checks and converts level files, replays key tapes on level sets."};

@@ -7,6 +7,8 @@
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 
+namespace quorbel {
+
 namespace {
 
 // The standard error box is captioned with the application's title.
@@ -49,3 +51,5 @@ std::optional<EditorMessage> EditorModel::SaveScrambledFile(const std::string& p
   }
   return std::nullopt;
 }
+
+}  // namespace quorbel

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace quorbel {
+
 // Everything the editor's rules need from the editor window: drawing into the editor's buffer,
 // showing it, and the three fields of the shown level (the two counts and the password).
 // TForm4 is one host; tests use a recording host. Passwords are bytes of the single-byte code
@@ -24,3 +26,5 @@ class EditorHost {
   // Put a level's counts and password into the fields; the spin edits clamp to 0 .. 99.
   virtual void ShowLevelFields(int charges, int fields, const std::string& password) = 0;
 };
+
+}  // namespace quorbel

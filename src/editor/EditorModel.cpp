@@ -5,6 +5,8 @@
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
 
+namespace quorbel {
+
 namespace {
 
 std::optional<EditorMessage> UnusableMap(int index, const std::string& map) {
@@ -180,3 +182,5 @@ void EditorModel::TestenClick(bool onlyShown, int selected, LevelTestRunner& run
   runner.Leveltesten(EditorLevels, levelNo, levelCount);
   runner.BringGameToFront();
 }
+
+}  // namespace quorbel

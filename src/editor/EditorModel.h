@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "levels/CellKind.h"
 #include "editor/EditorHost.h"
-#include "levels/LevelCollection.h"
 #include "editor/LevelTestRunner.h"
 #include "engine/Playfield.h"
+#include "levels/CellKind.h"
+#include "levels/LevelCollection.h"
+
+namespace quorbel {
 
 // A message box the editor window shows for the rules: caption and text in UTF-8.
 struct EditorMessage {
@@ -109,3 +111,5 @@ class EditorModel {
 
   EditorHost& host_;
 };
+
+}  // namespace quorbel

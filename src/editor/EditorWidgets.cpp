@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quorbel {
+
 EditorPaintBox::EditorPaintBox(const QImage& buffer, QWidget* parent)
     : QWidget(parent), buffer_(buffer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -74,3 +76,5 @@ void CountSpinEdit::fixup(QString& input) const {
   input = QString::number(IsNumber(input) ? std::clamp(input.toInt(), minimum(), maximum())
                                           : minimum());
 }
+
+}  // namespace quorbel

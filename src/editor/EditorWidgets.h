@@ -7,6 +7,8 @@
 
 class QImage;
 
+namespace quorbel {
+
 // The paint box of the editor: shows the editor buffer one to one, without smoothing at any
 // display scale, and reports presses and moves in its own logical pixels.
 class EditorPaintBox : public QWidget {
@@ -50,3 +52,5 @@ class CountSpinEdit : public QSpinBox {
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
 };
+
+}  // namespace quorbel

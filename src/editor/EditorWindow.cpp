@@ -16,6 +16,8 @@
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
 
+namespace quorbel {
+
 namespace {
 
 constexpr int ClientWidth = 675;
@@ -376,3 +378,5 @@ void TForm4::Show(const EditorMessage& message) {
                   QString::fromStdString(message.Text), QMessageBox::Ok, this);
   box.exec();
 }
+
+}  // namespace quorbel

@@ -5,19 +5,22 @@
 #include <QString>
 #include <functional>
 
-#include "resources/CellPictures.h"
 #include "editor/EditorHost.h"
 #include "editor/EditorModel.h"
+#include "resources/CellPictures.h"
 #include "resources/PlayfieldCanvas.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace quorbel {
 
 class CountSpinEdit;
 class EditorPaintBox;
 class LevelTestRunner;
 class PalettePicture;
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 
 // The level editor window Form4. Created once at start, hidden; shown beside the game, not
 // modal. Its close box runs the close query and then only hides it, so the collection and the
@@ -99,3 +102,5 @@ class TForm4 : public QMainWindow, private EditorHost {
   QComboBox* LevelauswahlCB = nullptr;
   QAction* NurdiesesLevel1 = nullptr;
 };
+
+}  // namespace quorbel

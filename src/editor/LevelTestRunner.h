@@ -2,6 +2,8 @@
 
 #include "levels/LevelCollection.h"
 
+namespace quorbel {
+
 // What the editor needs of the game for a test run. The game window implements it; the editor
 // never includes the game window.
 class LevelTestRunner {
@@ -14,3 +16,5 @@ class LevelTestRunner {
   // Bring the game window to the front.
   virtual void BringGameToFront() = 0;
 };
+
+}  // namespace quorbel

@@ -1,5 +1,7 @@
 #include "engine/BuiltinLevels.h"
 
+namespace quorbel {
+
 // The nine levels the game plays after start, in order.
 const std::array<BuiltinLevel, 9> BuiltinLevels = {{
     {// Level 1: digging through stardust; moons fall into every cell the player leaves.
@@ -139,3 +141,5 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "44444444444444444444",
      "_lS[SZiaRTX^", 1, 0},
 }};
+
+}  // namespace quorbel

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace quorbel {
+
 // One level of the set the game plays after start. The password is kept only in the form
 // GameScrambler::kodieren gives; the status bar shows it unscrambled.
 struct BuiltinLevel {
@@ -14,3 +16,5 @@ struct BuiltinLevel {
 };
 
 extern const std::array<BuiltinLevel, 9> BuiltinLevels;
+
+}  // namespace quorbel

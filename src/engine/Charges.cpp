@@ -1,13 +1,16 @@
 // The blast of a charge: the 3 x 3 area around it becomes free, whatever it held.
 #include "engine/GameEngine.h"
 
+namespace quorbel {
+
 void GameEngine::sprengung() {
   const int cc = ChargeCol;
   const int cr = ChargeRow;
   PlayAlwaysSound(SoundId::Blast, 7);
   Playfield(cc, cr) = CellEmpty;
   for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) host_.DrawTile(CellEmpty, (cc + dx) * TileSize, (cr + dy) * TileSize);
+    for (int dy = -1; dy <= 1; ++dy)
+      host_.DrawTile(CellEmpty, (cc + dx) * TileSize, (cr + dy) * TileSize);
   }
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
@@ -26,3 +29,5 @@ void GameEngine::sprengung() {
   ChargeCol = ChargeRow = -1;
   if (sunsOnField < SunsLeft || EarthCol == -1) LoseAttempt(PlayerX, PlayerY, false);
 }
+
+}  // namespace quorbel

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/CellKind.h"
 #include "engine/GameHost.h"
-#include "levels/LevelCollection.h"
 #include "engine/Playfield.h"
+#include "levels/CellKind.h"
+#include "levels/LevelCollection.h"
+
+namespace quorbel {
 
 // The rules of the game and its whole state, free of any window toolkit. One object lives as
 // long as the game window; every outside effect goes through the host. The state variables
@@ -125,3 +127,5 @@ inline constexpr std::uint16_t Up = 38;
 inline constexpr std::uint16_t Right = 39;
 inline constexpr std::uint16_t Down = 40;
 }  // namespace Key
+
+}  // namespace quorbel

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace quorbel {
+
 // The six sounds of the game. The host holds their WAV data.
 enum class SoundId { Step, Hit, Sun, Moon, Blast, Field };
 
@@ -40,3 +42,5 @@ class GameHost {
   virtual bool PlaySoundIfSilent(SoundId sound) = 0;
   virtual bool SoundPlaying() = 0;
 };
+
+}  // namespace quorbel

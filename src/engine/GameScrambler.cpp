@@ -2,6 +2,8 @@
 
 #include "levels/FirstCharShift.h"
 
+namespace quorbel {
+
 namespace GameScrambler {
 namespace {
 
@@ -13,7 +15,9 @@ bool InRange(char ch) {
   return code >= Base && code < Base + Modulus;
 }
 
-char FromOffset(int offset) { return static_cast<char>(offset % Modulus + Base); }
+char FromOffset(int offset) {
+  return static_cast<char>(offset % Modulus + Base);
+}
 
 }  // namespace
 
@@ -42,3 +46,5 @@ std::string dekodieren(std::string_view scrambled) {
 }
 
 }  // namespace GameScrambler
+
+}  // namespace quorbel

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quorbel {
+
 // The game's password scrambler. Within its range, the 58 codes 65 ("A") to 122 ("z"), each
 // character is shifted by the offset of the plain character before it, the first one by
 // FirstCharShift, modulo 58. Characters outside the range are kept as they are and are
@@ -14,3 +16,5 @@ std::string kodieren(std::string_view text);
 std::string dekodieren(std::string_view scrambled);
 
 }  // namespace GameScrambler
+
+}  // namespace quorbel

@@ -6,6 +6,8 @@
 
 #include "engine/GameHost.h"
 
+namespace quorbel {
+
 // A host that draws nothing and plays nothing: it keeps the status panels and answers every
 // message box with OK at once, remembering what was shown.
 class HeadlessHost : public GameHost {
@@ -35,3 +37,5 @@ class HeadlessHost : public GameHost {
   std::array<std::string, 4> panels;
   std::vector<Message> messages;
 };
+
+}  // namespace quorbel

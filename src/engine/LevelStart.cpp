@@ -7,6 +7,8 @@
 #include "levels/Latin1.h"
 #include "levels/LevelMap.h"
 
+namespace quorbel {
+
 GameEngine::GameEngine(GameHost& host) : host_(host) {
   Playfield.Fill(CellWall);
 }
@@ -110,3 +112,5 @@ void GameEngine::JumpToPassword(std::string_view typed) {
   }
   Restart();
 }
+
+}  // namespace quorbel

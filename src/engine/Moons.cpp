@@ -1,6 +1,8 @@
 // Falling moons: one tick of the fall timer moves every moon that can move by one cell.
 #include "engine/GameEngine.h"
 
+namespace quorbel {
+
 namespace {
 
 // Clears a flag when the tick that set it ends, however it ends.
@@ -88,3 +90,5 @@ void GameEngine::LoseAttempt(int playerX, int playerY, bool hitSound) {
   host_.ShowMessage("Level nicht geschafft.", "Autsch");
   Restart();
 }
+
+}  // namespace quorbel

@@ -3,6 +3,8 @@
 
 #include "engine/GameEngine.h"
 
+namespace quorbel {
+
 namespace {
 
 bool Enterable(CellKind kind) {
@@ -11,7 +13,9 @@ bool Enterable(CellKind kind) {
 }
 
 // The kinds a cell keeps while the player stands on it.
-bool Kept(CellKind kind) { return kind == CellEarth || kind == CellCharge || kind == CellEnergyField; }
+bool Kept(CellKind kind) {
+  return kind == CellEarth || kind == CellCharge || kind == CellEnergyField;
+}
 
 }  // namespace
 
@@ -155,3 +159,5 @@ void GameEngine::SetTimer1(bool enabled) {
   Timer1 = enabled;
   host_.SetTimer(enabled);
 }
+
+}  // namespace quorbel

@@ -4,6 +4,8 @@
 
 #include "levels/CellKind.h"
 
+namespace quorbel {
+
 // The 20 x 12 visible cells inside a ring of walls, 22 x 14 in all. The ring is never drawn
 // or walked on; it is there so that every look of the moon rules past an edge meets a wall.
 // Visible cell (c, r) is stored at grid position (c + 1, r + 1).
@@ -25,3 +27,5 @@ class PlayfieldGrid {
  private:
   std::array<std::array<CellKind, Rows + 2>, Columns + 2> grid_{};
 };
+
+}  // namespace quorbel

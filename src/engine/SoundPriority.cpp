@@ -3,6 +3,8 @@
 // reset when a sound ends, so whether a sound plays is asked of the output itself.
 #include "engine/GameEngine.h"
 
+namespace quorbel {
+
 void GameEngine::PlayStepSound() {
   if (host_.PlaySoundIfSilent(SoundId::Step)) SoundPriority = 0;
 }
@@ -26,3 +28,5 @@ void GameEngine::PlayAlwaysSound(SoundId sound, int priority) {
   host_.PlaySound(sound);
   SoundPriority = priority;
 }
+
+}  // namespace quorbel

@@ -15,17 +15,19 @@
 #include <chrono>
 
 #include "editor/EditorWindow.h"
-#include "levels/FileAccess.h"
 #include "help/HelpWindow.h"
+#include "levels/FileAccess.h"
 #include "levels/Latin1.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
-#include "platform/PanelStatusBar.h"
-#include "password/PasswordDialog.h"
-#include "platform/PictureBox.h"
 #include "levels/ProgramRandom.h"
+#include "password/PasswordDialog.h"
+#include "platform/PanelStatusBar.h"
+#include "platform/PictureBox.h"
 #include "platform/SoundOutput.h"
 #include "platform/WindowPlacement.h"
+
+namespace quorbel {
 
 namespace {
 
@@ -397,3 +399,5 @@ void TForm1::BringGameToFront() {
   raise();
   activateWindow();
 }
+
+}  // namespace quorbel

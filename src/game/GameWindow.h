@@ -5,17 +5,20 @@
 #include <array>
 #include <functional>
 
-#include "resources/CellPictures.h"
+#include "editor/LevelTestRunner.h"
 #include "engine/GameEngine.h"
 #include "engine/GameHost.h"
-#include "editor/LevelTestRunner.h"
+#include "resources/CellPictures.h"
 #include "resources/PlayfieldCanvas.h"
+
+class QAction;
+class QTimer;
+
+namespace quorbel {
 
 class PaintBox;
 class PanelStatusBar;
 class PictureBox;
-class QAction;
-class QTimer;
 class SoundOutput;
 class TForm2;
 class TForm3;
@@ -128,3 +131,5 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
 // and the arrows; letters and digits their upper-case character, function and modifier keys
 // their usual codes, any other key 0, so that no other key is taken for one of the game's.
 std::uint16_t GameKeyCode(const QKeyEvent& event);
+
+}  // namespace quorbel

@@ -5,6 +5,8 @@
 #include "platform/PictureBox.h"
 #include "platform/WindowPlacement.h"
 
+namespace quorbel {
+
 const char* const TForm3::StartText = "Auf die Bilder klicken für weitere Informationen";
 
 const std::array<const char*, 8> TForm3::Texts = {
@@ -88,3 +90,5 @@ void TForm3::FormCreate(const CellPictures& pictures) {
 void TForm3::ImageClick(std::size_t index) {
   Memo1->setPlainText(QString::fromUtf8(Texts.at(index)));
 }
+
+}  // namespace quorbel

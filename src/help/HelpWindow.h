@@ -5,8 +5,11 @@
 
 #include "resources/CellPictures.h"
 
-class PictureBox;
 class QPlainTextEdit;
+
+namespace quorbel {
+
+class PictureBox;
 
 // The help window: eight cell pictures above a text box; clicking a picture puts its
 // explanation into the box. Created once at start with the game's pictures; closing it only
@@ -31,3 +34,5 @@ class TForm3 : public QDialog {
  private:
   void FormCreate(const CellPictures& pictures);
 };
+
+}  // namespace quorbel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace quorbel {
+
 // The kinds of a playfield cell. Each number is also the index of the cell's picture in the
 // image list and the digit that stands for the cell in a LevelString.
 enum CellKind : std::int32_t {
@@ -25,3 +27,5 @@ inline constexpr int SideViewRight = 0;
 inline constexpr int SideViewLeft = 1;
 
 inline constexpr int TileSize = 32;
+
+}  // namespace quorbel

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+namespace quorbel {
+
 namespace {
 
 // The reason for a failed file operation, in German where the user may meet it often.
@@ -133,3 +135,5 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
   ::unlink(temporary.c_str());
   return false;
 }
+
+}  // namespace quorbel

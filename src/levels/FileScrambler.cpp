@@ -4,6 +4,8 @@
 
 #include "levels/FirstCharShift.h"
 
+namespace quorbel {
+
 namespace FileScrambler {
 namespace {
 
@@ -147,3 +149,5 @@ std::string dekodieren(int mode, std::string_view scrambled) {
 }
 
 }  // namespace FileScrambler
+
+}  // namespace quorbel

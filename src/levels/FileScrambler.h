@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quorbel {
+
 // The scrambler of the lines of a scrambled level file. Its range is the 86 codes 40 "(" to
 // 125 "}"; the offset of a character is its code minus 40. Both operations keep the length.
 //
@@ -34,3 +36,5 @@ void ScrambleLine(std::span<char> line);
 void UnscrambleLine(std::span<char> line);
 
 }  // namespace FileScrambler
+
+}  // namespace quorbel

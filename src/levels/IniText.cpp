@@ -6,6 +6,8 @@
 
 #include "levels/TextLines.h"
 
+namespace quorbel {
+
 namespace {
 
 bool IsBlankOrControl(char ch) {
@@ -189,3 +191,5 @@ std::string IniText::Text() const {
   }
   return out;
 }
+
+}  // namespace quorbel

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace quorbel {
+
 // INI text held whole in memory, the way level files use it.
 //
 // Reading: every line is stripped of blanks and control characters at both ends; empty lines
@@ -92,3 +94,5 @@ bool SameIniName(std::string_view a, std::string_view b);
 
 // Reads `text` by the integer rule of IniText::ReadInteger.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);
+
+}  // namespace quorbel

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace quorbel {
+
 // One level as stored: its map, its password in plain text and the numbers of charges and
 // energy fields it grants. The level being played is kept apart from this (the game's
 // Playfield), so editing a stored level never touches a game in progress.
@@ -18,3 +20,5 @@ struct LevelEntry {
 
 // An ordered set of levels; entry i is level i + 1.
 using LevelCollection = std::vector<LevelEntry>;
+
+}  // namespace quorbel

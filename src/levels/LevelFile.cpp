@@ -10,6 +10,8 @@
 #include "levels/ProgramRandom.h"
 #include "levels/TextLines.h"
 
+namespace quorbel {
+
 namespace {
 
 constexpr std::string_view CountSection = "Anzahlen";
@@ -200,3 +202,5 @@ std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents
   }
   return FindUnplayableLevel(contents.levels);
 }
+
+}  // namespace quorbel

@@ -7,6 +7,8 @@
 
 #include "levels/LevelCollection.h"
 
+namespace quorbel {
+
 // A level collection file (".lvl"): INI text, in a plain form (the editor reads and writes
 // it) and a scrambled form (the editor writes it, the game reads it). Readers take the file's
 // bytes and never fail: what they cannot use becomes the defaults, and a text without a
@@ -57,3 +59,5 @@ std::string WriteScrambledLevelFile(const LevelCollection& levels);
 // The password a level gets when its section has no key "Passwort": a fixed word followed by
 // the level number (1-based), "Komet1", "Komet2", ...
 std::string DefaultPassword(int levelNumber);
+
+}  // namespace quorbel

@@ -2,6 +2,8 @@
 
 #include "levels/Latin1.h"
 
+namespace quorbel {
+
 std::optional<MapProblem> FindMapProblem(std::string_view map) {
   if (map.size() < MapLength) return MapProblem{MapProblem::Kind::TooShort, map.size(), 0};
   for (std::size_t i = 0; i < MapLength; ++i) {
@@ -41,3 +43,5 @@ std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels) {
   }
   return std::nullopt;
 }
+
+}  // namespace quorbel

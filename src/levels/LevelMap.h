@@ -8,6 +8,8 @@
 
 #include "levels/LevelCollection.h"
 
+namespace quorbel {
+
 // Rules for a LevelString: the 240 digits of one map, row 0 first, 20 digits a row.
 inline constexpr int MapColumns = 20;
 inline constexpr int MapRows = 12;
@@ -34,3 +36,5 @@ std::array<int, 9> CountCellKinds(std::string_view map);
 // Why a collection cannot be played: "Level k kann nicht gespielt werden. ..." for the first
 // level whose map cannot be laid, or nothing when every map can be.
 std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels);
+
+}  // namespace quorbel

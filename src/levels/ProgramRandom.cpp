@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace quorbel {
+
 std::mt19937& ProgramRandom() {
   static std::mt19937 generator(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
@@ -11,3 +13,5 @@ std::mt19937& ProgramRandom() {
 void SeedProgramRandom(std::mt19937::result_type seed) {
   ProgramRandom().seed(seed);
 }
+
+}  // namespace quorbel

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quorbel {
+
 // The text layer of level files: single-byte text split into lines.
 
 // Calls `visit(line)` for each line of `bytes`, in order. Lines end at CR LF, at a lone CR and
@@ -27,3 +29,5 @@ std::vector<std::string_view> SplitTextLines(std::string_view bytes);
 
 // Appends `line` and CR LF to `out`: every written line, the last one included, ends so.
 void AppendTextLine(std::string& out, std::string_view line);
+
+}  // namespace quorbel

@@ -8,6 +8,8 @@
 #include "password/PasswordDialog.h"
 #include "platform/SdlSoundOutput.h"
 
+using namespace quorbel;
+
 namespace {
 
 QIcon ProgramIcon() {

@@ -6,6 +6,8 @@
 
 #include "platform/WindowPlacement.h"
 
+namespace quorbel {
+
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Passwort eingeben"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -44,3 +46,5 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
   }
   QDialog::keyPressEvent(event);
 }
+
+}  // namespace quorbel

@@ -5,6 +5,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace quorbel {
+
 // The password dialog of "Gehe zu Level": one edit field, "Ok" and "Abbrechen". It lives for
 // the whole run and keeps its text from one use to the next. The modal result is 1 for Ok and
 // 2 for Abbrechen or the close box; Escape does nothing, since no button cancels.
@@ -30,3 +32,5 @@ class TForm2 : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace quorbel

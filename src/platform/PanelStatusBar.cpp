@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPainter>
 
+namespace quorbel {
+
 namespace {
 constexpr int PanelGap = 2;  // between two panels, and above them
 }  // namespace
@@ -53,3 +55,5 @@ void PanelStatusBar::paintEvent(QPaintEvent*) {
                      texts_[static_cast<std::size_t>(panel)]);
   }
 }
+
+}  // namespace quorbel

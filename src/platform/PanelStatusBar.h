@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+namespace quorbel {
+
 // A status bar divided into panels of fixed widths, the last one taking the rest. Each panel
 // shows one line of text, left-aligned; child widgets (icons) may be placed on top.
 class PanelStatusBar : public QWidget {
@@ -23,3 +25,5 @@ class PanelStatusBar : public QWidget {
   std::vector<int> widths_;  // all but the last panel
   std::vector<QString> texts_;
 };
+
+}  // namespace quorbel

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace quorbel {
+
 namespace {
 
 // Picture controls are only looked at: the window they sit in takes every key.
@@ -53,3 +55,5 @@ void PaintBox::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (onPaint_) onPaint_(painter);
 }
+
+}  // namespace quorbel

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace quorbel {
+
 // A picture control: shows its own copy of a picture at its top-left corner, or scaled to
 // its size, always pixel for pixel without smoothing, also on a scaled display. A click
 // (press and release inside) emits clicked().
@@ -43,3 +45,5 @@ class PaintBox : public QWidget {
  private:
   std::function<void(QPainter&)> onPaint_;
 };
+
+}  // namespace quorbel

@@ -5,6 +5,8 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+namespace quorbel {
+
 namespace {
 
 // Decodes a WAV file image and converts it to the device's format; empty when the data is no
@@ -104,3 +106,5 @@ bool SdlSoundOutput::PlayIfSilent(std::size_t slot) {
 bool SdlSoundOutput::IsPlaying() {
   return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0;
 }
+
+}  // namespace quorbel

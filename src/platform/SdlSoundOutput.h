@@ -5,6 +5,8 @@
 
 #include "platform/SoundOutput.h"
 
+namespace quorbel {
+
 // Sound output on SDL2 audio: one device fed through its queue, so that a new sound cuts the
 // one playing by clearing the queue, and a sound plays as long as queued data is left. Sounds
 // are converted to the device's format when they are loaded, so starting one only queues it.
@@ -34,3 +36,5 @@ class SdlSoundOutput final : public SoundOutput {
   DeviceFormat deviceFormat_;
   std::vector<std::vector<std::uint8_t>> samples_;  // per slot, in the device's format
 };
+
+}  // namespace quorbel

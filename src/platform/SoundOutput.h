@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quorbel {
+
 // Plays short sounds from WAV data held in memory, one at a time. Sounds are loaded into
 // numbered slots once; a slot that was never loaded, or holds data that is no WAV, plays
 // nothing. The game window uses the SDL output; tests use a recording one.
@@ -24,3 +26,5 @@ class SoundOutput {
   virtual bool PlayIfSilent(std::size_t slot) = 0;
   virtual bool IsPlaying() = 0;
 };
+
+}  // namespace quorbel

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace quorbel {
+
 namespace {
 
 void CentreIn(QWidget& window, const QRect& area) {
@@ -28,3 +30,5 @@ void UseWindowFont(QWidget& window) {
   font.setPointSize(8);
   window.setFont(font);
 }
+
+}  // namespace quorbel

@@ -2,6 +2,14 @@
 
 #include <QString>
 
+// Pulls the compiled-in pictures into a program even when they sit in a static library.
+// Qt's resource initialiser must be named outside any namespace.
+static void InitPictureResources() {
+  Q_INIT_RESOURCE(quorbel);
+}
+
+namespace quorbel {
+
 namespace {
 
 // The pictures are copied into back buffers row by row, so they are held in the buffers'
@@ -11,11 +19,6 @@ QImage LoadPicture(const QString& name) {
 }
 
 }  // namespace
-
-// Pulls the compiled-in pictures into a program even when they sit in a static library.
-static void InitPictureResources() {
-  Q_INIT_RESOURCE(quorbel);
-}
 
 CellPictures LoadCellPictures() {
   InitPictureResources();
@@ -27,3 +30,5 @@ CellPictures LoadCellPictures() {
   pictures.MoveImageList[1] = LoadPicture(QStringLiteral("side-left.png"));
   return pictures;
 }
+
+}  // namespace quorbel

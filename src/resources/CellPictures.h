@@ -3,6 +3,8 @@
 #include <QImage>
 #include <array>
 
+namespace quorbel {
+
 // The pictures of the cells: ImageList1 holds the ten 32 x 32 cell pictures (index = cell
 // kind, 9 = the hit player), MoveImageList the player seen from the side (0 facing right,
 // 1 facing left). The game window loads them once and hands them to the help and editor
@@ -15,3 +17,5 @@ struct CellPictures {
 // Loads the pictures compiled into the program (":/pictures/cell0.png" ... "cell9.png",
 // "side-right.png", "side-left.png").
 CellPictures LoadCellPictures();
+
+}  // namespace quorbel

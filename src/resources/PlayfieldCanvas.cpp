@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace quorbel {
+
 PlayfieldCanvas::PlayfieldCanvas() : image_(Width, Height, QImage::Format_RGB32) {
   FillAllBlack();
 }
@@ -48,3 +50,5 @@ std::string PlayfieldCanvas::BmpBytes() const {
   image_.save(&buffer, "BMP");
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+
+}  // namespace quorbel

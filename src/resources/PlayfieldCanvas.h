@@ -3,6 +3,8 @@
 #include <QImage>
 #include <string>
 
+namespace quorbel {
+
 // The 640 x 384 back buffer of a playfield: every change of a cell is drawn here first and
 // then copied to the screen whole. Pictures are copied pixel for pixel (opaque, never
 // smoothed); pixels that fall outside the buffer are dropped.
@@ -27,3 +29,5 @@ class PlayfieldCanvas {
  private:
   QImage image_;
 };
+
+}  // namespace quorbel

@@ -9,11 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "cli/Tape.h"
 #include "engine/GameEngine.h"
 #include "engine/GameScrambler.h"
 #include "engine/HeadlessHost.h"
 #include "support/RunTool.h"
-#include "cli/Tape.h"
+
+using namespace quorbel;
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "levels/ProgramRandom.h"
-#include "support/TestLevels.h"
 #include "levels/TextLines.h"
+#include "support/TestLevels.h"
+
+using namespace quorbel;
 
 namespace {
 
@@ -194,14 +196,17 @@ TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-  EXPECT_NE(run.err.find("Level 3 kann nicht gespielt werden. Die Karte enthält in Zeile 12, Spalte 20"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find("Level 3 kann nicht gespielt werden. Die Karte enthält in Zeile 12, Spalte 20"),
+      std::string::npos)
       << run.err;
 
   const ToolRun missing = Tool(
       {"play", File("short.lvl", ExampleFile + "[Anzahlen]\r\nLevel=2\r\n").string(), "1", ""});
   EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_NE(missing.err.find("Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten"),
+            std::string::npos)
+      << missing.err;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/GameScrambler.h"
 #include "support/RunTool.h"
 
+using namespace quorbel;
+
 namespace {
 
 struct BadCall {

@@ -9,6 +9,8 @@
 #include "engine/GameScrambler.h"
 #include "engine/HeadlessHost.h"
 
+using namespace quorbel;
+
 namespace {
 
 using Kind = TapeStep::Kind;

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "editor/EditorModel.h"
-#include "support/EditorTestSupport.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
+#include "support/EditorTestSupport.h"
+
+using namespace quorbel;
 
 namespace {
 

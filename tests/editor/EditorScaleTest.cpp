@@ -2,6 +2,8 @@
 // the pointer lands in the cell under it, and the grid is drawn without smoothing.
 #include "support/EditorWindowTestSupport.h"
 
+using namespace quorbel;
+
 namespace {
 
 class EditorScaleTest : public EditorWindowFixture {

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <tuple>
 
-#include "support/EditorTestSupport.h"
-#include "support/EditorWindowTestSupport.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
+#include "support/EditorTestSupport.h"
+#include "support/EditorWindowTestSupport.h"
+
+using namespace quorbel;
 
 namespace {
 

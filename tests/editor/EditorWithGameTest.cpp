@@ -8,13 +8,15 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "support/EditorTestSupport.h"
-#include "support/EditorWindowTestSupport.h"
 #include "game/GameWindow.h"
 #include "levels/LevelFile.h"
-#include "platform/PanelStatusBar.h"
 #include "password/PasswordDialog.h"
+#include "platform/PanelStatusBar.h"
 #include "platform/SoundOutput.h"
+#include "support/EditorTestSupport.h"
+#include "support/EditorWindowTestSupport.h"
+
+using namespace quorbel;
 
 namespace {
 

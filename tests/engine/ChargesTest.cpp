@@ -4,6 +4,8 @@
 
 #include "engine/GameFixture.h"
 
+using namespace quorbel;
+
 namespace {
 
 constexpr std::uint16_t LetterA = 65;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace quorbel {
+
 namespace {
 
 constexpr std::string_view Legend = "@:o*#.Ex|";
@@ -119,3 +121,5 @@ void GameTest::ExpectScreenShowsPlayfield() const {
     }
   }
 }
+
+}  // namespace quorbel

@@ -12,6 +12,8 @@
 #include "levels/LevelCollection.h"
 #include "support/RecordingHost.h"
 
+namespace quorbel {
+
 // Tiny maps written as rows of text. Legend: '@' player, ':' stardust, 'o' moon, '*' sun,
 // '#' wall, '.' free cell, 'E' earth, 'x' charge, '|' energy field; digits stand for
 // themselves. Rows shorter than 20 and missing rows are filled up, so a fixture of a few
@@ -68,3 +70,5 @@ class GameTest : public testing::Test {
   RecordingHost host;
   GameEngine engine{host};
 };
+
+}  // namespace quorbel

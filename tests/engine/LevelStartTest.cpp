@@ -5,6 +5,8 @@
 #include "engine/GameFixture.h"
 #include "engine/GameScrambler.h"
 
+using namespace quorbel;
+
 namespace {
 
 TEST_F(GameTest, BuiltinLevelOneIsLaidAsDescribed) {

@@ -4,6 +4,8 @@
 
 #include "engine/GameFixture.h"
 
+using namespace quorbel;
+
 namespace {
 
 // The yield that comes right before cell (c, r) is tested: the scan runs from the bottom

@@ -1,6 +1,8 @@
 // Jumping to a level by its password.
 #include "engine/GameFixture.h"
 
+using namespace quorbel;
+
 namespace {
 
 // Level i has i suns, i mod 4 charges and i mod 3 fields, so the level laid shows which one

@@ -5,8 +5,10 @@
 #include <set>
 #include <string>
 
-#include "levels/FirstCharShift.h"
 #include "engine/GameScrambler.h"
+#include "levels/FirstCharShift.h"
+
+using namespace quorbel;
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "cli/Tape.h"
 #include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "engine/GameScrambler.h"
 #include "engine/HeadlessHost.h"
-#include "cli/Tape.h"
+
+using namespace quorbel;
 
 namespace {
 

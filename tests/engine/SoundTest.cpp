@@ -1,6 +1,8 @@
 // Which sound may cut which: the priority rule as the moves, the tick and the blast use it.
 #include "engine/GameFixture.h"
 
+using namespace quorbel;
+
 namespace {
 
 struct SoundCase {

@@ -7,8 +7,10 @@
 #include <QTimer>
 
 #include "editor/EditorWindow.h"
-#include "support/GameWindowFixture.h"
 #include "platform/PictureBox.h"
+#include "support/GameWindowFixture.h"
+
+using namespace quorbel;
 
 namespace {
 

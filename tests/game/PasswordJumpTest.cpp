@@ -3,8 +3,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/GameWindowFixture.h"
 #include "password/PasswordDialog.h"
+#include "support/GameWindowFixture.h"
+
+using namespace quorbel;
 
 namespace {
 

@@ -6,8 +6,10 @@
 #include <QTest>
 
 #include "levels/FileAccess.h"
-#include "support/GameWindowFixture.h"
 #include "levels/LevelFile.h"
+#include "support/GameWindowFixture.h"
+
+using namespace quorbel;
 
 namespace {
 

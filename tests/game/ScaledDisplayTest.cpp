@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "support/GameWindowFixture.h"
 #include "platform/PictureBox.h"
+#include "support/GameWindowFixture.h"
+
+using namespace quorbel;
 
 namespace {
 

@@ -2,9 +2,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "support/GameWindowFixture.h"
 #include "help/HelpWindow.h"
 #include "platform/PictureBox.h"
+#include "support/GameWindowFixture.h"
+
+using namespace quorbel;
 
 namespace {
 

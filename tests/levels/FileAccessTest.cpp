@@ -8,6 +8,8 @@
 #include "levels/FileAccess.h"
 #include "support/TestLevels.h"
 
+using namespace quorbel;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "levels/FileScrambler.h"
-#include "support/TestLevels.h"
 #include "levels/TextLines.h"
+#include "support/TestLevels.h"
+
+using namespace quorbel;
 
 namespace {
 

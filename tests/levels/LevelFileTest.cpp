@@ -6,8 +6,10 @@
 #include "levels/IniText.h"
 #include "levels/LevelFile.h"
 #include "levels/ProgramRandom.h"
-#include "support/TestLevels.h"
 #include "levels/TextLines.h"
+#include "support/TestLevels.h"
+
+using namespace quorbel;
 
 namespace {
 

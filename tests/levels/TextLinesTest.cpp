@@ -2,6 +2,8 @@
 
 #include "levels/TextLines.h"
 
+using namespace quorbel;
+
 namespace {
 
 using namespace std::string_literals;

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "platform/PictureBox.h"
-#include "resources/PlayfieldCanvas.h"
 #include "platform/SdlSoundOutput.h"
+#include "resources/PlayfieldCanvas.h"
 #include "support/UiTestSupport.h"
+
+using namespace quorbel;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quorbel {
+
 // Helpers shared by the editor's tests.
 
 // Twelve rows of twenty digits, top row first, joined into a LevelString.
@@ -46,3 +48,5 @@ class ScratchFolder {
  private:
   std::filesystem::path path_;
 };
+
+}  // namespace quorbel

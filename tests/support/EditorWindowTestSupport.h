@@ -14,8 +14,10 @@
 #include <deque>
 #include <vector>
 
-#include "resources/CellPictures.h"
 #include "editor/EditorWindow.h"
+#include "resources/CellPictures.h"
+
+namespace quorbel {
 
 // The colour of cell picture k in the tests: every picture one distinct solid colour, so that
 // a pixel of the presented grid tells which picture was drawn there.
@@ -167,3 +169,5 @@ inline int RunEditorWindowTests(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+}  // namespace quorbel

@@ -15,6 +15,8 @@
 #include "platform/PanelStatusBar.h"
 #include "support/UiTestSupport.h"
 
+namespace quorbel {
+
 // A game window started in a fresh folder. Its sounds/ holds the six files, each with its
 // own name as content, unless the test asks for fewer; pictures are saved into the folder.
 class GameWindowTest : public ::testing::Test {
@@ -71,3 +73,5 @@ class GameWindowTest : public ::testing::Test {
  private:
   QString previous_;
 };
+
+}  // namespace quorbel

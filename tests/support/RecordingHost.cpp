@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace quorbel {
+
 void RecordingHost::Paint(int value, int x, int y) {
   // The back buffer drops what falls outside it.
   if (x < 0 || y < 0 || x >= 20 * TileSize || y >= 12 * TileSize) return;
@@ -90,3 +92,5 @@ void RecordingHost::ClearRecord() {
   for (auto& work : pending_) work.first -= yields;
   yields = 0;
 }
+
+}  // namespace quorbel

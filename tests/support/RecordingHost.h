@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "levels/CellKind.h"
 #include "engine/GameHost.h"
+#include "levels/CellKind.h"
+
+namespace quorbel {
 
 // A host that records everything the engine asks of it. It keeps a model of the screen (the
 // picture last drawn on each of the 20 x 12 cells), an ordered log of the effects whose order
@@ -73,3 +75,5 @@ class RecordingHost : public GameHost {
   std::array<std::array<int, 12>, 20> screen_{};
   std::vector<std::pair<int, std::function<void()>>> pending_;
 };
+
+}  // namespace quorbel

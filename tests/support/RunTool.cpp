@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace quorbel {
+
 namespace {
 
 // A file for one output stream of the child, removed again when the run is over.
@@ -71,3 +73,5 @@ ToolRun RunTool(const std::vector<std::string>& args) {
 std::string TapePath(const std::string& name) {
   return std::string(QUORBEL_TAPES_DIR) + "/" + name;
 }
+
+}  // namespace quorbel

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace quorbel {
+
 // What one run of quorbel-levels gave back.
 struct ToolRun {
   int exitCode = -1;
@@ -16,3 +18,5 @@ ToolRun RunTool(const std::vector<std::string>& args);
 
 // The path of a tape in the test data.
 std::string TapePath(const std::string& name);
+
+}  // namespace quorbel

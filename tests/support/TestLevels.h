@@ -6,6 +6,8 @@
 
 #include "levels/LevelCollection.h"
 
+namespace quorbel {
+
 // Small level collections for the tests of level files.
 namespace TestLevels {
 
@@ -62,3 +64,5 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
 }
 
 }  // namespace TestLevels
+
+}  // namespace quorbel

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace quorbel {
+
 ModalAnswerer::ModalAnswerer() : ModalAnswerer([](QWidget&) {}) {}
 
 ModalAnswerer::ModalAnswerer(Answer answer) : answer_(std::move(answer)) {
@@ -63,3 +65,5 @@ QImage BlackSquare() {
   black.fill(Qt::black);
   return black;
 }
+
+}  // namespace quorbel

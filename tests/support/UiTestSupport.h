@@ -16,6 +16,8 @@
 class QMessageBox;
 class QWidget;
 
+namespace quorbel {
+
 // A sound output that plays nothing and remembers what it was asked. A sound "plays" from its
 // start until the test ends it with Silence(); each call is logged as "play <data>",
 // "if-silent <data>" or "refused <data>", where <data> is the slot's WAV data as text.
@@ -98,3 +100,5 @@ QImage Square(const QImage& image, int x, int y);
 
 // A black 32 x 32 square.
 QImage BlackSquare();
+
+}  // namespace quorbel
