@@ -92,7 +92,7 @@ std::string RunPlay(const std::string& source, const std::string& level, const s
   out["ChargeRow"] = engine.ChargeRow;
   out["FieldCol"] = engine.FieldCol;
   out["FieldRow"] = engine.FieldRow;
-  out["Timer1"] = engine.Timer1;
+  out["Timer1"] = engine.Timer1();
   out["Playfield"] = PlayfieldText(engine);
   out["Panels"] = host.panels;
   auto messages = nlohmann::ordered_json::array();

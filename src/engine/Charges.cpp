@@ -7,7 +7,6 @@ void GameEngine::sprengung() {
   const int cc = ChargeCol;
   const int cr = ChargeRow;
   PlayAlwaysSound(SoundId::Blast, 7);
-  Playfield(cc, cr) = CellEmpty;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy)
       host_.DrawTile(CellEmpty, (cc + dx) * TileSize, (cr + dy) * TileSize);

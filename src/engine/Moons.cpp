@@ -67,7 +67,7 @@ void GameEngine::Steinefallen() {
       }
     }
   }
-  if (MoonMoved) PlayRankedSound(2);
+  if (MoonMoved) PlayMoonSound(2);
   host_.PresentPlayfield();
   if (MoonMoved) SetTimer1(true);
 }

@@ -53,7 +53,7 @@ void GameEngine::FormKeyDown(std::uint16_t key) {
   }
   DrawPlayer(key);
   host_.PresentPlayfield();
-  if (!Timer1) SetTimer1(true);
+  if (!timer1_) SetTimer1(true);
   host_.SetPanel(0, CountPanel(SunsLeft));
   CheckLevelWon();
 }
@@ -87,7 +87,7 @@ void GameEngine::TryPush(int dc) {
   if (Playfield(c, r) == CellPlayer) Playfield(c, r) = CellEmpty;
   host_.DrawTile(CellMoon, TileSize * beyond, PlayerY);
   PlayerX += TileSize * dc;
-  PlayRankedSound(3);
+  PlayMoonSound(3);
 }
 
 void GameEngine::PlaceCharge() {
@@ -156,7 +156,7 @@ void GameEngine::CheckLevelWon() {
 }
 
 void GameEngine::SetTimer1(bool enabled) {
-  Timer1 = enabled;
+  timer1_ = enabled;
   host_.SetTimer(enabled);
 }
 

@@ -206,21 +206,22 @@ std::uint16_t GameKeyCode(const QKeyEvent& event) {
     case Qt::Key_Down:
       return Key::Down;
     case Qt::Key_Shift:
-      return 16;
+      return Key::Shift;
     case Qt::Key_Control:
-      return 17;
+      return Key::Control;
     case Qt::Key_Alt:
-      return 18;
+      return Key::Alt;
     default:
       break;
   }
+  // Qt numbers letters and digits by their upper-case character, as the game does.
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
     return static_cast<std::uint16_t>(key);
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
-    return static_cast<std::uint16_t>(112 + (key - Qt::Key_F1));
+    return static_cast<std::uint16_t>(Key::F1 + (key - Qt::Key_F1));
   }
-  return 0;
+  return Key::NoKey;
 }
 
 // Every key reaches the game, held keys repeating, since the window's controls take no focus.

@@ -96,7 +96,7 @@ std::string BrokenInvariant(const GameEngine& game) {
   const auto sunsAtStart = std::count(map.begin(), map.begin() + 240, '3');
   if (game.SunsLeft != sunsOnField || game.SunsLeft > sunsAtStart)
     return "SunsLeft does not match the suns collected";
-  if (!game.Timer1 && AnyMoonCanMove(game)) return "timer off while a moon can move";
+  if (!game.Timer1() && AnyMoonCanMove(game)) return "timer off while a moon can move";
   return {};
 }
 
@@ -138,7 +138,7 @@ void Soak(int level, std::uint32_t seed, bool interruptTicks) {
       PlayTape(game, keySteps[index]);
     } else if (roll < 995) {
       tape.Add(".");
-      if (game.Timer1) game.Steinefallen();
+      if (game.Timer1()) game.Steinefallen();
     } else if (roll < 998) {
       tape.Add("X");
       game.FormKeyDown(Key::Escape);
