@@ -74,8 +74,8 @@ ToolRun RunTool(const std::vector<std::string>& args) {
   return RunProgram(std::move(argv));
 }
 
-ToolRun RunToolAsOrdinaryUser(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{QUORBEL_RUN_UNPRIVILEGED, QUORBEL_LEVELS_TOOL};
+ToolRun RunToolAsOrdinaryUser(const std::string& home, const std::vector<std::string>& args) {
+  std::vector<std::string> argv{QUORBEL_RUN_AS_USER, home, QUORBEL_LEVELS_TOOL};
   argv.insert(argv.end(), args.begin(), args.end());
   return RunProgram(std::move(argv));
 }
