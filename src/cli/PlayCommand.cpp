@@ -37,16 +37,6 @@ std::string TapeText(const std::string& tape) {
   return text.str();
 }
 
-std::string PlayfieldText(const GameEngine& engine) {
-  std::string cells;
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
-      cells += static_cast<char>('0' + engine.Playfield(c, r));
-    }
-  }
-  return cells;
-}
-
 }  // namespace
 
 void LoadSource(GameEngine& engine, const std::string& source) {
@@ -92,8 +82,8 @@ std::string RunPlay(const std::string& source, const std::string& level, const s
   out["ChargeRow"] = engine.ChargeRow;
   out["FieldCol"] = engine.FieldCol;
   out["FieldRow"] = engine.FieldRow;
-  out["Timer1"] = engine.Timer1;
-  out["Playfield"] = PlayfieldText(engine);
+  out["Timer1"] = engine.Timer1();
+  out["Playfield"] = MapOfGrid(engine.Playfield);
   out["Panels"] = host.panels;
   auto messages = nlohmann::ordered_json::array();
   for (const auto& message : host.messages) {

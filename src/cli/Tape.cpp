@@ -9,8 +9,6 @@ namespace quorbel {
 
 namespace {
 
-constexpr std::uint16_t KeyWithoutAction = 65;
-
 std::string Where(int line, int column) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
@@ -39,7 +37,7 @@ bool KeyOfToken(char token, std::uint16_t& key) {
       key = Key::Escape;
       return true;
     case 'K':
-      key = KeyWithoutAction;
+      key = Key::A;  // a key without an action of its own
       return true;
     default:
       return false;
@@ -142,14 +140,14 @@ void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps) {
           engine.FormKeyDown(step.key);
           break;
         case TapeStep::Kind::Interval:
-          if (engine.Timer1) engine.Steinefallen();
+          if (engine.Timer1()) engine.Steinefallen();
           break;
         case TapeStep::Kind::UntilTimerOff: {
           int intervals = 0;
-          for (; engine.Timer1 && intervals < MaxIntervalsUntilTimerOff; ++intervals) {
+          for (; engine.Timer1() && intervals < MaxIntervalsUntilTimerOff; ++intervals) {
             engine.Steinefallen();
           }
-          if (engine.Timer1) {
+          if (engine.Timer1()) {
             throw TapeError("'*' at " + Where(step.line, step.column) +
                             ": the timer is still on after " +
                             std::to_string(MaxIntervalsUntilTimerOff) + " intervals");

@@ -28,9 +28,6 @@ struct EditorMessage {
 // LevelSichern, which every command that reads the collection calls first.
 class EditorModel {
  public:
-  static constexpr int PaintBoxWidth = 640;
-  static constexpr int PaintBoxHeight = 384;
-
   // Calls nothing on the host; the window draws the first grid once its buffer exists.
   explicit EditorModel(EditorHost& host);
 
@@ -106,7 +103,6 @@ class EditorModel {
   bool IsEarthOrPlayer(int c, int r) const;
   void PaintCell(int c, int r);
   void MoveUnique(int& col, int& row, CellKind kind, int c, int r);
-  std::string GridAsLevelString() const;
   std::optional<EditorMessage> ReplaceCollection(LevelCollection levels);
 
   EditorHost& host_;

@@ -85,7 +85,7 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
 
   PaintBox1 = new EditorPaintBox(EditorBuffer.Image(), client);
   PaintBox1->setObjectName("PaintBox1");
-  PaintBox1->setGeometry(16, 80, EditorModel::PaintBoxWidth, EditorModel::PaintBoxHeight);
+  PaintBox1->setGeometry(16, 80, PlayfieldWidth, PlayfieldHeight);
   PaintBox1->OnMouseDown = [this](int x, int y) { PaintBox1MouseDown(x, y); };
   PaintBox1->OnMouseMove = [this](int x, int y, bool left) { PaintBox1MouseMove(x, y, left); };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameHost.h"
+#include "engine/KeyCodes.h"
 #include "engine/Playfield.h"
 #include "levels/CellKind.h"
 #include "levels/LevelCollection.h"
@@ -48,7 +49,9 @@ class GameEngine {
   int PictureNo = 0;  // number of the next playfield picture saved in this level
 
   // --- Timer and sound. ---
-  bool Timer1 = false;  // the 20 ms fall timer
+  // Whether the 20 ms fall timer runs; the engine switches it only through the host, which
+  // keeps the window's timer in step.
+  bool Timer1() const { return timer1_; }
   bool MoonMoved = false;
   int SoundPriority = 0;
 
@@ -63,7 +66,7 @@ class GameEngine {
   // LevelNo names the level on the playfield again.
   void NextLevel();
 
-  // One key press in the game window; `key` is the virtual key code.
+  // One key press in the game window; `key` is its code (engine/KeyCodes.h).
   void FormKeyDown(std::uint16_t key);
 
   // One tick of the fall timer.
@@ -109,23 +112,13 @@ class GameEngine {
   // Sounds by their priority rule.
   void PlayStepSound();
   void PlaySunSound();
-  void PlayRankedSound(int priority);  // SoundMoon for falling (2) and pushing (3)
+  void PlayMoonSound(int priority);  // falling (2) and pushing (3) moons
   void PlayAlwaysSound(SoundId sound, int priority);
 
   GameHost& host_;
+  bool timer1_ = false;
   int laidLevelNo_ = 0;  // the level on the playfield, 0 before the first one
   bool inTick_ = false;
 };
-
-// Virtual key codes of the keys the game reads.
-namespace Key {
-inline constexpr std::uint16_t Return = 13;
-inline constexpr std::uint16_t Escape = 27;
-inline constexpr std::uint16_t Space = 32;
-inline constexpr std::uint16_t Left = 37;
-inline constexpr std::uint16_t Up = 38;
-inline constexpr std::uint16_t Right = 39;
-inline constexpr std::uint16_t Down = 40;
-}  // namespace Key
 
 }  // namespace quorbel

@@ -53,7 +53,7 @@ void GameEngine::FormKeyDown(std::uint16_t key) {
   }
   DrawPlayer(key);
   host_.PresentPlayfield();
-  if (!Timer1) SetTimer1(true);
+  if (!timer1_) SetTimer1(true);
   host_.SetPanel(0, CountPanel(SunsLeft));
   CheckLevelWon();
 }
@@ -62,7 +62,7 @@ bool GameEngine::TryStep(int dc, int dr) {
   const auto [c, r] = PlayerCellNow();
   const int tc = c + dc;
   const int tr = r + dr;
-  if (tc < 0 || tc >= PlayfieldGrid::Columns || tr < 0 || tr >= PlayfieldGrid::Rows) return false;
+  if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) return false;
   const CellKind target = Playfield(tc, tr);
   if (!Enterable(target)) return false;
   if (target == CellSun) {
@@ -80,14 +80,14 @@ bool GameEngine::TryStep(int dc, int dr) {
 void GameEngine::TryPush(int dc) {
   const auto [c, r] = PlayerCellNow();
   const int beyond = c + 2 * dc;
-  if (beyond < 0 || beyond >= PlayfieldGrid::Columns) return;
+  if (beyond < 0 || beyond >= PlayfieldColumns) return;
   if (Playfield(c + dc, r) != CellMoon || Playfield(beyond, r) != CellEmpty) return;
   Playfield(beyond, r) = CellMoon;
   Playfield(c + dc, r) = CellPlayer;
   if (Playfield(c, r) == CellPlayer) Playfield(c, r) = CellEmpty;
   host_.DrawTile(CellMoon, TileSize * beyond, PlayerY);
   PlayerX += TileSize * dc;
-  PlayRankedSound(3);
+  PlayMoonSound(3);
 }
 
 void GameEngine::PlaceCharge() {
@@ -156,7 +156,7 @@ void GameEngine::CheckLevelWon() {
 }
 
 void GameEngine::SetTimer1(bool enabled) {
-  Timer1 = enabled;
+  timer1_ = enabled;
   host_.SetTimer(enabled);
 }
 

@@ -1,6 +1,12 @@
-// Which sound may cut which: a sound only cuts one of lower or equal rank, and the step
-// sound never cuts anything. SoundPriority is the rank of the sound started last; it is not
-// reset when a sound ends, so whether a sound plays is asked of the output itself.
+// Which sound may cut which. A sound starts in one of three forms:
+// - only if silent: the step sound starts only when nothing plays, so it never cuts anything;
+// - ranked: the sun and moon sounds start when nothing plays, or cut the sound that plays
+//   when it was started with a low enough rank (the sun only cuts the step sound, rank 0; a
+//   moon cuts one of its own rank or lower);
+// - always: the blast and field sounds (which set their rank) and the hit sound (which leaves
+//   it) start at once, cutting whatever plays.
+// SoundPriority is the rank of the sound started last; it is not reset when a sound ends, so
+// whether a sound plays is asked of the output itself.
 #include "engine/GameEngine.h"
 
 namespace quorbel {
@@ -17,7 +23,7 @@ void GameEngine::PlaySunSound() {
   }
 }
 
-void GameEngine::PlayRankedSound(int priority) {
+void GameEngine::PlayMoonSound(int priority) {
   if (!host_.SoundPlaying() || SoundPriority <= priority) {
     SoundPriority = priority;
     host_.PlaySound(SoundId::Moon);

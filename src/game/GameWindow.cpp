@@ -31,10 +31,10 @@ namespace quorbel {
 
 namespace {
 
-constexpr int StripHeight = 32;
+constexpr int StripHeight = TileSize;
 constexpr int StatusHeight = 20;
-constexpr int ClientWidth = PlayfieldCanvas::Width;
-constexpr int ClientHeight = StripHeight + PlayfieldCanvas::Height + 1 + StatusHeight;  // 437
+constexpr int ClientWidth = PlayfieldWidth;
+constexpr int ClientHeight = StripHeight + PlayfieldHeight + 1 + StatusHeight;  // 437
 
 QString FromUtf8(const std::string& text) {
   // Texts of several lines are joined by CR LF; a message box breaks lines at LF alone.
@@ -77,7 +77,7 @@ void TForm1::BuildWindow() {
   Image1 = new PictureBox(client);
   Image1->setGeometry(0, 0, ClientWidth, StripHeight);
   PaintBox1 = new PaintBox(client);
-  PaintBox1->setGeometry(0, StripHeight, PlayfieldCanvas::Width, PlayfieldCanvas::Height);
+  PaintBox1->setGeometry(0, StripHeight, PlayfieldWidth, PlayfieldHeight);
   PaintBox1->SetOnPaint([this](QPainter& painter) { PaintBox1Paint(painter); });
   StatusBar1 = new PanelStatusBar({100, 100, 100}, client);
   StatusBar1->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
@@ -143,7 +143,8 @@ void TForm1::FormCreate() {
 
   QImage strip(ClientWidth, StripHeight, QImage::Format_RGB32);
   QPainter painter(&strip);
-  for (int i = 0; i < 20; ++i) painter.drawImage(32 * i, 0, pictures_.ImageList1[CellWall]);
+  for (int i = 0; i < PlayfieldColumns; ++i)
+    painter.drawImage(TileSize * i, 0, pictures_.ImageList1[CellWall]);
   painter.end();
   Image1->SetPicture(strip);
 
@@ -206,21 +207,22 @@ std::uint16_t GameKeyCode(const QKeyEvent& event) {
     case Qt::Key_Down:
       return Key::Down;
     case Qt::Key_Shift:
-      return 16;
+      return Key::Shift;
     case Qt::Key_Control:
-      return 17;
+      return Key::Control;
     case Qt::Key_Alt:
-      return 18;
+      return Key::Alt;
     default:
       break;
   }
+  // Qt numbers letters and digits by their upper-case character, as the game does.
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
     return static_cast<std::uint16_t>(key);
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
-    return static_cast<std::uint16_t>(112 + (key - Qt::Key_F1));
+    return static_cast<std::uint16_t>(Key::F1 + (key - Qt::Key_F1));
   }
-  return 0;
+  return Key::NoKey;
 }
 
 // Every key reaches the game, held keys repeating, since the window's controls take no focus.

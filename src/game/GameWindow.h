@@ -65,7 +65,7 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   PictureBox* SonnenIMG;
   PictureBox* SprengladungenIMG;
   PictureBox* EnergiefelderIMG;
-  QTimer* Timer1;
+  QTimer* Timer1;  // the 20 ms fall timer; the engine's Timer1() mirrors whether it runs
   QAction* Levelladen1;
   QAction* Ende1;
   QAction* Nein1;
@@ -127,9 +127,9 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   TForm4* form4_ = nullptr;
 };
 
-// The key code the engine gets for a key: 13, 27, 32 and 37 to 40 for Return, Escape, Space
-// and the arrows; letters and digits their upper-case character, function and modifier keys
-// their usual codes, any other key 0, so that no other key is taken for one of the game's.
+// The key code the engine gets for a key (engine/KeyCodes.h): the game's keys, letters,
+// digits, function and modifier keys their codes, any other key NoKey, so that no other key
+// is taken for one of the game's.
 std::uint16_t GameKeyCode(const QKeyEvent& event);
 
 }  // namespace quorbel

@@ -14,10 +14,11 @@ std::optional<MapProblem> FindMapProblem(std::string_view map) {
 
 std::string DescribeMapProblem(const MapProblem& problem) {
   if (problem.kind == MapProblem::Kind::TooShort) {
-    return "Die Karte hat " + std::to_string(problem.position) + " statt 240 Zeichen.";
+    return "Die Karte hat " + std::to_string(problem.position) + " statt " +
+           std::to_string(MapLength) + " Zeichen.";
   }
-  const auto row = problem.position / MapColumns + 1;
-  const auto column = problem.position % MapColumns + 1;
+  const auto row = problem.position / PlayfieldColumns + 1;
+  const auto column = problem.position % PlayfieldColumns + 1;
   const auto code = static_cast<unsigned char>(problem.character);
   const std::string shown = code >= 32 && code != 127
                                 ? "\"" + Latin1ToUtf8(std::string(1, problem.character)) + "\""

@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "levels/LevelCollection.h"
+#include "levels/PlayfieldGeometry.h"
 
 namespace quorbel {
 
-// Rules for a LevelString: the 240 digits of one map, row 0 first, 20 digits a row.
-inline constexpr int MapColumns = 20;
-inline constexpr int MapRows = 12;
-inline constexpr std::size_t MapLength = MapColumns * MapRows;
+// Rules for a LevelString: the 240 digits of one map, row 0 first, 20 digits a row
+// (levels/PlayfieldGeometry.h).
 
 // Why a map cannot be laid. Only the first 240 characters count; a longer text is usable.
 struct MapProblem {

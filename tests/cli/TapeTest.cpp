@@ -157,11 +157,11 @@ TEST_F(TapePlay, PasswordJumpsToItsLevelAndAWrongOneRestarts) {
 
 TEST_F(TapePlay, AnIntervalTicksOnlyWhileTheTimerRuns) {
   Play("K");  // level 1 at rest: the key switches the timer on, the tick finds nothing moving
-  EXPECT_TRUE(engine.Timer1);
+  EXPECT_TRUE(engine.Timer1());
   Play(".");
-  EXPECT_FALSE(engine.Timer1);
+  EXPECT_FALSE(engine.Timer1());
   Play("3.");
-  EXPECT_FALSE(engine.Timer1);
+  EXPECT_FALSE(engine.Timer1());
 }
 
 TEST_F(TapePlay, WaitingRunsTicksUntilTheMoonsHaveSettled) {
@@ -171,9 +171,9 @@ TEST_F(TapePlay, WaitingRunsTicksUntilTheMoonsHaveSettled) {
   EXPECT_EQ(engine.Playfield(3, 1), CellMoon);
   Play(".");
   EXPECT_EQ(engine.Playfield(2, 2), CellMoon);
-  EXPECT_TRUE(engine.Timer1);
+  EXPECT_TRUE(engine.Timer1());
   Play("*");
-  EXPECT_FALSE(engine.Timer1);
+  EXPECT_FALSE(engine.Timer1());
   EXPECT_EQ(engine.Playfield(2, 2), CellEmpty);
   EXPECT_EQ(engine.Playfield(2, 4), CellMoon);
   EXPECT_TRUE(host.messages.empty());

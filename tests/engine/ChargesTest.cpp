@@ -8,8 +8,6 @@ using namespace quorbel;
 
 namespace {
 
-constexpr std::uint16_t LetterA = 65;
-
 int Blasts(const RecordingHost& host) {
   return static_cast<int>(std::ranges::count(host.sounds, SoundId::Blast));
 }
@@ -48,10 +46,10 @@ TEST_P(FiringTest, GoesOffOutsideTheThreeByThreeArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FiringTest,
-    testing::Values(FiringCase{"StayOnIt", {LetterA, Key::Return}, false},
+    testing::Values(FiringCase{"StayOnIt", {Key::A, Key::Return}, false},
                     FiringCase{"OneStep", {Key::Right}, false},
                     FiringCase{"Diagonal", {Key::Right, Key::Down}, false},
-                    FiringCase{"OtherKeysInsideTheArea", {Key::Left, LetterA, Key::Space}, false},
+                    FiringCase{"OtherKeysInsideTheArea", {Key::Left, Key::A, Key::Space}, false},
                     FiringCase{"TwoColumns", {Key::Right, Key::Right}, true},
                     FiringCase{"TwoRows", {Key::Up, Key::Up}, true},
                     FiringCase{"TwoColumnsOneRow", {Key::Down, Key::Left, Key::Left}, true},
@@ -77,7 +75,7 @@ TEST_F(GameTest, BlastClearsEveryKindAndMoonsAboveFallAfterwards) {
   EXPECT_EQ(Show(engine.Playfield),
             Expected({".o.o.", ".....", ".....", ".....", "..@.E"}, {.fill = '.'}));
   ExpectScreenShowsPlayfield();
-  EXPECT_TRUE(engine.Timer1);
+  EXPECT_TRUE(engine.Timer1());
   Ticks(1);
   EXPECT_EQ(Show(engine.Playfield),
             Expected({".....", ".o.o.", ".....", ".....", "..@.E"}, {.fill = '.'}));
@@ -92,7 +90,7 @@ TEST_F(GameTest, BlastOnTheFieldKeepsItsProtection) {
   EXPECT_EQ((Cell{engine.FieldCol, engine.FieldRow}), (Cell{1, 1}));
   Ticks(3);
   EXPECT_EQ(engine.Playfield(1, 3), CellMoon) << "still held up by the field";
-  Keys({LetterA});
+  Keys({Key::A});
   EXPECT_EQ(host.Screen(1, 1), CellEnergyField);
 }
 
@@ -121,7 +119,7 @@ TEST_P(LostByBlastTest, RestartsTheLevel) {
   EXPECT_EQ(host.sounds, std::vector<SoundId>{SoundId::Blast}) << "no hit sound";
   EXPECT_EQ(State(engine, host), laid);
   EXPECT_EQ(host.Screen(1, 1), CellPlayer) << "the player drawn at his start";
-  EXPECT_TRUE(engine.Timer1);
+  EXPECT_TRUE(engine.Timer1());
 }
 
 INSTANTIATE_TEST_SUITE_P(Blasts, LostByBlastTest,

@@ -96,7 +96,7 @@ TEST_F(GameTest, TickAtRestPresentsAndLeavesTheTimerOff) {
   EXPECT_EQ(host.yields, 240);
   EXPECT_EQ(host.presents, 1);
   EXPECT_EQ(host.timerSwitches, std::vector<bool>{false});
-  EXPECT_FALSE(engine.Timer1);
+  EXPECT_FALSE(engine.Timer1());
   EXPECT_FALSE(engine.MoonMoved);
   EXPECT_TRUE(host.sounds.empty());
   EXPECT_TRUE(host.draws.empty());
@@ -156,7 +156,7 @@ TEST_P(HitTest, MoonArrivingAbovePlayer) {
   // The level starts again; the hitting moon was the last cell of the scan.
   EXPECT_EQ(engine.LevelNo, 1);
   EXPECT_EQ(Show(engine.Playfield), Expected(hit.rows, hit.spec.layout));
-  EXPECT_TRUE(engine.Timer1);
+  EXPECT_TRUE(engine.Timer1());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +214,7 @@ TEST_F(GameTest, KeyPressInTheMiddleOfATick) {
     const Rows waiting{".o", "@.", ".E"};
     EXPECT_EQ(Show(engine.Playfield), Expected(fallsNow ? moved : waiting));
     EXPECT_EQ(engine.MoonMoved, fallsNow);
-    EXPECT_TRUE(engine.Timer1) << "the key press switched the timer on";
+    EXPECT_TRUE(engine.Timer1()) << "the key press switched the timer on";
     EXPECT_EQ(host.yields, 240);
     engine.Steinefallen();
     EXPECT_EQ(Show(engine.Playfield), Expected(moved));
@@ -243,10 +243,10 @@ TEST_F(GameTest, TimerSwitchedOnInsideATickStaysOn) {
   host.AtYield(10, [&] { engine.Steinefallen(); });
   engine.Steinefallen();
   EXPECT_FALSE(engine.MoonMoved);
-  EXPECT_TRUE(engine.Timer1);
+  EXPECT_TRUE(engine.Timer1());
   EXPECT_TRUE(host.timerOn);
   engine.Steinefallen();
-  EXPECT_FALSE(engine.Timer1);
+  EXPECT_FALSE(engine.Timer1());
 }
 
 TEST_F(GameTest, TicksDuringTheWinMessageLeaveTheNextLevelIntact) {

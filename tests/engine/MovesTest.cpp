@@ -7,8 +7,6 @@ using namespace quorbel;
 
 namespace {
 
-constexpr std::uint16_t LetterA = 65;
-
 struct StepCase {
   const char* name;
   Rows before;
@@ -116,7 +114,7 @@ TEST_F(GameTest, PlayerIsDrawnFacingTheKey) {
        {Facing{Key::Right, {RecordingHost::Draw::SideView, SideViewRight, 32, 0}},
         Facing{Key::Left, {RecordingHost::Draw::SideView, SideViewLeft, 32, 0}},
         Facing{Key::Up, {RecordingHost::Draw::Tile, CellPlayer, 32, 0}},
-        Facing{LetterA, {RecordingHost::Draw::Tile, CellPlayer, 32, 0}}}) {
+        Facing{Key::A, {RecordingHost::Draw::Tile, CellPlayer, 32, 0}}}) {
     host.ClearRecord();
     engine.FormKeyDown(key);
     ASSERT_FALSE(host.draws.empty());
@@ -249,7 +247,7 @@ TEST_F(GameTest, WinningTheLastLevelStaysOnIt) {
 
   // Any key that ends on the earth shows both again.
   host.ClearRecord();
-  Keys({LetterA});
+  Keys({Key::A});
   EXPECT_EQ(host.messages, final);
   host.ClearRecord();
   Keys({Key::Escape});

@@ -141,9 +141,10 @@ TEST_F(GameWindowTest, OnlyTheGamesKeysMoveThePlayer) {
 
 TEST(GameKeyCodeTest, MapsKeysToTheGamesCodes) {
   const std::vector<std::pair<Qt::Key, int>> cases = {
-      {Qt::Key_Return, 13},  {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
-      {Qt::Key_Left, 37},    {Qt::Key_Up, 38},    {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
-      {Qt::Key_A, 65},       {Qt::Key_7, 55},     {Qt::Key_F1, 112},    {Qt::Key_Percent, 0},
+      {Qt::Key_Return, 13},  {Qt::Key_Enter, 13},   {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
+      {Qt::Key_Left, 37},    {Qt::Key_Up, 38},      {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
+      {Qt::Key_A, 65},       {Qt::Key_7, 55},       {Qt::Key_F1, 112},    {Qt::Key_F12, 123},
+      {Qt::Key_Shift, 16},   {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},    {Qt::Key_Percent, 0},
       {Qt::Key_ParenLeft, 0}};
   for (const auto& [key, code] : cases) {
     const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
