@@ -370,7 +370,7 @@ void TForm1::Levelladen1Click() {
     return;
   }
   if (const auto unplayable = FindUnplayableLevel(contents)) {
-    ShowMessage(*unplayable, "Fehler");
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   engine_.SetLevelSet(contents.levels);
@@ -386,7 +386,7 @@ void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCo
     return;
   }
   if (const auto unplayable = FindUnplayableLevel(levels)) {
-    ShowMessage(*unplayable, "Fehler");
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   engine_.SetLevelSet(levels);
