@@ -155,7 +155,7 @@ LevelFileContents ReadPlainLevelFile(std::string_view bytes) {
 LevelFileContents ReadScrambledLevelFile(std::string_view bytes) {
   // Unscrambled lines may hold CR, LF or NUL, so they are handed on by length.
   std::string text;
-  std::vector<std::size_t> lengths;
+  std::vector<std::uint32_t> lengths;
   text.reserve(bytes.size() / 2);
   bool isFiller = false;
   ForEachTextLine(bytes, [&](std::string_view line) {
@@ -165,7 +165,7 @@ LevelFileContents ReadScrambledLevelFile(std::string_view bytes) {
     text += line;
     const std::span<char> unscrambled(text.data() + start, line.size());
     FileScrambler::UnscrambleLine(unscrambled);
-    lengths.push_back(line.size());
+    lengths.push_back(static_cast<std::uint32_t>(line.size()));
   });
   return ReadLevels(IniText(std::move(text), lengths));
 }
