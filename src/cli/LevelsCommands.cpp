@@ -6,7 +6,7 @@
 #include "cli/LevelSource.h"
 #include "cli/PlayCommand.h"
 #include "levels/CellKind.h"
-#include "levels/Latin1.h"
+#include "levels/CodePage.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {
@@ -34,7 +34,7 @@ std::string LevelLine(int number, const LevelEntry& level, const std::string& pr
          std::to_string(counts[CellEarth]) + ", Sonnen " + std::to_string(counts[CellSun]) +
          ", Monde " + std::to_string(counts[CellMoon]) + " | Sprengungen " +
          std::to_string(level.Charges) + ", Energiefelder " + std::to_string(level.Fields) +
-         " | Passwort „" + Latin1ToUtf8(level.Password) + "“";
+         " | Passwort „" + CodePageToShownUtf8(level.Password) + "“";
 }
 
 LevelFileContents ReadNamingLevels(const std::string& path, bool scrambled) {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/GameEngine.h"
-#include "levels/Latin1.h"
+#include "levels/CodePage.h"
 
 namespace quorbel {
 
@@ -155,7 +155,7 @@ void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps) {
           break;
         }
         case TapeStep::Kind::Password:
-          engine.JumpToPassword(Utf8ToLatin1(step.password));
+          engine.JumpToTypedPassword(step.password);
           break;
       }
     }

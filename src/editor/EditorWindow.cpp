@@ -15,6 +15,7 @@
 
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
+#include "levels/CodePage.h"
 
 namespace quorbel {
 
@@ -233,13 +234,13 @@ int TForm4::EnergieValue() const {
   return EnergieEDIT->TypedValue();
 }
 std::string TForm4::PasswortText() const {
-  return PWEDIT->text().toLatin1().toStdString();
+  return Utf8ToCodePageLossy(PWEDIT->text().toStdString());
 }
 
 void TForm4::ShowLevelFields(int charges, int fields, const std::string& password) {
   SprengEDIT->setValue(charges);
   EnergieEDIT->setValue(fields);
-  PWEDIT->setText(QString::fromLatin1(password.data(), static_cast<qsizetype>(password.size())));
+  PWEDIT->setText(QString::fromStdString(CodePageToUtf8(password)));
 }
 
 // --- The level selector. ---

@@ -17,7 +17,7 @@
 #include "editor/EditorWindow.h"
 #include "help/HelpWindow.h"
 #include "levels/FileAccess.h"
-#include "levels/Latin1.h"
+#include "levels/CodePage.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
 #include "levels/ProgramRandom.h"
@@ -305,7 +305,7 @@ void TForm1::EndeClick() {
 
 void TForm1::Nein1Click() {
   if (form2_ == nullptr || form2_->exec() != TForm2::ResultOk) return;
-  engine_.JumpToPassword(Utf8ToLatin1(form2_->Password().toStdString()));
+  engine_.JumpToTypedPassword(form2_->Password().toStdString());
 }
 
 void TForm1::Hilfe1Click() {

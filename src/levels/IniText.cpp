@@ -194,10 +194,10 @@ bool SplitKeyLine(std::string_view line, std::string_view& name, std::string_vie
 }  // namespace
 
 std::size_t IniText::IndexPosition(std::string_view name) const {
-  const auto found = std::lower_bound(
-      index_.begin(), index_.end(), name, [this](std::uint32_t section, std::string_view wanted) {
-        return NameLess(NameOf(sections_[section]), wanted);
-      });
+  const auto found = std::lower_bound(index_.begin(), index_.end(), name,
+                                      [this](std::uint32_t section, std::string_view wanted) {
+                                        return NameLess(NameOf(sections_[section]), wanted);
+                                      });
   return static_cast<std::size_t>(found - index_.begin());
 }
 
