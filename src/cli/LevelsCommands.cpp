@@ -41,9 +41,14 @@ LevelFileContents ReadNamingLevels(const std::string& path, bool scrambled) {
   const std::string bytes = ReadFileOrThrow(path);
   LevelFileContents contents =
       scrambled ? ReadScrambledLevelFile(bytes) : ReadPlainLevelFile(bytes);
+  if (auto unusable = DescribeUnusableCount(path, contents)) throw UsageError(*unusable);
   if (contents.levels.empty()) {
     throw UsageError("Die Datei „" + path + "“ enthält keine Leveldaten in " +
                      (scrambled ? "verschlüsselter" : "unverschlüsselter") + " Form.");
+  }
+  // A conversion that dropped a level would lose it without a word.
+  if (auto missing = FindMissingLevel(contents)) {
+    throw UsageError("Die Datei „" + path + "“: " + *missing);
   }
   return contents;
 }

@@ -176,10 +176,6 @@ std::string_view IniText::NameOf(const Section& section) const {
   return View(section.nameStart, section.nameLength);
 }
 
-std::string_view IniText::TextOf(const Line& line) const {
-  return View(line.start, line.length);
-}
-
 namespace {
 
 // The name and the value of a key line; false for a line without "=".
@@ -192,6 +188,26 @@ bool SplitKeyLine(std::string_view line, std::string_view& name, std::string_vie
 }
 
 }  // namespace
+
+IniLine ClassifyIniLine(std::string_view raw) {
+  std::string_view line;
+  switch (Classify(raw, line)) {
+    case LineKind::Skipped:
+      return {IniLine::Kind::Skipped, {}};
+    case LineKind::Header:
+      return {IniLine::Kind::Header, Strip(line.substr(1, line.size() - 2))};
+    case LineKind::Body:
+      break;
+  }
+  std::string_view name, value;
+  if (SplitKeyLine(line, name, value)) return {IniLine::Kind::Key, name};
+  return {IniLine::Kind::Other, {}};
+}
+
+std::string_view IniText::TextOf(const Line& line) const {
+  return View(line.start, line.length);
+}
+
 
 std::size_t IniText::IndexPosition(std::string_view name) const {
   const auto found = std::lower_bound(index_.begin(), index_.end(), name,

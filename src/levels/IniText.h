@@ -101,6 +101,15 @@ class IniText {
 // Compares section or key names as IniText does: without regard to ASCII letter case.
 bool SameIniName(std::string_view a, std::string_view b);
 
+// How the reading rules take one line: skipped (empty or a comment), a section header, a key
+// line with its name, or a line inside a section that matches no key.
+struct IniLine {
+  enum class Kind { Skipped, Header, Key, Other };
+  Kind kind;
+  std::string_view name;  // the section's or the key's name
+};
+IniLine ClassifyIniLine(std::string_view raw);
+
 // Reads `text` by the integer rule of IniText::ReadInteger.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);
 

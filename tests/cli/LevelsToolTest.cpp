@@ -8,6 +8,7 @@
 #include "levels/LevelFile.h"
 #include "levels/ProgramRandom.h"
 #include "levels/TextLines.h"
+#include "support/RunTool.h"
 #include "support/TestLevels.h"
 
 using namespace quorbel;
@@ -18,12 +19,6 @@ namespace fs = std::filesystem;
 using TestLevels::ExampleFile;
 using TestLevels::ExampleLevel;
 using TestLevels::MadeUpLevels;
-
-struct ToolRun {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
 
 std::string Slurp(const fs::path& path) {
   std::string bytes, error;
@@ -56,8 +51,11 @@ class LevelsToolTest : public testing::Test {
     command +=
         " >" + Quoted((folder / "stdout").string()) + " 2>" + Quoted((folder / "stderr").string());
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "stdout"),
-            Slurp(folder / "stderr")};
+    ToolRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(folder / "stdout");
+    run.err = Slurp(folder / "stderr");
+    return run;
   }
 
   fs::path folder;
@@ -65,6 +63,26 @@ class LevelsToolTest : public testing::Test {
 
 std::vector<std::string_view> Lines(const std::string& text) {
   return SplitTextLines(text);
+}
+
+// A collection file whose count names three levels, with the sections of levels 1 and 3 only.
+std::string GapFile() {
+  std::string bytes = WritePlainLevelFile(MadeUpLevels(3));
+  const auto second = bytes.find("[Level2]");
+  bytes.erase(second, bytes.find("[Level3]") - second);
+  return bytes;
+}
+
+// The same, scrambled: the scrambled save of the three levels without the lines of level 2.
+std::string ScrambledGapFile() {
+  const std::string full = WriteScrambledLevelFile(MadeUpLevels(3));
+  const auto lines = SplitTextLines(full);
+  std::string bytes;
+  // Lines 2(3 + 6) to 2(3 + 12) - 1 stand for the section of level 2 and its filler.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i < 2 * 9 || i >= 2 * 15) AppendTextLine(bytes, lines[i]);
+  }
+  return bytes;
 }
 
 TEST_F(LevelsToolTest, CheckReportsEveryLevelOfAGoodFileInEitherForm) {
@@ -132,6 +150,22 @@ TEST_F(LevelsToolTest, UnreadableFilesGiveOneLineOnStandardErrorAndExitCodeTwo) 
       {"a count without level sections",
        {"check", File("count.lvl", "[Anzahlen]\r\nLevel=2147483647\r\n").string()},
        "enthält keine Leveldaten"},
+      {"level sections without a count",
+       {"check", File("nocount.lvl", ExampleFile.substr(ExampleFile.find("[Level1]"))).string()},
+       "“ hat Levelabschnitte, aber keine Levelanzahl: im Abschnitt „Anzahlen“ fehlt der "
+       "Schlüssel „Level“."},
+      {"level sections with a count that is no number",
+       {"check", File("badcount.lvl", "[Anzahlen]\r\nLevel=dr\x07" "ei\r\n" +
+                                          ExampleFile.substr(ExampleFile.find("[Level1]")))
+                     .string()},
+       "“ hat Levelabschnitte, aber keine brauchbare Levelanzahl: „Level=dr\\x07ei“ im Abschnitt "
+       "„Anzahlen“ ist keine Zahl ab 1."},
+      {"scramble a file that misses a level",
+       {"scramble", File("gap.lvl", GapFile()).string(), (folder / "o").string()},
+       "“: Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level."},
+      {"unscramble a file that misses a level",
+       {"unscramble", File("sgap.lvl", ScrambledGapFile()).string(), (folder / "o").string()},
+       "“: Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level."},
       {"scramble a scrambled file",
        {"scramble", File("s.lvl", WriteScrambledLevelFile({ExampleLevel()})).string(),
         (folder / "o").string()},
@@ -156,6 +190,33 @@ TEST_F(LevelsToolTest, UnreadableFilesGiveOneLineOnStandardErrorAndExitCodeTwo) 
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(folder / "o"));
   }
+}
+
+// Root passes every permission check, so the tool runs as an ordinary user here.
+TEST_F(LevelsToolTest, ScrambleRefusesAWriteProtectedTarget) {
+  const fs::path home = folder / "home";
+  fs::create_directories(home);
+  const fs::path in = home / "in.lvl";
+  const fs::path out = home / "out.lvl";
+  std::ofstream(in, std::ios::binary) << ExampleFile;
+  std::ofstream(out, std::ios::binary) << "protected";
+  fs::permissions(out, fs::perms(0444));
+  const ToolRun run = RunToolAsOrdinaryUser(home.string(), {"scramble", in.string(), out.string()});
+  if (run.exitCode == OrdinaryUserUnavailable) GTEST_SKIP() << run.err;
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "quorbel-levels: Die Datei „" + out.string() +
+                         "“ kann nicht geschrieben werden (Zugriff verweigert).\n");
+  EXPECT_EQ(Slurp(out), "protected");
+  EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);
+}
+
+TEST_F(LevelsToolTest, CheckShowsControlBytesEscaped) {
+  std::string bytes = ExampleFile;  // a control byte inside a value is read as it stands
+  bytes.replace(bytes.find("KometZ"), 6, "a\x1b[2Jb\x80");
+  const ToolRun run = Tool({"check", File("c.lvl", bytes).string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Passwort „a\\x1B[2Jb€“"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
 }
 
 TEST_F(LevelsToolTest, ScrambleAndUnscrambleAreTheEditorsSaveAndTheGamesReading) {

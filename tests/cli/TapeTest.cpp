@@ -121,13 +121,13 @@ TEST_P(TapeRejects, NamingThePlace) {
 INSTANTIATE_TEST_SUITE_P(
     Tapes, TapeRejects,
     ::testing::Values(
-        BadTape{"UnknownLetter", "R\n  q", "unknown token 'q' at line 2, column 3"},
-        BadTape{"ControlCharacter", "R\x01", "unknown token code 1 at line 1, column 2"},
-        BadTape{"CountAtTheEnd", "R 5 # five", "count without a token at line 1, column 3"},
-        BadTape{"CountAboveTheLimit", "10000001R", "count above 10000000 at line 1, column 1"},
+        BadTape{"UnknownLetter", "R\n  q", "TAPE: unbekanntes Zeichen 'q' in Zeile 2, Spalte 3"},
+        BadTape{"ControlCharacter", "R\x01", "TAPE: unbekanntes Zeichen mit dem Code 1 in Zeile 1, Spalte 2"},
+        BadTape{"CountAtTheEnd", "R 5 # five", "TAPE: Anzahl ohne Zeichen danach in Zeile 1, Spalte 3"},
+        BadTape{"CountAboveTheLimit", "10000001R", "TAPE: Anzahl über 10000000 in Zeile 1, Spalte 1"},
         BadTape{"PasswordWithoutQuotes", "P Mondschub",
-                "P needs a password in double quotes at line 1, column 1"},
-        BadTape{"PasswordNotClosed", "L\n P\"Mond", "unterminated password at line 2, column 2"}),
+                "TAPE: P braucht ein Passwort in doppelten Anführungszeichen in Zeile 1, Spalte 1"},
+        BadTape{"PasswordNotClosed", "L\n P\"Mond", "TAPE: Passwort ohne schließendes Anführungszeichen in Zeile 2, Spalte 2"}),
     [](const auto& info) { return info.param.name; });
 
 class TapePlay : public ::testing::Test {
