@@ -20,8 +20,8 @@ int ParseLevelNumber(const std::string& text, int levelCount) {
     throw UsageError("LEVEL „" + text + "“ ist keine ganze Zahl.");
   }
   if (number < 1 || number > levelCount) {
-    throw UsageError("LEVEL " + text + " liegt nicht zwischen 1 und " +
-                     std::to_string(levelCount) + ".");
+    throw UsageError("LEVEL " + text + " liegt nicht zwischen 1 und " + std::to_string(levelCount) +
+                     ".");
   }
   return number;
 }

@@ -156,8 +156,8 @@ void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps) {
           }
           if (engine.Timer1()) {
             throw TapeError("TAPE: „*“ in " + Where(step.line, step.column) +
-                            ": der Timer läuft nach " +
-                            std::to_string(MaxIntervalsUntilTimerOff) + " Intervallen noch");
+                            ": der Timer läuft nach " + std::to_string(MaxIntervalsUntilTimerOff) +
+                            " Intervallen noch");
           }
           break;
         }

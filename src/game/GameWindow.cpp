@@ -16,8 +16,8 @@
 
 #include "editor/EditorWindow.h"
 #include "help/HelpWindow.h"
-#include "levels/FileAccess.h"
 #include "levels/CodePage.h"
+#include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
 #include "levels/ProgramRandom.h"

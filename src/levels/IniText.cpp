@@ -208,7 +208,6 @@ std::string_view IniText::TextOf(const Line& line) const {
   return View(line.start, line.length);
 }
 
-
 std::size_t IniText::IndexPosition(std::string_view name) const {
   const auto found = std::lower_bound(index_.begin(), index_.end(), name,
                                       [this](std::uint32_t section, std::string_view wanted) {

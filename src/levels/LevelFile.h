@@ -21,9 +21,9 @@ namespace quorbel {
 
 // What a reader found.
 struct LevelFileContents {
-  bool countFound = false;         // section "Anzahlen" holds a key "Level"
-  std::int32_t declaredCount = 0;  // that key's integer, 0 when missing or not a number
-  std::string countText;           // that key's value as written
+  bool countFound = false;          // section "Anzahlen" holds a key "Level"
+  std::int32_t declaredCount = 0;   // that key's integer, 0 when missing or not a number
+  std::string countText;            // that key's value as written
   bool levelSectionsFound = false;  // the file has a section "Level1"
   // Levels 1 to N, read up to the first level whose section is missing: a count of
   // 2147483647 over a small file gives only the levels it holds sections for.

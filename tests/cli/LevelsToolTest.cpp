@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
@@ -109,7 +110,7 @@ TEST_F(LevelsToolTest, CheckReportsEveryLevelOfAGoodFileInEitherForm) {
 TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
   LevelCollection levels(5, ExampleLevel());
   levels[0].Map.resize(100);
-  levels[1].Map[45] = 'x';
+  levels[1].Map[45] = ' ';
   levels[2].Map[25] = '0';
   levels[3].Map[197] = '1';
   levels[4].Password = "gr\xfcn";
@@ -120,7 +121,7 @@ TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
   ASSERT_EQ(lines.size(), 7u) << run.out;
   EXPECT_TRUE(lines[0].starts_with("Level 1: Die Karte hat 100 statt 240 Zeichen. |")) << lines[0];
   EXPECT_TRUE(
-      lines[1].starts_with("Level 2: Die Karte enthält in Zeile 3, Spalte 6 das Zeichen \"x\""))
+      lines[1].starts_with("Level 2: Die Karte enthält in Zeile 3, Spalte 6 das Zeichen \" \""))
       << lines[1];
   EXPECT_TRUE(lines[2].starts_with(
       "Level 3: Die Karte hat 2 Spielerfelder statt genau einem. | Spieler 2,"))
@@ -155,8 +156,10 @@ TEST_F(LevelsToolTest, UnreadableFilesGiveOneLineOnStandardErrorAndExitCodeTwo) 
        "“ hat Levelabschnitte, aber keine Levelanzahl: im Abschnitt „Anzahlen“ fehlt der "
        "Schlüssel „Level“."},
       {"level sections with a count that is no number",
-       {"check", File("badcount.lvl", "[Anzahlen]\r\nLevel=dr\x07" "ei\r\n" +
-                                          ExampleFile.substr(ExampleFile.find("[Level1]")))
+       {"check", File("badcount.lvl",
+                      "[Anzahlen]\r\nLevel=dr\x07"
+                      "ei\r\n" +
+                          ExampleFile.substr(ExampleFile.find("[Level1]")))
                      .string()},
        "“ hat Levelabschnitte, aber keine brauchbare Levelanzahl: „Level=dr\\x07ei“ im Abschnitt "
        "„Anzahlen“ ist keine Zahl ab 1."},
@@ -247,6 +250,18 @@ TEST_F(LevelsToolTest, PlayReadsALevelFileOfEitherForm) {
     EXPECT_NE(run.out.find("\"Level 2, Passwort: " + levels[1].Password + "\""), std::string::npos)
         << run.out;
   }
+}
+
+// A field raised at (2, 1) and a charge laid at (3, 2): every coordinate in its own key.
+TEST_F(LevelsToolTest, PlayReportsWhereTheChargeAndTheFieldAre) {
+  const fs::path path = File("set.lvl", ExampleFile);
+  const ToolRun run = Tool({"play", path.string(), "1", "R E D R S"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto state = nlohmann::json::parse(run.out);
+  EXPECT_EQ(state["FieldCol"], 2);
+  EXPECT_EQ(state["FieldRow"], 1);
+  EXPECT_EQ(state["ChargeCol"], 3);
+  EXPECT_EQ(state["ChargeRow"], 2);
 }
 
 TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {

@@ -46,8 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"LevelWithTrailingText",
                 {"play", "builtin", "2x", "R"},
                 "LEVEL „2x“ ist keine ganze Zahl."},
-        BadCall{"LevelZero", {"play", "builtin", "0", "R"}, "LEVEL 0 liegt nicht zwischen 1 und 9."},
-        BadCall{"LevelTen", {"play", "builtin", "10", "R"}, "LEVEL 10 liegt nicht zwischen 1 und 9."},
+        BadCall{
+            "LevelZero", {"play", "builtin", "0", "R"}, "LEVEL 0 liegt nicht zwischen 1 und 9."},
+        BadCall{
+            "LevelTen", {"play", "builtin", "10", "R"}, "LEVEL 10 liegt nicht zwischen 1 und 9."},
         BadCall{"UnknownToken",
                 {"play", "builtin", "1", "R *\n  R Q"},
                 "TAPE: unbekanntes Zeichen 'Q' in Zeile 2, Spalte 5"},
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"play", "builtin", "1", "@" + TapePath("")},
                 "“ kann nicht geöffnet werden (das ist ein Ordner)."},
         BadCall{"TapeMissing", {"play", "builtin", "1"}, "Es fehlt das Argument TAPE."},
-        BadCall{"NoCommand", {}, "Es fehlt der Befehl (play, check, scramble, unscramble, render)."},
+        BadCall{
+            "NoCommand", {}, "Es fehlt der Befehl (play, check, scramble, unscramble, render)."},
         BadCall{"ExtraArgument", {"play", "builtin", "1", "R", "L"}, "Unerwartete Argumente: L."}),
     [](const auto& info) { return info.param.name; });
 
@@ -82,8 +85,9 @@ TEST(LevelsToolHelp, IsGerman) {
     const ToolRun run = RunTool(args);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Aufruf: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Optionen:\n  -h,--help                   Diese Hilfe zeigen und beenden"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("Optionen:\n  -h,--help                   Diese Hilfe zeigen und beenden"),
+        std::string::npos)
         << run.out;
     for (const char* english : {"Usage", "Options", "Subcommand", "SUBCOMMAND", "Positionals",
                                 "REQUIRED", "TEXT", "Print this", " the "}) {
