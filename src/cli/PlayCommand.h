@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/GameEngineFwd.h"
 #include "levels/LevelCollection.h"
 
 namespace quorbel {
 
-class GameEngine;
 class HeadlessHost;
 
 // A SOURCE, LEVEL or TAPE argument that cannot be used; the message says which and why.
