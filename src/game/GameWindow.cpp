@@ -122,7 +122,9 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::FormCreate() {
-  if (const auto error = sound_.Open()) ShowError(*error);
+  if (const auto error = sound_.Open()) {
+    ShowError("Die Tonausgabe kann nicht geöffnet werden.\r\n" + *error);
+  }
   SeedProgramRandom(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   engine_.PictureNo = 0;
