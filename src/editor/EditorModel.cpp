@@ -39,8 +39,8 @@ void EditorModel::DrawEditorGrid() {
   }
 }
 
-void EditorModel::Image6Click(int tag) {
-  SelectedKind = tag;
+void EditorModel::SelectKind(int kind) {
+  SelectedKind = kind;
 }
 
 bool EditorModel::IsEarthOrPlayer(int c, int r) const {
@@ -48,7 +48,7 @@ bool EditorModel::IsEarthOrPlayer(int c, int r) const {
          (c == EditorPlayerCol && r == EditorPlayerRow);
 }
 
-void EditorModel::PaintBox1MouseDown(int x, int y) {
+void EditorModel::PressAt(int x, int y) {
   // A press always lies inside the paint box; the check only keeps the grid safe.
   if (x < 0 || x >= PlayfieldWidth || y < 0 || y >= PlayfieldHeight) return;
   const int c = x / TileSize;
@@ -58,7 +58,7 @@ void EditorModel::PaintBox1MouseDown(int x, int y) {
   PaintCell(c, r);
 }
 
-void EditorModel::PaintBox1MouseMove(int x, int y, bool leftButtonHeld) {
+void EditorModel::DragTo(int x, int y, bool leftButtonHeld) {
   // While a button is held the paint box also hears moves outside itself.
   if (x < 0 || x >= PlayfieldWidth || y < 0 || y >= PlayfieldHeight) return;
   const int c = x / TileSize;
@@ -161,7 +161,7 @@ std::optional<EditorMessage> EditorModel::ReplaceCollection(LevelCollection leve
   return LoadEditorLevel(0);
 }
 
-void EditorModel::TestenClick(bool onlyShown, int selected, LevelTestRunner& runner) {
+void EditorModel::StartTestRun(bool onlyShown, int selected, LevelTestRunner& runner) {
   if (!IsEntry(selected)) return;
   LevelSichern(selected);
   // "Nur dieses Level" lays the shown level as the last one of the set; the game then ends

@@ -122,7 +122,9 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::FormCreate() {
-  if (const auto error = sound_.Open()) ShowError(*error);
+  if (const auto error = sound_.Open()) {
+    ShowError("Die Tonausgabe kann nicht geöffnet werden.\r\n" + *error);
+  }
   SeedProgramRandom(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   engine_.PictureNo = 0;
@@ -370,7 +372,7 @@ void TForm1::Levelladen1Click() {
     return;
   }
   if (const auto unplayable = FindUnplayableLevel(contents)) {
-    ShowMessage(*unplayable, "Fehler");
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   engine_.SetLevelSet(contents.levels);
@@ -386,7 +388,7 @@ void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCo
     return;
   }
   if (const auto unplayable = FindUnplayableLevel(levels)) {
-    ShowMessage(*unplayable, "Fehler");
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   engine_.SetLevelSet(levels);

@@ -262,8 +262,8 @@ TEST_F(GameWindowTest, MissingSoundsGiveOneErrorAndASilentStart) {
     EXPECT_EQ(engine().LevelNo, 1);
     EXPECT_EQ(Panel(3), LevelOnePanel());
     form.reset();
-    QDir(folder.path()).removeRecursively();
-    QDir().mkpath(folder.path());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
   }
 }
 
@@ -273,7 +273,8 @@ TEST_F(GameWindowTest, DeviceFailureIsShownAndTheGameGoesOn) {
   Start();
   ASSERT_EQ(answerer.boxes.size(), 1u);
   EXPECT_EQ(answerer.boxes[0].caption, "Quorbel");
-  EXPECT_EQ(answerer.boxes[0].text, "no audio device here");
+  EXPECT_EQ(answerer.boxes[0].text,
+            "Die Tonausgabe kann nicht geöffnet werden.\nno audio device here");
   EXPECT_EQ(engine().LevelNo, 1);
 }
 

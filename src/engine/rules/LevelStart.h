@@ -65,10 +65,9 @@ void BasicGameEngine<Host>::NextLevel() {
     return;
   }
   const std::size_t i = static_cast<std::size_t>(wanted - 1);
-  if (const auto problem = FindMapProblem(LevelMaps[i])) {
+  if (const auto unplayable = CheckPlayable(wanted, LevelMaps[i])) {
     LevelNo = laidLevelNo_;
-    host_.ShowError("Level " + std::to_string(wanted) + " kann nicht gestartet werden. " +
-                    DescribeMapProblem(*problem));
+    host_.ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
 
