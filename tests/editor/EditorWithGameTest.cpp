@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/GameWindow.h"
+#include "game/SoundFiles.h"
 #include "levels/LevelFile.h"
 #include "password/PasswordDialog.h"
 #include "platform/PanelStatusBar.h"
@@ -58,8 +59,8 @@ class EditorWithGameTest : public EditorWindowFixture {
     previous_ = new QString(QDir::currentPath());
     folder_ = new QTemporaryDir;
     QDir(folder_->path()).mkdir("sounds");
-    for (const char* name : TForm1::SoundFiles) {
-      QFile file(folder_->filePath(QString("sounds/") + name));
+    for (const SoundFile& sound : SoundFiles) {
+      QFile file(folder_->filePath(QString("sounds/") + sound.name));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QDir::setCurrent(folder_->path());

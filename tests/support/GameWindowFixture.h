@@ -12,6 +12,7 @@
 #include "engine/BuiltinLevels.h"
 #include "engine/GameScrambler.h"
 #include "game/GameWindow.h"
+#include "game/SoundFiles.h"
 #include "platform/PanelStatusBar.h"
 #include "support/UiTestSupport.h"
 
@@ -28,10 +29,10 @@ class GameWindowTest : public ::testing::Test {
   }
 
   // Starts the game with the first `soundFiles` sound files present.
-  void Start(std::size_t soundFiles = TForm1::SoundFiles.size()) {
+  void Start(std::size_t soundFiles = SoundFiles.size()) {
     ASSERT_TRUE(folder.isValid());
     QDir(folder.path()).mkdir(QStringLiteral("sounds"));
-    for (std::size_t i = 0; i < soundFiles; ++i) WriteSound(TForm1::SoundFiles[i]);
+    for (std::size_t i = 0; i < soundFiles; ++i) WriteSound(SoundFiles[i].name);
     QDir::setCurrent(folder.path());
     form = std::make_unique<TForm1>(sound);
     form->PictureFolder = folder.path();
