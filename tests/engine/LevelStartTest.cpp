@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "engine/BuiltinLevels.h"
-#include "engine/GameFixture.h"
 #include "engine/GameScrambler.h"
+#include "support/GameFixture.h"
 
 using namespace quorbel;
 
 namespace {
 
-TEST_F(GameTest, BuiltinLevelOneIsLaidAsDescribed) {
+TEST_F(GameTest, BuiltinLevelOneLaysItsCellsCountersAndPassword) {
   engine.SetUpBuiltinLevels();
   engine.LevelNo = 0;
   engine.NextLevel();
