@@ -24,7 +24,9 @@
 #include "password/PasswordDialog.h"
 #include "platform/PanelStatusBar.h"
 #include "platform/PictureBox.h"
+#include "platform/ProgramFolders.h"
 #include "platform/SoundOutput.h"
+#include "platform/StandardDialogs.h"
 #include "platform/WindowPlacement.h"
 
 namespace quorbel {
@@ -52,7 +54,7 @@ const std::array<const char*, 6> TForm1::SoundFiles = {"click.wav", "jelly.wav",
 
 TForm1::TForm1(SoundOutput& sound, QWidget* parent)
     : QMainWindow(parent), sound_(sound), pictures_(LoadCellPictures()), engine_(*this) {
-  PictureFolder = QCoreApplication::applicationDirPath();
+  PictureFolder = FindPictureFolder(QCoreApplication::applicationDirPath());
   ChooseLevelFile = [this] { return ChooseLevelFileByDialog(); };
   BuildWindow();
   BuildMenu();
@@ -155,8 +157,9 @@ void TForm1::FormCreate() {
 
 // A file that cannot be read ends the reading there: it and the files after it stay silent.
 void TForm1::ReadSounds() {
+  const QDir folder(FindSoundFolder(QDir::currentPath(), QCoreApplication::applicationDirPath()));
   for (std::size_t slot = 0; slot < SoundFiles.size(); ++slot) {
-    QFile file(QDir::current().filePath(QStringLiteral("sounds/") + SoundFiles[slot]));
+    QFile file(folder.filePath(QString::fromLatin1(SoundFiles[slot])));
     if (!file.exists()) {
       ShowError("File not found.");
       return;
@@ -229,12 +232,16 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   engine_.FormKeyDown(GameKeyCode(*event));
 }
 
+// The editor's question is asked once: when the program is to end, the editor goes with the
+// game window, so that ending the program does not close it (and ask) a second time.
 void TForm1::closeEvent(QCloseEvent* event) {
   if (form4_ != nullptr && !form4_->FormCloseQuery()) {
     event->ignore();
+    BringGameToFront();  // the keys reach the game again, not the closed question
     return;
   }
   event->accept();
+  if (form4_ != nullptr) form4_->hide();
   emit closed();
 }
 
@@ -261,14 +268,19 @@ void TForm1::SetPanel(int panel, const std::string& text) {
 }
 
 void TForm1::ShowMessage(const std::string& text, const std::string& caption) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), FromUtf8(text), QMessageBox::Ok,
-                  this);
-  box.exec();
+  ShowBox(QMessageBox::NoIcon, text, caption);
 }
 
 void TForm1::ShowError(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), FromUtf8(text),
-                  QMessageBox::Ok, this);
+  ShowBox(QMessageBox::Critical, text, ApplicationTitle);
+}
+
+// A box shown before the game window (a start-up error) stands alone in the middle of the
+// screen: over the hidden window it would stand where that window was not yet placed.
+void TForm1::ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
+  QMessageBox box(icon, QString::fromUtf8(caption), FromUtf8(text), QMessageBox::Ok,
+                  isVisible() ? this : nullptr);
+  FitCaption(box);
   box.exec();
 }
 
@@ -303,12 +315,16 @@ void TForm1::EndeClick() {
 }
 
 void TForm1::Nein1Click() {
-  if (form2_ == nullptr || form2_->exec() != TForm2::ResultOk) return;
+  if (form2_ == nullptr) return;
+  CentreOver(*form2_, *this);
+  if (form2_->exec() != TForm2::ResultOk) return;
   engine_.JumpToPassword(Utf8ToLatin1(form2_->Password().toStdString()));
 }
 
 void TForm1::Hilfe1Click() {
-  if (form3_ != nullptr) form3_->exec();
+  if (form3_ == nullptr) return;
+  CentreOver(*form3_, *this);
+  form3_->exec();
 }
 
 void TForm1::ber1Click() {
@@ -332,6 +348,7 @@ void TForm1::BildSpeichern1Click() {
       QDir(PictureFolder)
           .filePath(QStringLiteral("Level%1_%2.bmp").arg(engine_.LevelNo).arg(engine_.PictureNo));
   std::string error;
+  QDir().mkpath(PictureFolder);  // a folder that cannot be made fails the write, which says so
   if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), BackBuffer_.BmpBytes(), error)) {
     ShowError(error);
     return;
@@ -343,6 +360,7 @@ QString TForm1::ChooseLevelFileByDialog() {
   QFileDialog dialog(this);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  LabelInGerman(dialog);
   dialog.setNameFilter(QStringLiteral("Level Datei (*.lvl)"));
   dialog.setDefaultSuffix(QStringLiteral("lvl"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 #include <array>
 #include <functional>
@@ -35,8 +36,8 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   Q_OBJECT
 
  public:
-  // The sound files, read in this order from sounds/ under the current folder into the slot
-  // of their SoundId.
+  // The sound files, read in this order into the slot of their SoundId from sounds/ under the
+  // current folder, or from the installed data folder (FindSoundFolder).
   static const std::array<const char*, 6> SoundFiles;
 
   // Runs FormCreate: opens the sound device, sets up the built-in levels, lays level 1 and
@@ -54,7 +55,8 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   GameEngine& Engine() { return engine_; }
   const PlayfieldCanvas& BackBuffer() const { return BackBuffer_; }
 
-  // Seams: where the level file comes from (empty = cancelled) and where pictures are saved.
+  // Seams: where the level file comes from (empty = cancelled) and where pictures are saved
+  // (FindPictureFolder; made when the first picture is saved).
   std::function<QString()> ChooseLevelFile;
   QString PictureFolder;
 
@@ -115,6 +117,7 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   void BuildMenu();
   void FormCreate();
   void ReadSounds();
+  void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption);
   void PaintBox1Paint(QPainter& painter);
   QString ChooseLevelFileByDialog();
 
