@@ -120,8 +120,8 @@ void ReadCells(benchmark::State& state) {
   const PlayfieldGrid& grid = game.engine.Playfield;
   for (auto _ : state) {
     int sum = 0;
-    for (int r = PlayfieldGrid::Rows - 1; r >= 0; --r) {
-      for (int c = PlayfieldGrid::Columns - 1; c >= 0; --c) {
+    for (int r = PlayfieldRows - 1; r >= 0; --r) {
+      for (int c = PlayfieldColumns - 1; c >= 0; --c) {
         benchmark::DoNotOptimize(grid);
         sum += grid(c, r);
       }

@@ -37,16 +37,6 @@ std::string TapeText(const std::string& tape) {
   return text.str();
 }
 
-std::string PlayfieldText(const GameEngine& engine) {
-  std::string cells;
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
-      cells += static_cast<char>('0' + engine.Playfield(c, r));
-    }
-  }
-  return cells;
-}
-
 }  // namespace
 
 void LoadSource(GameEngine& engine, const std::string& source) {
@@ -61,13 +51,9 @@ void LoadSource(GameEngine& engine, const std::string& source) {
   engine.SetLevelSet(file.contents.levels);
 }
 
-void StartLevel(GameEngine& engine, const HeadlessHost& host, const std::string& level) {
-  const int number = ParseLevelNumber(level, engine.LevelCount);
-  engine.LevelNo = number - 1;
+void StartLevel(GameEngine& engine, const std::string& level) {
+  engine.LevelNo = ParseLevelNumber(level, engine.LevelCount) - 1;
   engine.NextLevel();
-  if (engine.LevelNo != number) {
-    throw UsageError("LEVEL " + level + " cannot be started: " + host.messages.back().text);
-  }
 }
 
 std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape) {
@@ -75,7 +61,7 @@ std::string RunPlay(const std::string& source, const std::string& level, const s
   GameEngine engine(host);
   LoadSource(engine, source);
   const auto steps = ParseTape(TapeText(tape));
-  StartLevel(engine, host, level);
+  StartLevel(engine, level);
   PlayTape(engine, steps);
 
   nlohmann::ordered_json out;
@@ -93,7 +79,7 @@ std::string RunPlay(const std::string& source, const std::string& level, const s
   out["FieldCol"] = engine.FieldCol;
   out["FieldRow"] = engine.FieldRow;
   out["Timer1"] = engine.Timer1();
-  out["Playfield"] = PlayfieldText(engine);
+  out["Playfield"] = MapOfGrid(engine.Playfield);
   out["Panels"] = host.panels;
   auto messages = nlohmann::ordered_json::array();
   for (const auto& message : host.messages) {

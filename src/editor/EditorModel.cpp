@@ -34,13 +34,13 @@ void EditorModel::ClearEditorGrid() {
 }
 
 void EditorModel::DrawEditorGrid() {
-  for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
-    for (int r = 0; r < PlayfieldGrid::Rows; ++r) host_.DrawEditorCell(EditorGrid(c, r), c, r);
+  for (int c = 0; c < PlayfieldColumns; ++c) {
+    for (int r = 0; r < PlayfieldRows; ++r) host_.DrawEditorCell(EditorGrid(c, r), c, r);
   }
 }
 
-void EditorModel::Image6Click(int tag) {
-  SelectedKind = tag;
+void EditorModel::SelectKind(int kind) {
+  SelectedKind = kind;
 }
 
 bool EditorModel::IsEarthOrPlayer(int c, int r) const {
@@ -48,9 +48,9 @@ bool EditorModel::IsEarthOrPlayer(int c, int r) const {
          (c == EditorPlayerCol && r == EditorPlayerRow);
 }
 
-void EditorModel::PaintBox1MouseDown(int x, int y) {
+void EditorModel::PressAt(int x, int y) {
   // A press always lies inside the paint box; the check only keeps the grid safe.
-  if (x < 0 || x >= PaintBoxWidth || y < 0 || y >= PaintBoxHeight) return;
+  if (x < 0 || x >= PlayfieldWidth || y < 0 || y >= PlayfieldHeight) return;
   const int c = x / TileSize;
   const int r = y / TileSize;
   if (IsEarthOrPlayer(c, r)) return;
@@ -58,9 +58,9 @@ void EditorModel::PaintBox1MouseDown(int x, int y) {
   PaintCell(c, r);
 }
 
-void EditorModel::PaintBox1MouseMove(int x, int y, bool leftButtonHeld) {
+void EditorModel::DragTo(int x, int y, bool leftButtonHeld) {
   // While a button is held the paint box also hears moves outside itself.
-  if (x < 0 || x >= PaintBoxWidth || y < 0 || y >= PaintBoxHeight) return;
+  if (x < 0 || x >= PlayfieldWidth || y < 0 || y >= PlayfieldHeight) return;
   const int c = x / TileSize;
   const int r = y / TileSize;
   if (IsEarthOrPlayer(c, r) || !leftButtonHeld) return;
@@ -84,16 +84,6 @@ void EditorModel::PaintCell(int c, int r) {
   host_.PresentEditor();
 }
 
-std::string EditorModel::GridAsLevelString() const {
-  std::string map;
-  map.reserve(MapLength);
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c)
-      map += static_cast<char>('0' + EditorGrid(c, r));
-  }
-  return map;
-}
-
 void EditorModel::LevelSichern(int i) {
   if (!IsEntry(i)) return;
   LevelEntry& entry = EditorLevels[static_cast<std::size_t>(i)];
@@ -101,7 +91,7 @@ void EditorModel::LevelSichern(int i) {
   entry.Fields = static_cast<std::uint8_t>(host_.EnergieValue());
   entry.Charges = static_cast<std::uint8_t>(host_.SprengValue());
   entry.Password = host_.PasswortText();
-  entry.Map = GridAsLevelString();
+  entry.Map = MapOfGrid(EditorGrid);
 }
 
 std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {
@@ -109,11 +99,10 @@ std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {
   const LevelEntry& entry = EditorLevels[static_cast<std::size_t>(i)];
   // Checked first, so that a bad map leaves the shown level whole.
   if (auto message = UnusableMap(i, entry.Map)) return message;
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
-      const auto kind =
-          static_cast<CellKind>(entry.Map[static_cast<std::size_t>(r * 20 + c)] - '0');
-      EditorGrid(c, r) = kind;
+  LayMap(entry.Map, EditorGrid);
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) {
+      const CellKind kind = EditorGrid(c, r);
       // With several, the last one in reading order counts; with none, the old one stays.
       if (kind == CellPlayer) EditorPlayerCol = c, EditorPlayerRow = r;
       if (kind == CellEarth) EditorEarthCol = c, EditorEarthRow = r;
@@ -172,7 +161,7 @@ std::optional<EditorMessage> EditorModel::ReplaceCollection(LevelCollection leve
   return LoadEditorLevel(0);
 }
 
-void EditorModel::TestenClick(bool onlyShown, int selected, LevelTestRunner& runner) {
+void EditorModel::StartTestRun(bool onlyShown, int selected, LevelTestRunner& runner) {
   if (!IsEntry(selected)) return;
   LevelSichern(selected);
   // "Nur dieses Level" lays the shown level as the last one of the set; the game then ends

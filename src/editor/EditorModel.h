@@ -32,9 +32,6 @@ struct EditorMessage {
 // LevelSichern, which every command that reads the collection calls first.
 class EditorModel {
  public:
-  static constexpr int PaintBoxWidth = 640;
-  static constexpr int PaintBoxHeight = 384;
-
   // Calls nothing on the host; the window draws the first grid once its buffer exists.
   explicit EditorModel(EditorHost& host);
 
@@ -60,14 +57,14 @@ class EditorModel {
   void ClearEditorGrid();
   // Draws every visible cell, column by column, into the buffer (not presented).
   void DrawEditorGrid();
-  // A palette picture with this Tag was clicked.
-  void Image6Click(int tag);
+  // The kind the mouse paints from now on (a palette picture's Tag).
+  void SelectKind(int kind);
   // A press of any button at pixel (x, y) of the paint box: paints unless the cell holds the
   // earth or the player, and sets Modified when it paints.
-  void PaintBox1MouseDown(int x, int y);
+  void PressAt(int x, int y);
   // A move to pixel (x, y): paints only inside the paint box and with the left button held;
   // leaves Modified alone.
-  void PaintBox1MouseMove(int x, int y, bool leftButtonHeld);
+  void DragTo(int x, int y, bool leftButtonHeld);
 
   // --- The collection. ---
   // Stores the shown level into entry i; an index that names no entry stores nothing.
@@ -103,14 +100,13 @@ class EditorModel {
   // "Nur dieses Level" (onlyShown) or "Alle Level": stores the selected level, hands a copy of
   // the collection to the game and brings the game to the front. The game refuses a
   // collection with a map that cannot be laid, naming the level.
-  void TestenClick(bool onlyShown, int selected, LevelTestRunner& runner);
+  void StartTestRun(bool onlyShown, int selected, LevelTestRunner& runner);
 
  private:
   bool IsEntry(int i) const { return i >= 0 && i < LevelCount(); }
   bool IsEarthOrPlayer(int c, int r) const;
   void PaintCell(int c, int r);
   void MoveUnique(int& col, int& row, CellKind kind, int c, int r);
-  std::string GridAsLevelString() const;
   std::optional<EditorMessage> ReplaceCollection(LevelCollection levels);
 
   EditorHost& host_;

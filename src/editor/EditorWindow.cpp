@@ -87,11 +87,9 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
 
   PaintBox1 = new EditorPaintBox(EditorBuffer.Image(), client);
   PaintBox1->setObjectName("PaintBox1");
-  PaintBox1->setGeometry(16, 80, EditorModel::PaintBoxWidth, EditorModel::PaintBoxHeight);
-  PaintBox1->OnMouseDown = [this](int x, int y) { model_.PaintBox1MouseDown(x, y); };
-  PaintBox1->OnMouseMove = [this](int x, int y, bool left) {
-    model_.PaintBox1MouseMove(x, y, left);
-  };
+  PaintBox1->setGeometry(16, 80, PlayfieldWidth, PlayfieldHeight);
+  PaintBox1->OnMouseDown = [this](int x, int y) { PaintBox1MouseDown(x, y); };
+  PaintBox1->OnMouseMove = [this](int x, int y, bool left) { PaintBox1MouseMove(x, y, left); };
 
   CreatePalette();
   CreateFields();
@@ -285,7 +283,15 @@ void TForm4::LevelauswahlEditingFinished() {
 
 void TForm4::Image6Click(PalettePicture* sender) {
   cursorIMG->move(sender->x(), CursorTop);
-  model_.Image6Click(sender->Tag);
+  model_.SelectKind(sender->Tag);
+}
+
+void TForm4::PaintBox1MouseDown(int x, int y) {
+  model_.PressAt(x, y);
+}
+
+void TForm4::PaintBox1MouseMove(int x, int y, bool leftButtonHeld) {
+  model_.DragTo(x, y, leftButtonHeld);
 }
 
 void TForm4::Level1Click() {
@@ -356,7 +362,7 @@ void TForm4::Verschlsseltladen1Click() {
 }
 
 void TForm4::TestenClick(QAction* sender) {
-  if (runner_) model_.TestenClick(sender == NurdiesesLevel1, SelectedIndex(), *runner_);
+  if (runner_) model_.StartTestRun(sender == NurdiesesLevel1, SelectedIndex(), *runner_);
 }
 
 // --- Dialogs and message boxes. ---

@@ -64,6 +64,8 @@ class TForm4 : public QMainWindow, private EditorHost {
 
   // Handlers.
   void Image6Click(PalettePicture* sender);
+  void PaintBox1MouseDown(int x, int y);
+  void PaintBox1MouseMove(int x, int y, bool leftButtonHeld);
   void LevelauswahlChange(int selected);
   void LevelauswahlEditingFinished();
   void Level1Click();

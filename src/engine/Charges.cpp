@@ -15,15 +15,15 @@ void GameEngine::sprengung() {
     for (int dy = -1; dy <= 1; ++dy) {
       const int c = cc + dx;
       const int r = cr + dy;
-      if (c >= 0 && c < PlayfieldGrid::Columns && r >= 0 && r < PlayfieldGrid::Rows) {
+      if (c >= 0 && c < PlayfieldColumns && r >= 0 && r < PlayfieldRows) {
         Playfield(c, r) = CellEmpty;
       }
     }
   }
   if (Playfield(EarthCol, EarthRow) == CellEmpty) EarthCol = -1;
   int sunsOnField = 0;
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) sunsOnField += Playfield(c, r) == CellSun;
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) sunsOnField += Playfield(c, r) == CellSun;
   }
   ChargeCol = ChargeRow = -1;
   if (sunsOnField < SunsLeft || EarthCol == -1) LoseAttempt(PlayerX, PlayerY, false);

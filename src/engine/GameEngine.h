@@ -61,9 +61,9 @@ class GameEngine {
   // LevelCount := its size. Lays nothing: callers set LevelNo and call NextLevel.
   void SetLevelSet(const LevelCollection& levels);
 
-  // Lay level LevelNo + 1 and leave LevelNo at that number. A missing level or a map that is
-  // not 240 cell digits is reported through the host's error box; then nothing changes and
-  // LevelNo names the level on the playfield again.
+  // Lay level LevelNo + 1 and leave LevelNo at that number. A missing level is reported through
+  // the host's error box, a map that is not 240 cell digits with the message of CheckPlayable;
+  // then nothing changes and LevelNo names the level on the playfield again.
   void NextLevel();
 
   // One key press in the game window; `key` is its code (engine/KeyCodes.h).

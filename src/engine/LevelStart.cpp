@@ -56,10 +56,9 @@ void GameEngine::NextLevel() {
     return;
   }
   const std::size_t i = static_cast<std::size_t>(wanted - 1);
-  if (const auto problem = FindMapProblem(LevelMaps[i])) {
+  if (const auto unplayable = CheckPlayable(wanted, LevelMaps[i])) {
     LevelNo = laidLevelNo_;
-    host_.ShowError("Level " + std::to_string(wanted) + " kann nicht gestartet werden. " +
-                    DescribeMapProblem(*problem));
+    host_.ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
 
@@ -71,11 +70,10 @@ void GameEngine::NextLevel() {
   ChargesLeft = LevelCharges[i];
   FieldsLeft = LevelFields[i];
   Playfield.Fill(CellWall);
-  const std::string& map = LevelMaps[i];
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
-      const auto kind = static_cast<CellKind>(map[static_cast<std::size_t>(20 * r + c)] - '0');
-      Playfield(c, r) = kind;
+  LayMap(LevelMaps[i], Playfield);
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) {
+      const CellKind kind = Playfield(c, r);
       if (kind == CellPlayer) {
         PlayerX = TileSize * c;
         PlayerY = TileSize * r;
@@ -87,8 +85,8 @@ void GameEngine::NextLevel() {
       }
     }
   }
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) {
       host_.DrawTile(Playfield(c, r), TileSize * c, TileSize * r);
     }
   }

@@ -36,7 +36,7 @@ bool GameEngine::linksrunterfallen(int c, int r) const {
 
 bool GameEngine::rechtsrunterfallen(int c, int r) const {
   const CellKind below = Playfield(c, r + 1);
-  return c < PlayfieldGrid::Columns - 1 && Playfield(c, r) == CellMoon && below != CellEmpty &&
+  return c < PlayfieldColumns - 1 && Playfield(c, r) == CellMoon && below != CellEmpty &&
          below != CellPlayer && Playfield(c + 1, r) == CellEmpty &&
          Playfield(c + 1, r + 1) == CellEmpty && !UnderEnergyField(c, r);
 }
@@ -52,8 +52,8 @@ void GameEngine::Steinefallen() {
   const TickGuard guard(inTick_);
   MoonMoved = false;
   SetTimer1(false);
-  for (int r = PlayfieldGrid::Rows - 1; r >= 0; --r) {
-    for (int c = PlayfieldGrid::Columns - 1; c >= 0; --c) {
+  for (int r = PlayfieldRows - 1; r >= 0; --r) {
+    for (int c = PlayfieldColumns - 1; c >= 0; --c) {
       host_.ProcessMessages();
       // Only a moon moves; every test below asks this first. Checking it once keeps a tick
       // at rest close to the cost of reading the cells.

@@ -62,7 +62,7 @@ bool GameEngine::TryStep(int dc, int dr) {
   const auto [c, r] = PlayerCellNow();
   const int tc = c + dc;
   const int tr = r + dr;
-  if (tc < 0 || tc >= PlayfieldGrid::Columns || tr < 0 || tr >= PlayfieldGrid::Rows) return false;
+  if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) return false;
   const CellKind target = Playfield(tc, tr);
   if (!Enterable(target)) return false;
   if (target == CellSun) {
@@ -80,7 +80,7 @@ bool GameEngine::TryStep(int dc, int dr) {
 void GameEngine::TryPush(int dc) {
   const auto [c, r] = PlayerCellNow();
   const int beyond = c + 2 * dc;
-  if (beyond < 0 || beyond >= PlayfieldGrid::Columns) return;
+  if (beyond < 0 || beyond >= PlayfieldColumns) return;
   if (Playfield(c + dc, r) != CellMoon || Playfield(beyond, r) != CellEmpty) return;
   Playfield(beyond, r) = CellMoon;
   Playfield(c + dc, r) = CellPlayer;

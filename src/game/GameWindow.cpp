@@ -33,10 +33,10 @@ namespace quorbel {
 
 namespace {
 
-constexpr int StripHeight = 32;
+constexpr int StripHeight = TileSize;
 constexpr int StatusHeight = 20;
-constexpr int ClientWidth = PlayfieldCanvas::Width;
-constexpr int ClientHeight = StripHeight + PlayfieldCanvas::Height + 1 + StatusHeight;  // 437
+constexpr int ClientWidth = PlayfieldWidth;
+constexpr int ClientHeight = StripHeight + PlayfieldHeight + 1 + StatusHeight;  // 437
 
 QString FromUtf8(const std::string& text) {
   // Texts of several lines are joined by CR LF; a message box breaks lines at LF alone.
@@ -79,7 +79,7 @@ void TForm1::BuildWindow() {
   Image1 = new PictureBox(client);
   Image1->setGeometry(0, 0, ClientWidth, StripHeight);
   PaintBox1 = new PaintBox(client);
-  PaintBox1->setGeometry(0, StripHeight, PlayfieldCanvas::Width, PlayfieldCanvas::Height);
+  PaintBox1->setGeometry(0, StripHeight, PlayfieldWidth, PlayfieldHeight);
   PaintBox1->SetOnPaint([this](QPainter& painter) { PaintBox1Paint(painter); });
   StatusBar1 = new PanelStatusBar({100, 100, 100}, client);
   StatusBar1->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
@@ -124,7 +124,9 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::FormCreate() {
-  if (const auto error = sound_.Open()) ShowError(*error);
+  if (const auto error = sound_.Open()) {
+    ShowError("Die Tonausgabe kann nicht geöffnet werden.\r\n" + *error);
+  }
   SeedProgramRandom(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   engine_.PictureNo = 0;
@@ -145,7 +147,8 @@ void TForm1::FormCreate() {
 
   QImage strip(ClientWidth, StripHeight, QImage::Format_RGB32);
   QPainter painter(&strip);
-  for (int i = 0; i < 20; ++i) painter.drawImage(32 * i, 0, pictures_.ImageList1[CellWall]);
+  for (int i = 0; i < PlayfieldColumns; ++i)
+    painter.drawImage(TileSize * i, 0, pictures_.ImageList1[CellWall]);
   painter.end();
   Image1->SetPicture(strip);
 
@@ -387,7 +390,7 @@ void TForm1::Levelladen1Click() {
     return;
   }
   if (const auto unplayable = FindUnplayableLevel(contents)) {
-    ShowMessage(*unplayable, "Fehler");
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   engine_.SetLevelSet(contents.levels);
@@ -403,7 +406,7 @@ void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCo
     return;
   }
   if (const auto unplayable = FindUnplayableLevel(levels)) {
-    ShowMessage(*unplayable, "Fehler");
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   engine_.SetLevelSet(levels);

@@ -26,6 +26,4 @@ inline constexpr int PictureHitPlayer = 9;
 inline constexpr int SideViewRight = 0;
 inline constexpr int SideViewLeft = 1;
 
-inline constexpr int TileSize = 32;
-
 }  // namespace quorbel

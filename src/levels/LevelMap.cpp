@@ -14,10 +14,11 @@ std::optional<MapProblem> FindMapProblem(std::string_view map) {
 
 std::string DescribeMapProblem(const MapProblem& problem) {
   if (problem.kind == MapProblem::Kind::TooShort) {
-    return "Die Karte hat " + std::to_string(problem.position) + " statt 240 Zeichen.";
+    return "Die Karte hat " + std::to_string(problem.position) + " statt " +
+           std::to_string(MapLength) + " Zeichen.";
   }
-  const auto row = problem.position / MapColumns + 1;
-  const auto column = problem.position % MapColumns + 1;
+  const auto row = problem.position / PlayfieldColumns + 1;
+  const auto column = problem.position % PlayfieldColumns + 1;
   const auto code = static_cast<unsigned char>(problem.character);
   const std::string shown = code >= 32 && code != 127
                                 ? "\"" + Latin1ToUtf8(std::string(1, problem.character)) + "\""
@@ -34,12 +35,20 @@ std::array<int, 9> CountCellKinds(std::string_view map) {
   return counts;
 }
 
+std::string UnplayableMessage(int levelNo, const std::string& reason) {
+  return "Level " + std::to_string(levelNo) + " kann nicht gespielt werden. " + reason;
+}
+
+std::optional<std::string> CheckPlayable(int levelNo, std::string_view map) {
+  if (const auto problem = FindMapProblem(map)) {
+    return UnplayableMessage(levelNo, DescribeMapProblem(*problem));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    if (const auto problem = FindMapProblem(levels[i].Map)) {
-      return "Level " + std::to_string(i + 1) + " kann nicht gespielt werden. " +
-             DescribeMapProblem(*problem);
-    }
+    if (auto message = CheckPlayable(static_cast<int>(i + 1), levels[i].Map)) return message;
   }
   return std::nullopt;
 }

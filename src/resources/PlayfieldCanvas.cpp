@@ -6,7 +6,7 @@
 
 namespace quorbel {
 
-PlayfieldCanvas::PlayfieldCanvas() : image_(Width, Height, QImage::Format_RGB32) {
+PlayfieldCanvas::PlayfieldCanvas() : image_(PlayfieldWidth, PlayfieldHeight, QImage::Format_RGB32) {
   FillAllBlack();
 }
 
@@ -20,9 +20,9 @@ void PlayfieldCanvas::Draw(const QImage& picture, int x, int y) {
   const QImage source =
       picture.format() == image_.format() ? picture : picture.convertToFormat(image_.format());
   const int left = std::max(x, 0);
-  const int right = std::min(x + source.width(), Width);
+  const int right = std::min(x + source.width(), PlayfieldWidth);
   const int top = std::max(y, 0);
-  const int bottom = std::min(y + source.height(), Height);
+  const int bottom = std::min(y + source.height(), PlayfieldHeight);
   if (left >= right || top >= bottom) return;
   const auto bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
   for (int row = top; row < bottom; ++row) {
@@ -34,9 +34,9 @@ void PlayfieldCanvas::Draw(const QImage& picture, int x, int y) {
 
 void PlayfieldCanvas::FillBlack(int x, int y) {
   const int left = std::max(x, 0);
-  const int right = std::min(x + Tile, Width);
+  const int right = std::min(x + TileSize, PlayfieldWidth);
   const int top = std::max(y, 0);
-  const int bottom = std::min(y + Tile, Height);
+  const int bottom = std::min(y + TileSize, PlayfieldHeight);
   for (int row = top; row < bottom; ++row) {
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
     std::fill(line + left, line + std::max(left, right), qRgb(0, 0, 0));

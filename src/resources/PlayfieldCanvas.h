@@ -3,6 +3,8 @@
 #include <QImage>
 #include <string>
 
+#include "levels/PlayfieldGeometry.h"
+
 namespace quorbel {
 
 // The 640 x 384 back buffer of a playfield: every change of a cell is drawn here first and
@@ -10,10 +12,6 @@ namespace quorbel {
 // smoothed); pixels that fall outside the buffer are dropped.
 class PlayfieldCanvas {
  public:
-  static constexpr int Width = 640;
-  static constexpr int Height = 384;
-  static constexpr int Tile = 32;
-
   PlayfieldCanvas();  // black
 
   void FillAllBlack();

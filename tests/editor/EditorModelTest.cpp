@@ -114,8 +114,8 @@ TEST_F(EditorModelTest, LevelSichernAtAMissingIndexStoresNothing) {
 TEST_F(EditorModelTest, APressPaintsTheSelectedKindAndSetsModified) {
   for (int kind : {CellStardust, CellMoon, CellSun, CellWall, CellEmpty}) {
     host.Forget();
-    model.Image6Click(kind);
-    model.PaintBox1MouseDown(X(4), Y(7));
+    model.SelectKind(kind);
+    model.PressAt(X(4), Y(7));
     EXPECT_EQ(model.EditorGrid(4, 7), kind);
     EXPECT_EQ(host.draws, (std::vector<Draw>{{kind, 4, 7}}));
     EXPECT_EQ(host.presents, 1);
@@ -124,8 +124,8 @@ TEST_F(EditorModelTest, APressPaintsTheSelectedKindAndSetsModified) {
 }
 
 TEST_F(EditorModelTest, ThePixelsOfACellAreItsOwn) {
-  model.PaintBox1MouseDown(32 * 3 + 31, 32 * 2);
-  model.PaintBox1MouseDown(639, 383);
+  model.PressAt(32 * 3 + 31, 32 * 2);
+  model.PressAt(639, 383);
   EXPECT_EQ(model.EditorGrid(3, 2), CellStardust);
   EXPECT_EQ(model.EditorGrid(19, 11), CellStardust);
   EXPECT_EQ(model.EditorGrid(4, 2), CellEmpty);
@@ -133,11 +133,11 @@ TEST_F(EditorModelTest, ThePixelsOfACellAreItsOwn) {
 
 TEST_F(EditorModelTest, TheEarthAndThePlayerCellsCannotBePaintedOver) {
   for (int kind : {CellPlayer, CellEarth, CellEmpty, CellStardust, CellSun, CellWall, CellMoon}) {
-    model.Image6Click(kind);
-    model.PaintBox1MouseDown(X(0), Y(0));
-    model.PaintBox1MouseDown(X(1), Y(0));
-    model.PaintBox1MouseMove(X(0), Y(0), true);
-    model.PaintBox1MouseMove(X(1), Y(0), true);
+    model.SelectKind(kind);
+    model.PressAt(X(0), Y(0));
+    model.PressAt(X(1), Y(0));
+    model.DragTo(X(0), Y(0), true);
+    model.DragTo(X(1), Y(0), true);
   }
   EXPECT_TRUE(host.draws.empty());
   EXPECT_EQ(host.presents, 0);
@@ -146,13 +146,13 @@ TEST_F(EditorModelTest, TheEarthAndThePlayerCellsCannotBePaintedOver) {
 }
 
 TEST_F(EditorModelTest, PaintingTheEarthOrThePlayerMovesItAndLeavesStardust) {
-  model.Image6Click(CellEarth);
-  model.PaintBox1MouseDown(X(5), Y(5));
+  model.SelectKind(CellEarth);
+  model.PressAt(X(5), Y(5));
   EXPECT_EQ(host.draws, (std::vector<Draw>{{CellStardust, 0, 0}, {CellEarth, 5, 5}}));
   EXPECT_EQ(std::tie(model.EditorEarthCol, model.EditorEarthRow), std::make_tuple(5, 5));
 
-  model.Image6Click(CellPlayer);
-  model.PaintBox1MouseDown(X(9), Y(11));
+  model.SelectKind(CellPlayer);
+  model.PressAt(X(9), Y(11));
   EXPECT_EQ(std::tie(model.EditorPlayerCol, model.EditorPlayerRow), std::make_tuple(9, 11));
 
   std::string expected(240, '5');
@@ -168,19 +168,19 @@ TEST_F(EditorModelTest, DragPaintsOnlyInsideTheBoxWithTheLeftButtonAndKeepsModif
       {X(6), Y(6), false}, {640, Y(3), true}, {X(3), 384, true},
       {-1, Y(3), true},    {X(3), -1, true},  {700, 500, true},
   };
-  for (const auto& [x, y, left] : ignored) model.PaintBox1MouseMove(x, y, left);
+  for (const auto& [x, y, left] : ignored) model.DragTo(x, y, left);
   EXPECT_TRUE(host.draws.empty());
 
-  model.PaintBox1MouseMove(X(6), Y(6), true);
-  model.PaintBox1MouseMove(X(6), Y(6) + 3, true);  // a move within one cell repaints it
+  model.DragTo(X(6), Y(6), true);
+  model.DragTo(X(6), Y(6) + 3, true);  // a move within one cell repaints it
   EXPECT_EQ(host.draws, (std::vector<Draw>{{CellStardust, 6, 6}, {CellStardust, 6, 6}}));
   EXPECT_EQ(host.presents, 2);
   EXPECT_FALSE(model.Modified);
 }
 
 TEST_F(EditorModelTest, DraggingTheEarthCarriesItAndSkipsThePlayer) {
-  model.Image6Click(CellEarth);
-  for (int c : {1, 2, 3}) model.PaintBox1MouseMove(X(c), Y(0), true);
+  model.SelectKind(CellEarth);
+  for (int c : {1, 2, 3}) model.DragTo(X(c), Y(0), true);
   // The player's cell (1, 0) was skipped; the earth went from (0, 0) via (2, 0) to (3, 0).
   EXPECT_EQ(StoredMap(0).substr(0, 5), "10165");
   EXPECT_FALSE(model.Modified);
@@ -207,7 +207,7 @@ TEST_F(EditorModelTest, WithTwoEarthsTheLastOneMovesAndTheOtherCanBePaintedOver)
   model.EditorLevels[0].Map = map;
   ASSERT_EQ(model.LoadEditorLevel(0), std::nullopt);
   EXPECT_EQ(std::tie(model.EditorEarthCol, model.EditorEarthRow), std::make_tuple(17, 10));
-  model.PaintBox1MouseDown(X(3), Y(0));
+  model.PressAt(X(3), Y(0));
   EXPECT_EQ(model.EditorGrid(3, 0), CellStardust);
 }
 
@@ -237,7 +237,7 @@ TEST_F(EditorModelTest, ABadMapIsReportedAndShowsNothing) {
 
 TEST_F(EditorModelTest, AppendStoresTheShownLevelAndShowsAFreshOne) {
   for (int k = 0; k < 3; ++k) {
-    model.PaintBox1MouseDown(X(5 + k), Y(5));
+    model.PressAt(X(5 + k), Y(5));
     host.spreng = k + 1;
     EXPECT_EQ(model.AppendLevel(model.CurrentLevel), k + 1);
     EXPECT_EQ(host.spreng, 0);
@@ -265,7 +265,7 @@ TEST_F(EditorModelTest, NewLevelPasswordsAreSixCharactersThatSurviveTheScrambled
 
 TEST_F(EditorModelTest, SwitchingStoresTheLevelLeftAndShowsTheOneChosen) {
   model.AppendLevel(0);
-  model.PaintBox1MouseDown(X(8), Y(8));
+  model.PressAt(X(8), Y(8));
   host.passwort = "Zwei";
   host.energie = 5;
   ASSERT_EQ(model.SwitchLevel(0), std::nullopt);
@@ -277,7 +277,7 @@ TEST_F(EditorModelTest, SwitchingStoresTheLevelLeftAndShowsTheOneChosen) {
 }
 
 TEST_F(EditorModelTest, ASelectionThatNamesNoEntryTouchesNothing) {
-  model.PaintBox1MouseDown(X(8), Y(8));
+  model.PressAt(X(8), Y(8));
   const LevelCollection before = model.EditorLevels;
   host.Forget();
   for (int selected : {-1, 1, 5}) EXPECT_EQ(model.SwitchLevel(selected), std::nullopt);
@@ -289,7 +289,7 @@ TEST_F(EditorModelTest, ASelectionThatNamesNoEntryTouchesNothing) {
 TEST_F(EditorModelTest, SwitchingToABadMapReportsAndStaysOnTheShownLevel) {
   model.AppendLevel(0);
   model.EditorLevels[0].Map = "123";
-  model.PaintBox1MouseDown(X(8), Y(8));
+  model.PressAt(X(8), Y(8));
   host.passwort = "Zwei";
   const auto message = model.SwitchLevel(0);
   ASSERT_TRUE(message);
@@ -303,8 +303,8 @@ TEST_F(EditorModelTest, SwitchingToABadMapReportsAndStaysOnTheShownLevel) {
 
 TEST_F(EditorModelTest, NewCollectionKeepsModifiedAndStartsAfresh) {
   model.AppendLevel(0);
-  model.Image6Click(CellEarth);
-  model.PaintBox1MouseDown(X(9), Y(9));
+  model.SelectKind(CellEarth);
+  model.PressAt(X(9), Y(9));
   host.spreng = 4;
   host.passwort = "xyz";
   model.NewCollection();
@@ -319,10 +319,10 @@ TEST_F(EditorModelTest, NewCollectionKeepsModifiedAndStartsAfresh) {
 TEST_F(EditorModelTest, TestRunsHandOverTheStoredCollection) {
   model.AppendLevel(0);
   model.AppendLevel(1);
-  model.PaintBox1MouseDown(X(4), Y(4));  // painted on the shown level 3, never stored
+  model.PressAt(X(4), Y(4));  // painted on the shown level 3, never stored
   FakeRunner runner;
-  model.TestenClick(true, 2, runner);
-  model.TestenClick(false, 2, runner);
+  model.StartTestRun(true, 2, runner);
+  model.StartTestRun(false, 2, runner);
   ASSERT_EQ(runner.runs.size(), 2u);
   EXPECT_EQ(std::get<1>(runner.runs[0]), 2);
   EXPECT_EQ(std::get<2>(runner.runs[0]), 2);
@@ -343,7 +343,7 @@ class EditorFilesTest : public EditorModelTest {
   // Three levels with their own maps, passwords and counts; level 2 is shown.
   void MakeThreeLevels() {
     for (int k = 0; k < 3; ++k) {
-      model.PaintBox1MouseDown(X(k + 3), Y(k + 3));
+      model.PressAt(X(k + 3), Y(k + 3));
       host.passwort = "Pass" + std::to_string(k + 1);
       host.spreng = k;
       host.energie = 10 + k;
@@ -442,7 +442,7 @@ TEST_F(EditorFilesTest, AFailedLoadKeepsEverythingAsItWas) {
 }
 
 TEST_F(EditorFilesTest, AFailedSaveKeepsModifiedAndTheOldFile) {
-  model.PaintBox1MouseDown(X(3), Y(3));
+  model.PressAt(X(3), Y(3));
   const std::string missingFolder = folder.File("fehlt") + "/x.lvl";
   for (const auto& message :
        {model.SavePlainFile(missingFolder), model.SaveScrambledFile(missingFolder)}) {

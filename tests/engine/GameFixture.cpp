@@ -52,11 +52,7 @@ std::string ShowMap(std::string_view digits) {
 }
 
 std::string Show(const PlayfieldGrid& grid) {
-  std::string digits;
-  for (int r = 0; r < 12; ++r) {
-    for (int c = 0; c < 20; ++c) digits += static_cast<char>('0' + grid(c, r));
-  }
-  return ShowMap(digits);
+  return ShowMap(MapOfGrid(grid));
 }
 
 bool BorderIntact(const PlayfieldGrid& grid) {

@@ -54,8 +54,8 @@ bool IsKept(CellKind kind) {
 }
 
 bool AnyMoonCanMove(const GameEngine& game) {
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) {
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) {
       if (game.runterfallen(c, r) || game.linksrunterfallen(c, r) ||
           game.rechtsrunterfallen(c, r)) {
         return true;
@@ -67,17 +67,15 @@ bool AnyMoonCanMove(const GameEngine& game) {
 
 bool PairIsConsistent(int col, int row) {
   const bool absent = col == -1 && row == -1;
-  const bool valid =
-      col >= 0 && col < PlayfieldGrid::Columns && row >= 0 && row < PlayfieldGrid::Rows;
+  const bool valid = col >= 0 && col < PlayfieldColumns && row >= 0 && row < PlayfieldRows;
   return absent || valid;
 }
 
 // The first invariant that does not hold, or an empty text.
 std::string BrokenInvariant(const GameEngine& game) {
-  for (int c = -1; c <= PlayfieldGrid::Columns; ++c) {
-    for (int r = -1; r <= PlayfieldGrid::Rows; ++r) {
-      const bool border =
-          c == -1 || r == -1 || c == PlayfieldGrid::Columns || r == PlayfieldGrid::Rows;
+  for (int c = -1; c <= PlayfieldColumns; ++c) {
+    for (int r = -1; r <= PlayfieldRows; ++r) {
+      const bool border = c == -1 || r == -1 || c == PlayfieldColumns || r == PlayfieldRows;
       const CellKind kind = game.Playfield(c, r);
       if (border && kind != CellWall) return "border cell not a wall";
       if (!border && (kind < CellPlayer || kind > CellEnergyField)) return "cell kind out of range";
@@ -90,8 +88,8 @@ std::string BrokenInvariant(const GameEngine& game) {
   if (!PairIsConsistent(game.FieldCol, game.FieldRow)) return "field position half set";
   const std::string& map = game.LevelMaps[static_cast<std::size_t>(game.LevelNo - 1)];
   int sunsOnField = 0;
-  for (int r = 0; r < PlayfieldGrid::Rows; ++r) {
-    for (int c = 0; c < PlayfieldGrid::Columns; ++c) sunsOnField += game.Playfield(c, r) == CellSun;
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) sunsOnField += game.Playfield(c, r) == CellSun;
   }
   const auto sunsAtStart = std::count(map.begin(), map.begin() + 240, '3');
   if (game.SunsLeft != sunsOnField || game.SunsLeft > sunsAtStart)

@@ -303,7 +303,8 @@ TEST_F(GameWindowTest, DeviceFailureIsShownAndTheGameGoesOn) {
   Start();
   ASSERT_EQ(answerer.boxes.size(), 1u);
   EXPECT_EQ(answerer.boxes[0].caption, "Quorbel");
-  EXPECT_EQ(answerer.boxes[0].text, "no audio device here");
+  EXPECT_EQ(answerer.boxes[0].text,
+            "Die Tonausgabe kann nicht geöffnet werden.\nno audio device here");
   EXPECT_EQ(engine().LevelNo, 1);
 }
 

@@ -10,13 +10,6 @@ namespace quorbel {
 
 // Helpers shared by the editor's tests.
 
-// Twelve rows of twenty digits, top row first, joined into a LevelString.
-inline std::string MapOf(std::initializer_list<std::string_view> rows) {
-  std::string map;
-  for (std::string_view row : rows) map += row;
-  return map;
-}
-
 // A well-formed map: player at (2, 1), earth at (17, 10), a sun and a moon, else stardust.
 inline std::string SampleMap(char filler = '1') {
   std::string map(240, filler);

@@ -6,7 +6,7 @@ namespace quorbel {
 
 void RecordingHost::Paint(int value, int x, int y) {
   // The back buffer drops what falls outside it.
-  if (x < 0 || y < 0 || x >= 20 * TileSize || y >= 12 * TileSize) return;
+  if (x < 0 || y < 0 || x >= PlayfieldWidth || y >= PlayfieldHeight) return;
   screen_[static_cast<std::size_t>(x / TileSize)][static_cast<std::size_t>(y / TileSize)] = value;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/GameHost.h"
 #include "levels/CellKind.h"
+#include "levels/PlayfieldGeometry.h"
 
 namespace quorbel {
 
@@ -72,7 +73,7 @@ class RecordingHost : public GameHost {
  private:
   void Paint(int value, int x, int y);
 
-  std::array<std::array<int, 12>, 20> screen_{};
+  std::array<std::array<int, PlayfieldRows>, PlayfieldColumns> screen_{};
   std::vector<std::pair<int, std::function<void()>>> pending_;
 };
 

@@ -37,18 +37,12 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
   return true;
 }
 
-std::string MapOf(const std::vector<std::string>& rows) {
-  std::string map;
-  for (const std::string& row : rows) map += row;
-  return map;
-}
-
 std::string OpenMap(int pc, int pr, int ec, int er, const std::vector<ExtraCell>& extra) {
-  std::string map(240, '5');
-  map[static_cast<std::size_t>(20 * pr + pc)] = '0';
-  map[static_cast<std::size_t>(20 * er + ec)] = '6';
-  for (const ExtraCell& cell : extra)
-    map[static_cast<std::size_t>(20 * cell.r + cell.c)] = cell.kind;
+  std::string map(MapLength, '5');
+  const auto at = [](int c, int r) { return static_cast<std::size_t>(PlayfieldColumns * r + c); };
+  map[at(pc, pr)] = '0';
+  map[at(ec, er)] = '6';
+  for (const ExtraCell& cell : extra) map[at(cell.c, cell.r)] = cell.kind;
   return map;
 }
 
@@ -57,11 +51,11 @@ LevelEntry Level(std::string map, std::string password, std::uint8_t fields, std
 }
 
 QImage Square(const QImage& image, int x, int y) {
-  return image.copy(x, y, 32, 32).convertToFormat(QImage::Format_RGB32);
+  return image.copy(x, y, TileSize, TileSize).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage BlackSquare() {
-  QImage black(32, 32, QImage::Format_RGB32);
+  QImage black(TileSize, TileSize, QImage::Format_RGB32);
   black.fill(Qt::black);
   return black;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "levels/LevelCollection.h"
+#include "levels/PlayfieldGeometry.h"
 #include "platform/SoundOutput.h"
 
 class QMessageBox;
@@ -82,8 +83,6 @@ class ModalAnswerer {
 bool WaitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds limit = std::chrono::seconds(5));
 
-// A map from 12 rows of 20 digits each.
-std::string MapOf(const std::vector<std::string>& rows);
 // A map of free cells with the player at (pc, pr) and the earth at (ec, er), then `extra`
 // cells (column, row, kind digit).
 struct ExtraCell {

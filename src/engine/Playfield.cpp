@@ -1,0 +1,23 @@
+#include "engine/Playfield.h"
+
+namespace quorbel {
+
+std::string MapOfGrid(const PlayfieldGrid& grid) {
+  std::string map;
+  map.reserve(MapLength);
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) map += static_cast<char>('0' + grid(c, r));
+  }
+  return map;
+}
+
+void LayMap(std::string_view map, PlayfieldGrid& grid) {
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) {
+      grid(c, r) =
+          static_cast<CellKind>(map[static_cast<std::size_t>(PlayfieldColumns * r + c)] - '0');
+    }
+  }
+}
+
+}  // namespace quorbel
