@@ -6,29 +6,13 @@
 #include <string>
 
 #include "engine/GameEngine.h"
+#include "engine/HeadlessHost.h"
 #include "levels/LevelCollection.h"
 #include "support/AllocationCounter.h"
 
 using namespace quorbel;
 
 namespace {
-
-// A host that does nothing, so only the rules are measured.
-class SilentHost : public GameHost {
- public:
-  void DrawTile(int, int, int) override {}
-  void DrawSideView(int, int, int) override {}
-  void FillBlack(int, int) override {}
-  void PresentPlayfield() override {}
-  void SetPanel(int, const std::string&) override {}
-  void ShowMessage(const std::string&, const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  void ProcessMessages() override {}
-  void SetTimer(bool) override {}
-  void PlaySound(SoundId) override {}
-  bool PlaySoundIfSilent(SoundId) override { return false; }
-  bool SoundPlaying() override { return true; }
-};
 
 // An engine with level `levelNo` of `levels` laid (the built-in set when empty).
 struct Game {
@@ -41,7 +25,7 @@ struct Game {
     engine.LevelNo = 0;
     engine.NextLevel();
   }
-  SilentHost host;
+  HeadlessHost host;  // draws and plays nothing, so only the rules are measured
   GameEngine engine{host};
 };
 

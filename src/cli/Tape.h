@@ -44,7 +44,4 @@ inline constexpr int MaxIntervalsUntilTimerOff = 100'000;
 // TapeError when '*' finds the timer still on after MaxIntervalsUntilTimerOff intervals.
 void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps);
 
-// The tape token of a key code, for writing tapes back (K for keys without an action).
-char TapeToken(std::uint16_t key);
-
 }  // namespace quorbel

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "engine/BuiltinLevels.h"
-#include "engine/GameFixture.h"
 #include "engine/GameScrambler.h"
+#include "support/GameFixture.h"
 
 using namespace quorbel;
 

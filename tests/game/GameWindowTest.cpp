@@ -263,8 +263,8 @@ TEST_F(GameWindowTest, MissingSoundsGiveOneErrorAndASilentStart) {
     EXPECT_EQ(engine().LevelNo, 1);
     EXPECT_EQ(Panel(3), LevelOnePanel());
     form.reset();
-    QDir(folder.path()).removeRecursively();
-    QDir().mkpath(folder.path());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "levels/FileAccess.h"
-#include "support/TestLevels.h"
+#include "support/ScratchFolder.h"
 
 using namespace quorbel;
 
@@ -34,11 +34,8 @@ std::size_t FilesIn(const fs::path& folder) {
 
 class FileAccessTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = TestLevels::FreshFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
+  ScratchFolder scratch;
+  const fs::path& folder = scratch.Path();
 };
 
 TEST_F(FileAccessTest, WritesAndReadsEveryByte) {
