@@ -15,8 +15,8 @@ namespace quorbel {
 
 // The rules of the game and its whole state, free of any window toolkit. One object lives as
 // long as the game window; every outside effect goes through the host. The state variables
-// carry their established names so that a rule reads the same here as in the game's
-// description.
+// and rules keep the game's German and English names (SunsLeft, Steinefallen, sprengung ...),
+// the names the play command's JSON output uses as well.
 //
 // Re-entrancy: a tick hands control to the message loop before each cell, so FormKeyDown,
 // NextLevel or a password jump may run in the middle of Steinefallen. Every rule reads the

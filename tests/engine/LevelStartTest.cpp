@@ -9,7 +9,7 @@ using namespace quorbel;
 
 namespace {
 
-TEST_F(GameTest, BuiltinLevelOneIsLaidAsDescribed) {
+TEST_F(GameTest, BuiltinLevelOneLaysItsCellsCountersAndPassword) {
   engine.SetUpBuiltinLevels();
   engine.LevelNo = 0;
   engine.NextLevel();

@@ -34,7 +34,7 @@ std::vector<MenuEntry> MenuOf(QMenuBar& bar) {
 
 }  // namespace
 
-TEST_F(GameWindowTest, LayoutMatchesTheClassicWindow) {
+TEST_F(GameWindowTest, LayoutIsStripPlayfieldAndStatusBarAtAFixedSize) {
   Start();
   QWidget* client = form->centralWidget();
   EXPECT_EQ(client->size(), QSize(640, 437));
@@ -76,7 +76,7 @@ TEST_F(GameWindowTest, LayoutMatchesTheClassicWindow) {
   }
 }
 
-TEST_F(GameWindowTest, MenuHasTheClassicEntries) {
+TEST_F(GameWindowTest, MenuHasItsFiveEntriesInOrder) {
   Start();
   const std::vector<MenuEntry> menu = MenuOf(*form->menuBar());
   const std::vector<MenuEntry> expected = {{"&Datei", {"&Level laden ", "&Ende"}},
