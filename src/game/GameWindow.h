@@ -36,10 +36,6 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   Q_OBJECT
 
  public:
-  // The sound files, read in this order into the slot of their SoundId from sounds/ under the
-  // current folder, or from the installed data folder (FindSoundFolder).
-  static const std::array<const char*, 6> SoundFiles;
-
   // Runs FormCreate: opens the sound device, sets up the built-in levels, lays level 1 and
   // reads the sounds, all before the window is shown.
   explicit TForm1(SoundOutput& sound, QWidget* parent = nullptr);
