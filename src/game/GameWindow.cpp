@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include "editor/EditorWindow.h"
+#include "game/SoundFiles.h"
 #include "help/HelpWindow.h"
 #include "levels/FileAccess.h"
 #include "levels/Latin1.h"
@@ -46,9 +47,6 @@ std::size_t Slot(SoundId sound) {
 }
 
 }  // namespace
-
-const std::array<const char*, 6> TForm1::SoundFiles = {"click.wav", "jelly.wav",   "drip.wav",
-                                                       "bite.wav",  "explo06.wav", "drone01.wav"};
 
 TForm1::TForm1(SoundOutput& sound, QWidget* parent)
     : QMainWindow(parent), sound_(sound), pictures_(LoadCellPictures()), engine_(*this) {
@@ -158,8 +156,8 @@ void TForm1::FormCreate() {
 
 // A file that cannot be read ends the reading there: it and the files after it stay silent.
 void TForm1::ReadSounds() {
-  for (std::size_t slot = 0; slot < SoundFiles.size(); ++slot) {
-    QFile file(QDir::current().filePath(QStringLiteral("sounds/") + SoundFiles[slot]));
+  for (const auto& [id, name] : SoundFiles) {
+    QFile file(QDir::current().filePath(QStringLiteral("sounds/") + name));
     if (!file.exists()) {
       ShowError("File not found.");
       return;
@@ -169,7 +167,8 @@ void TForm1::ReadSounds() {
       return;
     }
     const QByteArray bytes = file.readAll();
-    sound_.Load(slot, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    sound_.Load(Slot(id),
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   }
 }
 

@@ -35,10 +35,6 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   Q_OBJECT
 
  public:
-  // The sound files, read in this order from sounds/ under the current folder into the slot
-  // of their SoundId.
-  static const std::array<const char*, 6> SoundFiles;
-
   // Runs FormCreate: opens the sound device, sets up the built-in levels, lays level 1 and
   // reads the sounds, all before the window is shown.
   explicit TForm1(SoundOutput& sound, QWidget* parent = nullptr);

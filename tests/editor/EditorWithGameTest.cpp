@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/GameWindow.h"
+#include "game/SoundFiles.h"
 #include "levels/LevelFile.h"
 #include "password/PasswordDialog.h"
 #include "platform/PanelStatusBar.h"
@@ -49,8 +50,8 @@ class EditorWithGameTest : public EditorWindowFixture {
     previous_ = new QString(QDir::currentPath());
     folder_ = new ScratchFolder;
     std::filesystem::create_directory(folder_->Path() / "sounds");
-    for (const char* name : TForm1::SoundFiles) {
-      QFile file(QString::fromStdString(folder_->File(std::string("sounds/") + name)));
+    for (const SoundFile& sound : SoundFiles) {
+      QFile file(QString::fromStdString(folder_->File(std::string("sounds/") + sound.name)));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QDir::setCurrent(QString::fromStdString(folder_->Path().string()));

@@ -11,6 +11,7 @@
 #include "engine/BuiltinLevels.h"
 #include "engine/GameScrambler.h"
 #include "game/GameWindow.h"
+#include "game/SoundFiles.h"
 #include "platform/PanelStatusBar.h"
 #include "support/ScratchFolder.h"
 #include "support/UiTestSupport.h"
@@ -28,9 +29,9 @@ class GameWindowTest : public ::testing::Test {
   }
 
   // Starts the game with the first `soundFiles` sound files present.
-  void Start(std::size_t soundFiles = TForm1::SoundFiles.size()) {
+  void Start(std::size_t soundFiles = SoundFiles.size()) {
     QDir(folder).mkdir(QStringLiteral("sounds"));
-    for (std::size_t i = 0; i < soundFiles; ++i) WriteSound(TForm1::SoundFiles[i]);
+    for (std::size_t i = 0; i < soundFiles; ++i) WriteSound(SoundFiles[i].name);
     QDir::setCurrent(folder);
     form = std::make_unique<TForm1>(sound);
     form->PictureFolder = folder;
