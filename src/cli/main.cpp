@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
       "ab."};
   MakeGerman(app);
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("quorbel-levels ") + QUORBEL_VERSION,
+                       "Version ausgeben und beenden");
 
   const std::string sourceHelp =
       "„builtin“ oder eine Leveldatei (unverschlüsselt oder verschlüsselt)";
@@ -54,8 +56,8 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return app.exit(help);
+  } catch (const CLI::Success& answered) {  // --help, --version
+    return app.exit(answered);
   } catch (const CLI::ParseError& error) {
     std::cerr << "quorbel-levels: " << GermanParseError(app, error) << '\n';
     return 2;

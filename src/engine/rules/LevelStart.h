@@ -122,7 +122,8 @@ void BasicGameEngine<Host>::JumpToPassword(std::string_view typed) {
   Restart();
 }
 
-void GameEngine::JumpToTypedPassword(std::string_view utf8) {
+template <class Host>
+void BasicGameEngine<Host>::JumpToTypedPassword(std::string_view utf8) {
   if (const auto typed = Utf8ToCodePage(utf8)) {
     JumpToPassword(*typed);
   } else {
