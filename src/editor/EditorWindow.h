@@ -21,6 +21,7 @@ class CountSpinEdit;
 class EditorPaintBox;
 class LevelTestRunner;
 class PalettePicture;
+class PasswordValidator;
 
 // The level editor window Form4. Created once at start, hidden; shown beside the game, not
 // modal. Its close box runs the close query and then only hides it, so the collection and the
@@ -85,15 +86,20 @@ class TForm4 : public QMainWindow, private EditorHost {
   int SelectedIndex() const;
   void FillSelector(int count, int selected);
   void SelectQuietly(int index);
+  bool MaySetWorkAside();
   QString RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile);
-  QMessageBox::StandardButton Ask(QMessageBox::StandardButtons buttons);
+  static const EditorMessage& SaveQuestion();
+  QMessageBox::StandardButton Ask(const EditorMessage& question,
+                                  QMessageBox::StandardButtons buttons);
   void Show(const EditorMessage& message);
 
   CellPictures pictures_;
   PlayfieldCanvas EditorBuffer;
   EditorModel model_;
   LevelTestRunner* runner_ = nullptr;
-  QString lastSaveFile_;
+  // The file each dialog chose last, offered by it the next time.
+  QString lastPlainFile_;
+  QString lastScrambledFile_;
   QString lastOpenFile_;
 
   EditorPaintBox* PaintBox1 = nullptr;
@@ -101,6 +107,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   CountSpinEdit* SprengEDIT = nullptr;
   CountSpinEdit* EnergieEDIT = nullptr;
   QLineEdit* PWEDIT = nullptr;
+  PasswordValidator* PasswortFilter = nullptr;
   QComboBox* LevelauswahlCB = nullptr;
   QAction* NurdiesesLevel1 = nullptr;
 };
