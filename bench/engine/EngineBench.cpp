@@ -1,34 +1,20 @@
 // The cost of the game's hot paths: a fall-timer tick at rest and with moons falling, one
-// key press, and laying a level. Each has a baseline that reads the same 240 cells in a
-// plain loop, and each reports the heap allocations it makes per iteration.
+// key press, and laying a level, and the tick at rest of the rules on the quiet host that the
+// solver plays through. Each has a baseline that reads the same 240 cells in a plain loop, and
+// each reports the heap allocations it makes per iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/GameEngine.h"
+#include "engine/HeadlessHost.h"
+#include "engine/QuietHost.h"
 #include "levels/LevelCollection.h"
 #include "support/AllocationCounter.h"
 
 using namespace quorbel;
 
 namespace {
-
-// A host that does nothing, so only the rules are measured.
-class SilentHost : public GameHost {
- public:
-  void DrawTile(int, int, int) override {}
-  void DrawSideView(int, int, int) override {}
-  void FillBlack(int, int) override {}
-  void PresentPlayfield() override {}
-  void SetPanel(int, const std::string&) override {}
-  void ShowMessage(const std::string&, const std::string&) override {}
-  void ShowError(const std::string&) override {}
-  void ProcessMessages() override {}
-  void SetTimer(bool) override {}
-  void PlaySound(SoundId) override {}
-  bool PlaySoundIfSilent(SoundId) override { return false; }
-  bool SoundPlaying() override { return true; }
-};
 
 // An engine with level `levelNo` of `levels` laid (the built-in set when empty).
 struct Game {
@@ -41,7 +27,7 @@ struct Game {
     engine.LevelNo = 0;
     engine.NextLevel();
   }
-  SilentHost host;
+  HeadlessHost host;  // draws and plays nothing, so only the rules are measured
   GameEngine engine{host};
 };
 
@@ -83,6 +69,24 @@ void BM_SteinefallenFalling(benchmark::State& state) {
     game.engine.LevelNo -= 1;
     game.engine.NextLevel();
     state.ResumeTiming();
+  }
+  ReportAllocations(state, allocations);
+}
+
+// The same tick on the quiet host: no yield, so nothing but the scan of the cells is left.
+void BM_QuietSteinefallenAtRest(benchmark::State& state) {
+  QuietHost host;
+  QuietEngine engine(host);
+  engine.SetUpBuiltinLevels();
+  engine.LevelNo = 0;
+  engine.NextLevel();
+  engine.Steinefallen();
+  if (engine.MoonMoved) state.SkipWithError("a moon moves on level 1");
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const AllocationScope scope;
+    engine.Steinefallen();
+    allocations += scope.Made();
   }
   ReportAllocations(state, allocations);
 }
@@ -133,10 +137,12 @@ void ReadCells(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SteinefallenAtRest);
+BENCHMARK(BM_QuietSteinefallenAtRest);
 BENCHMARK(BM_SteinefallenFalling);
 BENCHMARK(BM_FormKeyDownStep);
 BENCHMARK(BM_NextLevel);
 BENCHMARK(ReadCells)->Name("BM_SteinefallenAtRest_Baseline");
+BENCHMARK(ReadCells)->Name("BM_QuietSteinefallenAtRest_Baseline");
 BENCHMARK(ReadCells)->Name("BM_SteinefallenFalling_Baseline");
 BENCHMARK(ReadCells)->Name("BM_FormKeyDownStep_Baseline");
 BENCHMARK(ReadCells)->Name("BM_NextLevel_Baseline");

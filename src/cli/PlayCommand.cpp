@@ -51,13 +51,9 @@ void LoadSource(GameEngine& engine, const std::string& source) {
   engine.SetLevelSet(file.contents.levels);
 }
 
-void StartLevel(GameEngine& engine, const HeadlessHost& host, const std::string& level) {
-  const int number = ParseLevelNumber(level, engine.LevelCount);
-  engine.LevelNo = number - 1;
+void StartLevel(GameEngine& engine, const std::string& level) {
+  engine.LevelNo = ParseLevelNumber(level, engine.LevelCount) - 1;
   engine.NextLevel();
-  if (engine.LevelNo != number) {
-    throw UsageError("LEVEL " + level + " cannot be started: " + host.messages.back().text);
-  }
 }
 
 std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape) {
@@ -65,7 +61,7 @@ std::string RunPlay(const std::string& source, const std::string& level, const s
   GameEngine engine(host);
   LoadSource(engine, source);
   const auto steps = ParseTape(TapeText(tape));
-  StartLevel(engine, host, level);
+  StartLevel(engine, level);
   PlayTape(engine, steps);
 
   nlohmann::ordered_json out;

@@ -3,12 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/GameEngineFwd.h"
 #include "levels/LevelCollection.h"
 
 namespace quorbel {
-
-class GameEngine;
-class HeadlessHost;
 
 // A SOURCE, LEVEL or TAPE argument that cannot be used; the message says which and why.
 class UsageError : public std::runtime_error {
@@ -20,9 +18,9 @@ class UsageError : public std::runtime_error {
 // Throws UsageError when it cannot be read, holds no level, or a level's map cannot be laid.
 void LoadSource(GameEngine& engine, const std::string& source);
 
-// Lays level LEVEL (1-based, as "Gehe zu Level" starts it). Throws UsageError when LEVEL is
-// no level of the set.
-void StartLevel(GameEngine& engine, const HeadlessHost& host, const std::string& level);
+// Lays level LEVEL (1-based, as "Gehe zu Level" starts it) of a set that LoadSource gave, so
+// that every map can be laid. Throws UsageError when LEVEL is no level of the set.
+void StartLevel(GameEngine& engine, const std::string& level);
 
 // `quorbel-levels play SOURCE LEVEL TAPE`: the final state as one line of JSON.
 // Throws UsageError or TapeError.

@@ -35,7 +35,7 @@ void RunRender(const std::string& source, const std::string& level, const std::s
   CanvasHost host;
   GameEngine engine(host);
   LoadSource(engine, source);
-  StartLevel(engine, host, level);
+  StartLevel(engine, level);
   WriteFileOrThrow(out, host.canvas.BmpBytes());
 }
 

@@ -162,12 +162,4 @@ void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps) {
   }
 }
 
-char TapeToken(std::uint16_t key) {
-  for (const char token : std::string_view("LRUDSEX")) {
-    std::uint16_t code = 0;
-    if (KeyOfToken(token, code) && code == key) return token;
-  }
-  return 'K';
-}
-
 }  // namespace quorbel

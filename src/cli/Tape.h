@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quorbel {
+#include "engine/GameEngineFwd.h"
 
-class GameEngine;
+namespace quorbel {
 
 // A recorded sequence of key presses, timer intervals and password jumps.
 //
@@ -43,8 +43,5 @@ inline constexpr int MaxIntervalsUntilTimerOff = 100'000;
 // Plays the steps on the engine: an interval runs one tick while the timer is on. Throws
 // TapeError when '*' finds the timer still on after MaxIntervalsUntilTimerOff intervals.
 void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps);
-
-// The tape token of a key code, for writing tapes back (K for keys without an action).
-char TapeToken(std::uint16_t key);
 
 }  // namespace quorbel

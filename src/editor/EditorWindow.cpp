@@ -32,6 +32,9 @@ struct PaletteSlot {
   int kind;
   int height;
 };
+// The palette pictures by their given names (Image1 the player, Image6 the earth, Image9 the
+// free cell, Image2 stardust, Image4 the sun, Image5 the wall, Image3 the moon); Image7 and
+// Image8 only label the two counts.
 constexpr PaletteSlot Palette[] = {
     {"Image1", 16, CellPlayer, 32},    {"Image6", 56, CellEarth, 32}, {"Image9", 96, CellEmpty, 32},
     {"Image2", 136, CellStardust, 32}, {"Image4", 176, CellSun, 32},  {"Image5", 216, CellWall, 33},

@@ -63,19 +63,19 @@ class TForm4 : public QMainWindow, private EditorHost {
   void CreateFields();
   void CreateMenu();
 
-  // Handlers.
-  void Image6Click(PalettePicture* sender);
+  // Handlers, with their given names.
+  void Image6Click(PalettePicture* sender);  // any of the seven palette pictures
   void PaintBox1MouseDown(int x, int y);
   void PaintBox1MouseMove(int x, int y, bool leftButtonHeld);
   void LevelauswahlChange(int selected);
   void LevelauswahlEditingFinished();
-  void Level1Click();
-  void Levelsammlung1Click();
-  void Laden1Click();
-  void Speichern1Click();
-  void VerschlsseltSpeichern1Click();
-  void Verschlsseltladen1Click();
-  void TestenClick(QAction* sender);
+  void Level1Click();                  // "Neu" > "Level"
+  void Levelsammlung1Click();          // "Neu" > "Levelsammlung"
+  void Laden1Click();                  // "Datei" > "Laden"
+  void Speichern1Click();              // "Datei" > "Speichern"
+  void VerschlsseltSpeichern1Click();  // "Datei" > "Verschlüsselt Speichern"
+  void Verschlsseltladen1Click();      // "Datei" > "Verschlüsselt laden"
+  void TestenClick(QAction* sender);   // "Testen" > "Nur dieses Level" or "Alle Level"
 
   // EditorHost.
   int SprengValue() const override;
@@ -102,14 +102,16 @@ class TForm4 : public QMainWindow, private EditorHost {
   QString lastScrambledFile_;
   QString lastOpenFile_;
 
-  EditorPaintBox* PaintBox1 = nullptr;
-  QLabel* cursorIMG = nullptr;
-  CountSpinEdit* SprengEDIT = nullptr;
-  CountSpinEdit* EnergieEDIT = nullptr;
-  QLineEdit* PWEDIT = nullptr;
-  PasswordValidator* PasswortFilter = nullptr;
-  QComboBox* LevelauswahlCB = nullptr;
-  QAction* NurdiesesLevel1 = nullptr;
+  // Components, with their given names; the palette pictures Image1 .. Image9 are named in
+  // EditorWindow.cpp.
+  EditorPaintBox* PaintBox1 = nullptr;          // the grid being painted
+  QLabel* cursorIMG = nullptr;                  // the blue bar under the chosen palette picture
+  CountSpinEdit* SprengEDIT = nullptr;          // the level's number of charges
+  CountSpinEdit* EnergieEDIT = nullptr;         // the level's number of energy fields
+  QLineEdit* PWEDIT = nullptr;                  // the level's password
+  PasswordValidator* PasswortFilter = nullptr;  // the filter of PWEDIT
+  QComboBox* LevelauswahlCB = nullptr;          // "Levelauswahl": chooses the level shown
+  QAction* NurdiesesLevel1 = nullptr;           // "Testen" > "Nur dieses Level"
 };
 
 }  // namespace quorbel

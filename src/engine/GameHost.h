@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quorbel {
 
 // The six sounds of the game. The host holds their WAV data.
 enum class SoundId { Step, Hit, Sun, Moon, Blast, Field };
+inline constexpr std::size_t SoundIdCount = static_cast<std::size_t>(SoundId::Field) + 1;
 
 // Everything the rules need from outside: drawing into the back buffer, showing it, the
 // status bar, modal message boxes, the message loop, the fall timer and the sound output.
@@ -13,6 +15,10 @@ enum class SoundId { Step, Hit, Sun, Moon, Blast, Field };
 // All texts are UTF-8.
 class GameHost {
  public:
+  // ProcessMessages may run key presses and menu commands, so the tick reads every cell
+  // afresh after it.
+  static constexpr bool Yields = true;
+
   virtual ~GameHost() = default;
 
   // Draw picture `picture` of the cell image list opaquely with its top-left corner at

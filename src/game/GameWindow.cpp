@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include "editor/EditorWindow.h"
+#include "game/SoundFiles.h"
 #include "help/HelpWindow.h"
 #include "levels/FileAccess.h"
 #include "levels/Latin1.h"
@@ -46,9 +47,6 @@ std::size_t Slot(SoundId sound) {
 }
 
 }  // namespace
-
-const std::array<const char*, 6> TForm1::SoundFiles = {"click.wav", "jelly.wav",   "drip.wav",
-                                                       "bite.wav",  "explo06.wav", "drone01.wav"};
 
 TForm1::TForm1(SoundOutput& sound, QWidget* parent)
     : QMainWindow(parent), sound_(sound), pictures_(LoadCellPictures()), engine_(*this) {
@@ -122,7 +120,9 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::FormCreate() {
-  if (const auto error = sound_.Open()) ShowError(*error);
+  if (const auto error = sound_.Open()) {
+    ShowError("Die Tonausgabe kann nicht geöffnet werden.\r\n" + *error);
+  }
   SeedProgramRandom(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   engine_.PictureNo = 0;
@@ -156,8 +156,8 @@ void TForm1::FormCreate() {
 
 // A file that cannot be read ends the reading there: it and the files after it stay silent.
 void TForm1::ReadSounds() {
-  for (std::size_t slot = 0; slot < SoundFiles.size(); ++slot) {
-    QFile file(QDir::current().filePath(QStringLiteral("sounds/") + SoundFiles[slot]));
+  for (const auto& [id, name] : SoundFiles) {
+    QFile file(QDir::current().filePath(QStringLiteral("sounds/") + name));
     if (!file.exists()) {
       ShowError("File not found.");
       return;
@@ -167,7 +167,8 @@ void TForm1::ReadSounds() {
       return;
     }
     const QByteArray bytes = file.readAll();
-    sound_.Load(slot, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    sound_.Load(Slot(id),
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   }
 }
 
@@ -370,7 +371,7 @@ void TForm1::Levelladen1Click() {
     return;
   }
   if (const auto unplayable = FindUnplayableLevel(contents)) {
-    ShowMessage(*unplayable, "Fehler");
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   engine_.SetLevelSet(contents.levels);
@@ -386,7 +387,7 @@ void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCo
     return;
   }
   if (const auto unplayable = FindUnplayableLevel(levels)) {
-    ShowMessage(*unplayable, "Fehler");
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   engine_.SetLevelSet(levels);

@@ -35,10 +35,6 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   Q_OBJECT
 
  public:
-  // The sound files, read in this order from sounds/ under the current folder into the slot
-  // of their SoundId.
-  static const std::array<const char*, 6> SoundFiles;
-
   // Runs FormCreate: opens the sound device, sets up the built-in levels, lays level 1 and
   // reads the sounds, all before the window is shown.
   explicit TForm1(SoundOutput& sound, QWidget* parent = nullptr);
@@ -58,23 +54,23 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   std::function<QString()> ChooseLevelFile;
   QString PictureFolder;
 
-  // Components, named as in the window's layout.
-  PictureBox* Image1;
-  PaintBox* PaintBox1;
-  PanelStatusBar* StatusBar1;
-  PictureBox* SonnenIMG;
-  PictureBox* SprengladungenIMG;
-  PictureBox* EnergiefelderIMG;
-  QTimer* Timer1;  // the 20 ms fall timer; the engine's Timer1() mirrors whether it runs
-  QAction* Levelladen1;
-  QAction* Ende1;
-  QAction* Nein1;
-  QAction* Hilfe2;
-  QAction* ber1;
-  QAction* LevelEditor1;
-  QAction* BildSpeichern1;
+  // Components, with their given names.
+  PictureBox* Image1;             // the strip of 20 walls above the playfield
+  PaintBox* PaintBox1;            // the playfield on screen, a copy of BackBuffer
+  PanelStatusBar* StatusBar1;     // suns, charges, fields left; level and password
+  PictureBox* SonnenIMG;          // the sun icon of panel 0
+  PictureBox* SprengladungenIMG;  // the charge icon of panel 1
+  PictureBox* EnergiefelderIMG;   // the energy field icon of panel 2
+  QTimer* Timer1;                 // the 20 ms fall timer; the engine's Timer1() mirrors it
+  QAction* Levelladen1;           // "&Datei" > "&Level laden "
+  QAction* Ende1;                 // "&Datei" > "&Ende"
+  QAction* Nein1;                 // "Gehe zu &Level": the password dialog
+  QAction* Hilfe2;                // "&Hilfe" > "Hilfe": the help window
+  QAction* ber1;                  // "&Hilfe" > "Über": the credits
+  QAction* LevelEditor1;          // "LevelEditor": shows the editor window
+  QAction* BildSpeichern1;        // "BildSpeichern": saves the playfield as a bitmap
 
-  // Menu commands.
+  // Menu commands (Hilfe1Click belongs to Hilfe2).
   void Levelladen1Click();
   void EndeClick();
   void Nein1Click();

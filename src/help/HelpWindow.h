@@ -25,8 +25,8 @@ class TForm3 : public QDialog {
 
   TForm3(const CellPictures& pictures, QWidget* parent = nullptr);
 
-  std::array<PictureBox*, 8> Images;  // Image1 .. Image8
-  QPlainTextEdit* Memo1;
+  std::array<PictureBox*, 8> Images;  // Image1 .. Image8, the pictures to click
+  QPlainTextEdit* Memo1;              // the box that shows the clicked picture's text
 
   // Image1Click .. Image8Click: image `index` (0-based) shows its text.
   void ImageClick(std::size_t index);

@@ -1,64 +1,50 @@
 #include "levels/FileAccess.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
+#include <new>
 #include <random>
 
 namespace quorbel {
 
 namespace {
 
-// The reason for a failed file operation, in German where the user may meet it often.
-std::string Reason(int error) {
-  switch (error) {
-    case ENOENT:
-      return "Datei oder Ordner nicht gefunden";
-    case EACCES:
-    case EPERM:
-      return "Zugriff verweigert";
-    case EISDIR:
-      return "das ist ein Ordner";
-    case ENOTDIR:
-      return "ein Teil des Pfads ist kein Ordner";
-    case ENOSPC:
-      return "kein Platz mehr auf dem Datenträger";
-    case EFBIG:
-      return "die Datei wäre zu groß";
-    case EROFS:
-      return "der Datenträger ist schreibgeschützt";
-    default:
-      return std::strerror(error);
-  }
-}
-
-std::string Problem(const std::string& path, const char* what, int error) {
-  return "Die Datei „" + path + "“ kann nicht " + what + " werden (" + Reason(error) + ").";
-}
+// errno values of our own for causes the system has no code for.
+constexpr int NotARegularFile = -1;
+constexpr int TooLarge = -2;
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
  public:
-  explicit Descriptor(int fd) : fd_(fd) {}
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
+  ~Descriptor() { Reset(-1); }
   int get() const { return fd_; }
-  // Closes now and tells whether that went well: a failed close can mean lost data.
-  bool Close() {
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  // Hands the descriptor to the caller, who closes it.
+  int Release() {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return fd;
   }
 
  private:
   int fd_;
 };
+
+std::string Problem(const std::string& path, const char* what, int error) {
+  return FileError(path, what, FileErrorReason(error));
+}
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -72,21 +58,197 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// A new, empty file beside `path`, named so that no other file is met.
-int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::random_device entropy;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder + "." + name + ".tmp" + std::to_string(entropy());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+bool ReadAll(int fd, std::size_t limit, std::string& read) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (read.size() + static_cast<std::size_t>(got) > limit) {
+      errno = TooLarge;
+      return false;
+    }
+    read.append(buffer, static_cast<std::size_t>(got));
   }
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a write to `path` lands in: symbolic links followed to their final target, which
+// need not exist yet. Fails with ELOOP for a ring of links.
+bool FinalTarget(std::string path, std::string& target) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = path;
+      return true;
+    }
+    std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) return false;
+    link.resize(static_cast<std::size_t>(length));
+    path = link.starts_with('/') ? link : FolderOf(path) + "/" + link;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// Whether a save may replace what `target` is: nothing yet, or a regular file the user may
+// write. Sets errno when not.
+bool MayReplace(const std::string& target) {
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT;
+  if (S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    errno = NotARegularFile;
+    return false;
+  }
+  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+constexpr std::string_view TemporaryPrefix = ".quorbel-";
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryDigits = 8;
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != TemporaryPrefix.size() + TemporaryDigits + TemporarySuffix.size() ||
+      !name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix)) {
+    return false;
+  }
+  for (const char ch : name.substr(TemporaryPrefix.size(), TemporaryDigits)) {
+    if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))) return false;
+  }
+  return true;
+}
+
+std::string NewTemporaryName(const std::string& folder) {
+  static std::random_device entropy;
+  char digits[TemporaryDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(entropy()));
+  return folder + "/" + std::string(TemporaryPrefix) + digits + std::string(TemporarySuffix);
+}
+
+// Every save holds a lock on its temporary file while the file has a name, so a temporary
+// file that can be locked belongs to a save that was killed: it is removed.
+void RemoveTemporariesOfKilledSaves(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    Descriptor file(
+        ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// The new file's content, complete and on the disk, with the permissions of `target`.
+bool FillNewFile(int fd, const std::string& target, const std::string& bytes) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(fd, old.st_mode & 07777);
+  }
+  return WriteAll(fd, bytes) && ::fsync(fd) == 0;
+}
+
+// A file without a name in `folder`, filled and then linked under a temporary name. -1 when the
+// file system or the system cannot do that (a named file is tried then), -2 with errno when
+// the content could not be written.
+int FillUnnamedFile(const std::string& folder, const std::string& target, const std::string& bytes,
+                    std::string& temporary) {
+  Descriptor file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (file.get() < 0 || ::flock(file.get(), LOCK_EX) != 0) return -1;
+  if (!FillNewFile(file.get(), target, bytes)) return -2;
+  const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = NewTemporaryName(folder);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return file.Release();
+    }
+    if (errno != EEXIST) break;
+  }
+  temporary.clear();
+  return -1;
+}
+
+// A file under a new temporary name in `folder`, locked before it is filled.
+int FillNamedFile(const std::string& folder, const std::string& target, const std::string& bytes,
+                  std::string& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = NewTemporaryName(folder);
+    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0 && errno == EEXIST) continue;
+    if (file.get() < 0 || ::flock(file.get(), LOCK_EX) != 0) break;
+    // Another save may have taken the name for a killed save's file before the lock held.
+    struct stat named {
+    }, opened{};
+    if (::stat(temporary.c_str(), &named) != 0 || ::fstat(file.get(), &opened) != 0 ||
+        named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
+      continue;
+    }
+    if (!FillNewFile(file.get(), target, bytes)) {
+      ::unlink(temporary.c_str());
+      break;
+    }
+    return file.Release();
+  }
+  temporary.clear();
   return -1;
 }
 
 }  // namespace
+
+std::string FileErrorReason(int error) {
+  switch (error) {
+    case ENOENT:
+      return "Datei oder Ordner nicht gefunden";
+    case EACCES:
+    case EPERM:
+      return "Zugriff verweigert";
+    case EROFS:
+      return "der Datenträger ist schreibgeschützt";
+    case ENOSPC:
+    case EDQUOT:
+      return "kein Platz mehr auf dem Datenträger";
+    case ENAMETOOLONG:
+      return "der Name ist zu lang";
+    case EBUSY:
+    case ETXTBSY:
+      return "die Datei wird gerade benutzt";
+    case EISDIR:
+      return "das ist ein Ordner";
+    case NotARegularFile:
+      return "das ist keine gewöhnliche Datei";
+    case ENOTDIR:
+      return "ein Teil des Pfads ist kein Ordner";
+    case ELOOP:
+      return "zu viele symbolische Verknüpfungen";
+    case EFBIG:
+      return "die Datei wäre zu groß";
+    case TooLarge:
+      return "die Datei ist größer als " + std::to_string(MaxReadFileSize >> 20) + " MiB";
+    case ENOMEM:
+      return "nicht genug Arbeitsspeicher";
+    case EIO:
+      return "Ein-/Ausgabefehler des Datenträgers";
+    default:
+      return "Systemfehler Nr. " + std::to_string(error);
+  }
+}
+
+std::string FileError(const std::string& path, const char* what, const std::string& cause) {
+  return "Die Datei „" + path + "“ kann nicht " + what + " werden (" + cause + ").";
+}
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -99,40 +261,48 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     error = Problem(path, "geöffnet", EISDIR);
     return false;
   }
-  std::string read;
-  if (S_ISREG(info.st_mode)) read.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
+  if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > MaxReadFileSize) {
+    error = Problem(path, "gelesen", TooLarge);
+    return false;
+  }
+  try {
+    std::string read;
+    if (S_ISREG(info.st_mode)) read.reserve(static_cast<std::size_t>(info.st_size));
+    if (!ReadAll(file.get(), MaxReadFileSize, read)) {
       error = Problem(path, "gelesen", errno);
       return false;
     }
-    if (got == 0) break;
-    read.append(buffer, static_cast<std::size_t>(got));
+    bytes = std::move(read);
+    return true;
+  } catch (const std::bad_alloc&) {
+    error = Problem(path, "gelesen", ENOMEM);
+    return false;
   }
-  bytes = std::move(read);
-  return true;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
-  std::string temporary;
-  Descriptor file(CreateTemporaryBeside(path, temporary));
-  if (file.get() < 0) {
+  std::string target;
+  if (!FinalTarget(path, target) || !MayReplace(target)) {
     error = Problem(path, "geschrieben", errno);
     return false;
   }
-  // The new file keeps the permissions of the one it replaces.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    ::fchmod(file.get(), old.st_mode & 07777);
-  bool done = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-  done = done && file.Close();
-  done = done && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (done) return true;
-  error = Problem(path, "geschrieben", errno);
-  ::unlink(temporary.c_str());
+  const std::string folder = FolderOf(target);
+  RemoveTemporariesOfKilledSaves(folder);
+  std::string temporary;
+  Descriptor file(FillUnnamedFile(folder, target, bytes, temporary));
+  if (file.get() == -1) file.Reset(FillNamedFile(folder, target, bytes, temporary));
+  const bool done = file.get() >= 0 && ::rename(temporary.c_str(), target.c_str()) == 0;
+  const int failure = errno;
+  if (!done && !temporary.empty()) ::unlink(temporary.c_str());
+  // The lock goes with the descriptor, once the temporary name is gone; the content is on the
+  // disk already (fsync).
+  file.Reset(-1);
+  if (done) {
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+    return true;
+  }
+  error = Problem(path, "geschrieben", failure);
   return false;
 }
 

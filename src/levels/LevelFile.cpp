@@ -197,8 +197,8 @@ std::string WriteScrambledLevelFile(const LevelCollection& levels) {
 
 std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents) {
   if (contents.MissingLevels()) {
-    return "Level " + std::to_string(contents.levels.size() + 1) +
-           " kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level.";
+    return UnplayableMessage(static_cast<int>(contents.levels.size() + 1),
+                             "Die Datei enthält keine Daten für dieses Level.");
   }
   return FindUnplayableLevel(contents.levels);
 }

@@ -42,12 +42,20 @@ std::array<int, 9> CountCellKinds(std::string_view map) {
   return counts;
 }
 
+std::string UnplayableMessage(int levelNo, const std::string& reason) {
+  return "Level " + std::to_string(levelNo) + " kann nicht gespielt werden. " + reason;
+}
+
+std::optional<std::string> CheckPlayable(int levelNo, std::string_view map) {
+  if (const auto problem = FindMapProblem(map)) {
+    return UnplayableMessage(levelNo, DescribeMapProblem(*problem));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    if (const auto problem = FindMapProblem(levels[i].Map)) {
-      return "Level " + std::to_string(i + 1) + " kann nicht gespielt werden. " +
-             DescribeMapProblem(*problem);
-    }
+    if (auto message = CheckPlayable(static_cast<int>(i + 1), levels[i].Map)) return message;
   }
   return std::nullopt;
 }

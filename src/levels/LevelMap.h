@@ -37,8 +37,16 @@ std::string DescribeMapProblem(const MapProblem& problem);
 // How often each digit 0 to 8 occurs in the first 240 characters of a usable map.
 std::array<int, 9> CountCellKinds(std::string_view map);
 
-// Why a collection cannot be played: "Level k kann nicht gespielt werden. ..." for the first
-// level whose map cannot be laid, or nothing when every map can be.
+// The one check that level `levelNo` (1-based) can be played, with its one message: nothing
+// when its map is 240 cell digits, else "Level N kann nicht gespielt werden. " and why. The
+// game's loader, its test runs, NextLevel and the tool show it with UnplayableCaption.
+std::optional<std::string> CheckPlayable(int levelNo, std::string_view map);
+inline constexpr char UnplayableCaption[] = "Fehler";
+// The same message for another reason than the map, a German sentence.
+std::string UnplayableMessage(int levelNo, const std::string& reason);
+
+// The message of CheckPlayable for the first level of a collection that cannot be played, or
+// nothing when every level can be.
 std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels);
 
 }  // namespace quorbel

@@ -19,9 +19,9 @@ class TForm2 : public QDialog {
 
   QString Password() const;
 
-  QLineEdit* passwortEDIT;
-  QPushButton* OKBTN;
-  QPushButton* Abbrechen;
+  QLineEdit* passwortEDIT;  // the password as typed, shown in clear
+  QPushButton* OKBTN;       // "Ok", the default button
+  QPushButton* Abbrechen;   // "Abbrechen": cancel
 
   void OKBTNClick() { done(ResultOk); }
   void AbbrechenClick() { done(ResultAbbrechen); }

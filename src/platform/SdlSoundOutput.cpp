@@ -11,20 +11,19 @@ namespace {
 
 // Decodes a WAV file image and converts it to the device's format; empty when the data is no
 // WAV SDL can read or cannot be converted.
-std::vector<std::uint8_t> DecodeWav(std::string_view wav, SDL_AudioFormat format,
-                                    std::uint8_t channels, int frequency) {
+std::vector<std::uint8_t> DecodeWav(std::string_view wav) {
   if (wav.empty()) return {};
   SDL_RWops* stream = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
   if (stream == nullptr) return {};
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length) == nullptr) return {};
+  if (SDL_LoadWAV_RW(stream, 1, &format, &buffer, &length) == nullptr) return {};
 
   std::vector<std::uint8_t> samples;
   SDL_AudioCVT cvt{};
-  const int built =
-      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, channels, frequency);
+  const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
+                                      AUDIO_S16SYS, 1, SdlSoundOutput::Rate);
   if (built == 0) {
     samples.assign(buffer, buffer + length);
   } else if (built > 0) {
@@ -44,57 +43,116 @@ std::vector<std::uint8_t> DecodeWav(std::string_view wav, SDL_AudioFormat format
 
 }  // namespace
 
+SdlSoundOutput::SdlSoundOutput() {
+  restTimer_.setInterval(50);
+  QObject::connect(&restTimer_, &QTimer::timeout, [this] { CheckRest(); });
+}
+
 SdlSoundOutput::~SdlSoundOutput() {
   Close();
 }
 
 std::optional<std::string> SdlSoundOutput::Open() {
-  if (device_ != 0) return std::nullopt;
+  if (started_) return std::nullopt;
+  started_ = true;
   // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer end on
   // them: it never reads SDL's event queue.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
-  SDL_AudioSpec desired{};
-  // The game's sounds are 16-bit mono at 22050 Hz: a device in that format plays them as they
-  // are, without resampling at start.
-  desired.freq = 22050;
-  desired.format = AUDIO_S16SYS;
-  desired.channels = 1;
-  desired.samples = 512;
-  SDL_AudioSpec obtained{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-  if (device_ == 0) {
-    std::string error = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return error;
+  lastAttempt_ = Clock::now();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    failed_ = true;
+    return std::string(SDL_GetError());
   }
-  deviceFormat_ = {obtained.format, obtained.channels, obtained.freq};
-  SDL_PauseAudioDevice(device_, 0);
-  return std::nullopt;
+  audioUp_ = true;
+  auto error = OpenDevice();
+  failed_ = error.has_value();
+  return error;
 }
 
 void SdlSoundOutput::Close() {
+  if (!started_) return;
+  started_ = false;
+  CloseDevice();
+  if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioUp_ = false;
+}
+
+std::optional<std::string> SdlSoundOutput::OpenDevice() {
+  SDL_AudioSpec desired{};
+  desired.freq = Rate;
+  desired.format = AUDIO_S16SYS;
+  desired.channels = 1;
+  desired.samples = BufferSamples;
+  SDL_AudioSpec obtained{};
+  // No changes allowed: SDL converts to the hardware's format itself, so the sounds loaded
+  // once fit every device opened later.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, 0);
+  if (device_ == 0) return std::string(SDL_GetError());
+  paused_ = true;  // SDL opens a device paused
+  pausedSince_ = Clock::now();
+  restTimer_.start();
+  return std::nullopt;
+}
+
+void SdlSoundOutput::CloseDevice() {
+  restTimer_.stop();
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
-  samples_.clear();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  paused_ = true;
+}
+
+bool SdlSoundOutput::EnsureDevice() {
+  if (!started_) return false;
+  if (device_ != 0) {
+    if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return true;
+    CloseDevice();  // lost: its sound server went away
+    failed_ = true;
+  }
+  const auto now = Clock::now();
+  if (failed_ && now - lastAttempt_ < RetryInterval) return false;
+  lastAttempt_ = now;
+  // A closed device after a rest opens again at once. When that fails, the sound server may
+  // have restarted, and SDL's connection to it died with the old one: start SDL's audio
+  // afresh and try once more.
+  if (audioUp_ && !OpenDevice()) {
+    failed_ = false;
+    return true;
+  }
+  if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  failed_ = !audioUp_ || OpenDevice().has_value();
+  return !failed_;
+}
+
+void SdlSoundOutput::CheckRest() {
+  if (device_ == 0 || SDL_GetQueuedAudioSize(device_) > 0) return;
+  const auto now = Clock::now();
+  if (!paused_) {
+    SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
+    pausedSince_ = now;
+  } else if (now - pausedSince_ >= RestBeforeClosing) {
+    CloseDevice();
+  }
 }
 
 void SdlSoundOutput::Load(std::size_t slot, std::string_view wav) {
-  if (device_ == 0) return;
   if (samples_.size() <= slot) samples_.resize(slot + 1);
-  samples_[slot] =
-      DecodeWav(wav, deviceFormat_.format, deviceFormat_.channels, deviceFormat_.frequency);
+  samples_[slot] = DecodeWav(wav);
 }
 
 void SdlSoundOutput::Play(std::size_t slot) {
-  if (device_ == 0) return;
-  SDL_ClearQueuedAudio(device_);
-  if (slot >= samples_.size() || samples_[slot].empty()) return;
+  if (device_ != 0) SDL_ClearQueuedAudio(device_);
+  if (slot >= samples_.size() || samples_[slot].empty() || !EnsureDevice()) return;
   const auto& samples = samples_[slot];
-  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
+  if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
+    CloseDevice();  // reopened at a later sound
+    failed_ = true;
+    return;
+  }
+  if (paused_) SDL_PauseAudioDevice(device_, 0);
+  paused_ = false;
 }
 
 bool SdlSoundOutput::PlayIfSilent(std::size_t slot) {

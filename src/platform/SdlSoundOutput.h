@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -8,32 +10,59 @@
 namespace quorbel {
 
 // Sound output on SDL2 audio: one device fed through its queue, so that a new sound cuts the
-// one playing by clearing the queue, and a sound plays as long as queued data is left. Sounds
-// are converted to the device's format when they are loaded, so starting one only queues it.
+// one playing by clearing the queue, and a sound plays as long as queued data is left.
+//
+// Sounds are converted to 16-bit mono at 44.1 kHz when they are loaded, the format the
+// device is opened in (SDL converts to whatever the hardware takes), so starting one only
+// queues it. The device buffer is small (256 samples, 5.8 ms) for a quick answer to a key.
+//
+// At rest the output costs nothing: the device is paused as soon as its queue has drained
+// and closed after a second of silence, because a paused SDL2 device still streams silence
+// and keeps the sound server's sink from suspending. The next sound opens it again. A
+// device that was lost (its sound server died or restarted) or that refused the queue is
+// reopened quietly at a later sound, at most once a second, with SDL's audio started afresh.
 class SdlSoundOutput final : public SoundOutput {
  public:
-  SdlSoundOutput() = default;
+  static constexpr int Rate = 44100;
+  static constexpr std::uint16_t BufferSamples = 256;
+  static constexpr std::chrono::milliseconds RestBeforeClosing{1000};
+  static constexpr std::chrono::milliseconds RetryInterval{1000};
+
+  SdlSoundOutput();
   ~SdlSoundOutput() override;
   SdlSoundOutput(const SdlSoundOutput&) = delete;
   SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
 
+  // Starts SDL's audio and opens the device once, to report a missing one at start.
   std::optional<std::string> Open() override;
   void Close() override;
-  // Needs an open device; without one the sound stays silent.
   void Load(std::size_t slot, std::string_view wav) override;
   void Play(std::size_t slot) override;
   bool PlayIfSilent(std::size_t slot) override;
   bool IsPlaying() override;
 
- private:
-  struct DeviceFormat {
-    std::uint16_t format = 0;
-    std::uint8_t channels = 0;
-    int frequency = 0;
-  };
+  // The device's state, for tests of the rest: open at all, and playing (not paused).
+  bool DeviceOpen() const { return device_ != 0; }
+  bool DeviceRunning() const { return device_ != 0 && !paused_; }
 
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  std::optional<std::string> OpenDevice();
+  void CloseDevice();
+  // True with a usable device, reopening a closed or lost one where the retry rule allows.
+  bool EnsureDevice();
+  // Every 50 ms while the device is open: pause it once drained, close it after the rest.
+  void CheckRest();
+
+  bool started_ = false;  // between Open() and Close()
+  bool audioUp_ = false;  // SDL's audio subsystem is initialised
   std::uint32_t device_ = 0;
-  DeviceFormat deviceFormat_;
+  bool paused_ = true;
+  bool failed_ = false;  // the last attempt to open the device failed
+  Clock::time_point pausedSince_;
+  Clock::time_point lastAttempt_;
+  QTimer restTimer_;
   std::vector<std::vector<std::uint8_t>> samples_;  // per slot, in the device's format
 };
 

@@ -1,6 +1,5 @@
 // quorbel-levels check, scramble, unscramble and play with level files, run as the program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <fstream>
 
@@ -8,6 +7,8 @@
 #include "levels/LevelFile.h"
 #include "levels/ProgramRandom.h"
 #include "levels/TextLines.h"
+#include "support/RunTool.h"
+#include "support/ScratchFolder.h"
 #include "support/TestLevels.h"
 
 using namespace quorbel;
@@ -19,30 +20,14 @@ using TestLevels::ExampleFile;
 using TestLevels::ExampleLevel;
 using TestLevels::MadeUpLevels;
 
-struct ToolRun {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
 std::string Slurp(const fs::path& path) {
   std::string bytes, error;
   return ReadWholeFile(path.string(), bytes, error) ? bytes : "(" + error + ")";
 }
 
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (const char ch : word) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return quoted + "'";
-}
-
 class LevelsToolTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = TestLevels::FreshFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
-    SeedProgramRandom(5);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  void SetUp() override { SeedProgramRandom(5); }
 
   fs::path File(const std::string& name, const std::string& bytes) {
     const fs::path path = folder / name;
@@ -50,17 +35,8 @@ class LevelsToolTest : public testing::Test {
     return path;
   }
 
-  ToolRun Tool(const std::vector<std::string>& arguments) {
-    std::string command = Quoted(QUORBEL_LEVELS_TOOL);
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    command +=
-        " >" + Quoted((folder / "stdout").string()) + " 2>" + Quoted((folder / "stderr").string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "stdout"),
-            Slurp(folder / "stderr")};
-  }
-
-  fs::path folder;
+  ScratchFolder scratch;
+  const fs::path& folder = scratch.Path();
 };
 
 std::vector<std::string_view> Lines(const std::string& text) {
@@ -73,7 +49,7 @@ TEST_F(LevelsToolTest, CheckReportsEveryLevelOfAGoodFileInEitherForm) {
     SCOPED_TRACE(scrambled ? "scrambled" : "plain");
     const fs::path path =
         File("good.lvl", scrambled ? WriteScrambledLevelFile(levels) : WritePlainLevelFile(levels));
-    const ToolRun run = Tool({"check", path.string()});
+    const ToolRun run = RunTool({"check", path.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const auto lines = Lines(run.out);
@@ -96,7 +72,7 @@ TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
   levels[3].Map[197] = '1';
   levels[4].Password = "gr\xfcn";
   const std::string bytes = WritePlainLevelFile(levels) + "[Anzahlen]\r\nLevel=7\r\n";
-  const ToolRun run = Tool({"check", File("bad.lvl", bytes).string()});
+  const ToolRun run = RunTool({"check", File("bad.lvl", bytes).string()});
   EXPECT_EQ(run.exitCode, 1) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 7u) << run.out;
@@ -148,7 +124,7 @@ TEST_F(LevelsToolTest, UnreadableFilesGiveOneLineOnStandardErrorAndExitCodeTwo) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const ToolRun run = Tool(c.arguments);
+    const ToolRun run = RunTool(c.arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
@@ -165,12 +141,12 @@ TEST_F(LevelsToolTest, ScrambleAndUnscrambleAreTheEditorsSaveAndTheGamesReading)
   const fs::path scrambled = folder / "scrambled.lvl";
   const fs::path back = File("back.lvl", "an old file, replaced whole\r\n[Level12]\r\nLevel=1\r\n");
 
-  ASSERT_EQ(Tool({"scramble", in.string(), scrambled.string()}).exitCode, 0);
+  ASSERT_EQ(RunTool({"scramble", in.string(), scrambled.string()}).exitCode, 0);
   const std::string scrambledBytes = Slurp(scrambled);
   EXPECT_EQ(Lines(scrambledBytes).size(), 2 * (3u + 6u * 11u));
   EXPECT_EQ(ReadScrambledLevelFile(scrambledBytes).levels, levels);
 
-  ASSERT_EQ(Tool({"unscramble", scrambled.string(), back.string()}).exitCode, 0);
+  ASSERT_EQ(RunTool({"unscramble", scrambled.string(), back.string()}).exitCode, 0);
   EXPECT_EQ(Slurp(back), plain);
 }
 
@@ -180,7 +156,7 @@ TEST_F(LevelsToolTest, PlayReadsALevelFileOfEitherForm) {
     SCOPED_TRACE(scrambled ? "scrambled" : "plain");
     const fs::path path =
         File("set.lvl", scrambled ? WriteScrambledLevelFile(levels) : WritePlainLevelFile(levels));
-    const ToolRun run = Tool({"play", path.string(), "2", "D"});
+    const ToolRun run = RunTool({"play", path.string(), "2", "D"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("\"LevelNo\":2,\"LevelCount\":3,"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"Level 2, Passwort: " + levels[1].Password + "\""), std::string::npos)
@@ -192,7 +168,7 @@ TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {
   LevelCollection levels = MadeUpLevels(3);
   levels[2].Map[239] = '9';
   const fs::path path = File("bad.lvl", WritePlainLevelFile(levels));
-  const ToolRun run = Tool({"play", path.string(), "1", ""});
+  const ToolRun run = RunTool({"play", path.string(), "1", ""});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
@@ -201,7 +177,7 @@ TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {
       std::string::npos)
       << run.err;
 
-  const ToolRun missing = Tool(
+  const ToolRun missing = RunTool(
       {"play", File("short.lvl", ExampleFile + "[Anzahlen]\r\nLevel=2\r\n").string(), "1", ""});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten"),

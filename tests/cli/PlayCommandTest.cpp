@@ -73,11 +73,11 @@ TEST(PlayCommand, PrintsTheFinalStateAsOneJsonLine) {
   const auto state = nlohmann::ordered_json::parse(run.out);
   std::vector<std::string> keys;
   for (const auto& item : state.items()) keys.push_back(item.key());
-  const std::vector<std::string> documented = {
+  const std::vector<std::string> expected = {
       "LevelNo",  "LevelCount", "SunsLeft",  "ChargesLeft", "FieldsLeft", "PlayerX",
       "PlayerY",  "EarthCol",   "EarthRow",  "ChargeCol",   "ChargeRow",  "FieldCol",
       "FieldRow", "Timer1",     "Playfield", "Panels",      "Messages"};
-  EXPECT_EQ(keys, documented);
+  EXPECT_EQ(keys, expected);
 
   // Left onto the stardust, up onto the first sun of the top row.
   EXPECT_EQ(state["LevelNo"], 1);

@@ -179,13 +179,4 @@ TEST_F(TapePlay, WaitingRunsTicksUntilTheMoonsHaveSettled) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST(TapeToken, NamesEveryKeyAndKForTheRest) {
-  for (const char token : std::string_view("LRUDSEX")) {
-    const auto steps = ParseTape(std::string(1, token));
-    EXPECT_EQ(TapeToken(steps[0].key), token);
-  }
-  EXPECT_EQ(TapeToken(65), 'K');
-  EXPECT_EQ(TapeToken(0), 'K');
-}
-
 }  // namespace

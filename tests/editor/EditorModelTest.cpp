@@ -9,7 +9,8 @@
 #include "editor/EditorModel.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
-#include "support/EditorTestSupport.h"
+#include "support/LegendMap.h"
+#include "support/ScratchFolder.h"
 
 using namespace quorbel;
 

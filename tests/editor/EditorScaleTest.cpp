@@ -1,4 +1,4 @@
-// The editor at a display scale of 2 (QT_SCALE_FACTOR=2, set before the application starts):
+// The editor at a display scale of 2 (QT_SCALE_FACTOR=2, set by CTest for this binary):
 // the pointer lands in the cell under it, and the grid is drawn without smoothing.
 #include "support/EditorWindowTestSupport.h"
 
@@ -40,8 +40,3 @@ TEST_F(EditorScaleTest, CellEdgesStayCrispAtTwiceTheSize) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_SCALE_FACTOR", "2");
-  return RunEditorWindowTests(argc, argv);
-}

@@ -2,15 +2,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <fstream>
 #include <functional>
 #include <tuple>
 
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
-#include "support/EditorTestSupport.h"
 #include "support/EditorWindowTestSupport.h"
+#include "support/LegendMap.h"
+#include "support/ScratchFolder.h"
 
 using namespace quorbel;
 
@@ -24,9 +24,9 @@ const QString SaveQuestion = "Wollen Sie die Änderungen in der Levelsammlung sp
 
 class EditorWindowTest : public EditorWindowFixture {
  protected:
-  QTemporaryDir folder;
+  ScratchFolder folder;
 
-  QString File(const char* name) const { return folder.filePath(name); }
+  QString File(const char* name) const { return QString::fromStdString(folder.File(name)); }
   static LevelCollection ReadBack(const QString& path) {
     std::string bytes, error;
     EXPECT_TRUE(ReadWholeFile(path.toStdString(), bytes, error)) << error;
@@ -618,7 +618,3 @@ TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  return RunEditorWindowTests(argc, argv);
-}

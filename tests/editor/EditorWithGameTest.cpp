@@ -5,32 +5,24 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "game/GameWindow.h"
+#include "game/SoundFiles.h"
 #include "levels/LevelFile.h"
 #include "password/PasswordDialog.h"
 #include "platform/PanelStatusBar.h"
 #include "platform/SoundOutput.h"
-#include "support/EditorTestSupport.h"
 #include "support/EditorWindowTestSupport.h"
+#include "support/LegendMap.h"
+#include "support/ScratchFolder.h"
+#include "support/UiTestSupport.h"
 
 using namespace quorbel;
 
 namespace {
 
 using Button = QMessageBox::StandardButton;
-
-class SilentSound : public SoundOutput {
- public:
-  std::optional<std::string> Open() override { return std::nullopt; }
-  void Close() override {}
-  void Load(std::size_t, std::string_view) override {}
-  void Play(std::size_t) override {}
-  bool PlayIfSilent(std::size_t) override { return true; }
-  bool IsPlaying() override { return false; }
-};
 
 // Fills in the password dialog once it is shown and confirms it.
 class PasswordAnswer {
@@ -56,13 +48,13 @@ class EditorWithGameTest : public EditorWindowFixture {
  protected:
   static void SetUpTestSuite() {
     previous_ = new QString(QDir::currentPath());
-    folder_ = new QTemporaryDir;
-    QDir(folder_->path()).mkdir("sounds");
-    for (const char* name : TForm1::SoundFiles) {
-      QFile file(folder_->filePath(QString("sounds/") + name));
+    folder_ = new ScratchFolder;
+    std::filesystem::create_directory(folder_->Path() / "sounds");
+    for (const SoundFile& sound : SoundFiles) {
+      QFile file(QString::fromStdString(folder_->File(std::string("sounds/") + sound.name)));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QDir::setCurrent(folder_->path());
+    QDir::setCurrent(QString::fromStdString(folder_->Path().string()));
   }
   static void TearDownTestSuite() {
     QDir::setCurrent(*previous_);
@@ -101,13 +93,13 @@ class EditorWithGameTest : public EditorWindowFixture {
     return texts;
   }
 
-  SilentSound sound;
+  RecordingSoundOutput sound;
   TForm1 game;
   TForm2 form2;
 
  private:
   static inline QString* previous_ = nullptr;
-  static inline QTemporaryDir* folder_ = nullptr;
+  static inline ScratchFolder* folder_ = nullptr;
 };
 
 TEST_F(EditorWithGameTest, OnlyThisLevelPlaysTheShownLevelAndEndsAfterIt) {
@@ -153,8 +145,8 @@ TEST_F(EditorWithGameTest, GeheZuLevelSearchesTheWholeTestSet) {
 }
 
 TEST_F(EditorWithGameTest, ATestRunWithABadMapIsRefusedAndTheGameGoesOn) {
-  QTemporaryDir files;
-  const QString path = files.filePath("kaputt.lvl");
+  const ScratchFolder files;
+  const QString path = QString::fromStdString(files.File("kaputt.lvl"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(QByteArray::fromStdString(
@@ -194,7 +186,3 @@ TEST_F(EditorWithGameTest, ClosingTheGameRunsTheEditorsQuestion) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  return RunEditorWindowTests(argc, argv);
-}

@@ -2,7 +2,7 @@
 // it destroys a sun or the earth.
 #include <algorithm>
 
-#include "engine/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace quorbel;
 

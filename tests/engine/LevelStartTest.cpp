@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "engine/BuiltinLevels.h"
-#include "engine/GameFixture.h"
 #include "engine/GameScrambler.h"
+#include "support/GameFixture.h"
 
 using namespace quorbel;
 
 namespace {
 
-TEST_F(GameTest, BuiltinLevelOneIsLaidAsDescribed) {
+TEST_F(GameTest, BuiltinLevelOneLaysItsCellsCountersAndPassword) {
   engine.SetUpBuiltinLevels();
   engine.LevelNo = 0;
   engine.NextLevel();
@@ -114,8 +114,15 @@ TEST_P(BadLevelTest, IsReportedAndChangesNothing) {
   engine.LevelNo = bad.levelNoBefore;
   engine.NextLevel();
 
-  ASSERT_EQ(host.errors.size(), 1u);
-  EXPECT_EQ(host.errors[0].rfind(bad.errorStart, 0), 0u) << host.errors[0];
+  // A missing level is an error of the caller; a bad map gets the message of every loader.
+  const bool badMap = bad.levelNoBefore == 1;
+  ASSERT_EQ(host.messages.size() + host.errors.size(), 1u);
+  ASSERT_EQ(badMap ? host.messages.size() : host.errors.size(), 1u);
+  const std::string& text = badMap ? host.messages[0].text : host.errors[0];
+  EXPECT_EQ(text.rfind(bad.errorStart, 0), 0u) << text;
+  if (badMap) {
+    EXPECT_EQ(host.messages[0].caption, "Fehler");
+  }
   EXPECT_EQ(State(engine, host), before);
   EXPECT_TRUE(host.draws.empty());
   EXPECT_EQ(host.presents, 0);
@@ -134,12 +141,12 @@ const std::string Good = MapFromRows({"@E"});
 INSTANTIATE_TEST_SUITE_P(
     Maps, BadLevelTest,
     testing::Values(BadLevelCase{"TooShort", Good.substr(0, 239), 1,
-                                 "Level 2 kann nicht gestartet werden."},
-                    BadLevelCase{"Empty", "", 1, "Level 2 kann nicht gestartet werden."},
+                                 "Level 2 kann nicht gespielt werden. Die Karte "},
+                    BadLevelCase{"Empty", "", 1, "Level 2 kann nicht gespielt werden. Die Karte "},
                     BadLevelCase{"NineIsNoCellKind", Good.substr(0, 239) + "9", 1,
-                                 "Level 2 kann nicht gestartet werden."},
+                                 "Level 2 kann nicht gespielt werden. Die Karte "},
                     BadLevelCase{"LetterInFirstRow", "4x" + Good.substr(2), 1,
-                                 "Level 2 kann nicht gestartet werden."},
+                                 "Level 2 kann nicht gespielt werden. Die Karte "},
                     BadLevelCase{"LevelBeyondTheSet", Good, 2, "Level 3 gibt es nicht."},
                     BadLevelCase{"LevelZero", Good, -1, "Level 0 gibt es nicht."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -165,7 +172,8 @@ TEST_F(GameTest, BadFirstLevelLeavesTheWallsAndLevelZero) {
   engine.LevelMaps[0][5] = 'a';
   engine.LevelNo = 0;
   engine.NextLevel();
-  EXPECT_EQ(host.errors.size(), 1u);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text.rfind("Level 1 kann nicht gespielt werden. ", 0), 0u);
   EXPECT_EQ(engine.LevelNo, 0);
   EXPECT_EQ(engine.Playfield(0, 0), CellWall);
 }

@@ -2,7 +2,7 @@
 // happen during the tick's yields.
 #include <algorithm>
 
-#include "engine/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace quorbel;
 
@@ -123,7 +123,7 @@ const RecordingHost::Message Autsch{"Level nicht geschafft.", "Autsch"};
 struct HitCase {
   const char* name;
   Rows rows;
-  LevelSpec spec;
+  LevelSetup setup;
   std::vector<std::uint16_t> keys;
   int ticks;
   bool hit;
@@ -137,7 +137,7 @@ class HitTest : public GameTest, public testing::WithParamInterface<HitCase> {};
 
 TEST_P(HitTest, MoonArrivingAbovePlayer) {
   const HitCase& hit = GetParam();
-  PlayMap(hit.rows, hit.spec);
+  PlayMap(hit.rows, hit.setup);
   for (const auto key : hit.keys) engine.FormKeyDown(key);
   host.ClearRecord();
   Ticks(hit.ticks);
@@ -155,7 +155,7 @@ TEST_P(HitTest, MoonArrivingAbovePlayer) {
   EXPECT_TRUE(std::ranges::search(host.log, sequence).begin() != host.log.end());
   // The level starts again; the hitting moon was the last cell of the scan.
   EXPECT_EQ(engine.LevelNo, 1);
-  EXPECT_EQ(Show(engine.Playfield), Expected(hit.rows, hit.spec.layout));
+  EXPECT_EQ(Show(engine.Playfield), Expected(hit.rows, hit.setup.layout));
   EXPECT_TRUE(engine.Timer1());
 }
 

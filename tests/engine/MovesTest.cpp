@@ -1,7 +1,7 @@
 // The player's key presses: steps, pushes, charges, energy fields and the goal.
 #include <algorithm>
 
-#include "engine/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace quorbel;
 

@@ -1,5 +1,5 @@
 // Jumping to a level by its password.
-#include "engine/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace quorbel;
 

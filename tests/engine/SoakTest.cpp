@@ -7,8 +7,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
-#include "cli/Tape.h"
 #include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "engine/GameScrambler.h"
@@ -125,15 +125,18 @@ void Soak(int level, std::uint32_t seed, bool interruptTicks) {
   game.NextLevel();
   std::mt19937 random(seed);
   TapeRecorder tape;
-  const std::string keys = "LRUDLRUDLRUDSEK";
-  std::vector<std::vector<TapeStep>> keySteps;
-  for (const char token : keys) keySteps.push_back(ParseTape(std::string(1, token)));
+  // Each key with its tape token; the arrows come three times as often as the others.
+  static constexpr std::pair<char, std::uint16_t> Keys[] = {
+      {'L', Key::Left},  {'R', Key::Right},  {'U', Key::Up}, {'D', Key::Down},
+      {'L', Key::Left},  {'R', Key::Right},  {'U', Key::Up}, {'D', Key::Down},
+      {'L', Key::Left},  {'R', Key::Right},  {'U', Key::Up}, {'D', Key::Down},
+      {'S', Key::Space}, {'E', Key::Return}, {'K', Key::A}};
   for (int step = 0; step < StepsPerLevel; ++step) {
     const auto roll = random() % 1000;
     if (roll < 450) {
-      const auto index = random() % keys.size();
-      tape.Add(std::string(1, keys[index]));
-      PlayTape(game, keySteps[index]);
+      const auto& [token, key] = Keys[random() % std::size(Keys)];
+      tape.Add(std::string(1, token));
+      game.FormKeyDown(key);
     } else if (roll < 995) {
       tape.Add(".");
       if (game.Timer1()) game.Steinefallen();

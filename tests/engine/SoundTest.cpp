@@ -1,5 +1,5 @@
 // Which sound may cut which: the priority rule as the moves, the tick and the blast use it.
-#include "engine/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace quorbel;
 
@@ -8,7 +8,7 @@ namespace {
 struct SoundCase {
   const char* name;
   Rows rows;
-  LevelSpec spec;
+  LevelSetup setup;
   std::vector<std::uint16_t> keys;
   int ticks;
   bool playing;  // a sound plays before the action
@@ -24,7 +24,7 @@ class SoundTest : public GameTest, public testing::WithParamInterface<SoundCase>
 
 TEST_P(SoundTest, FollowsThePriorityRule) {
   const SoundCase& sound = GetParam();
-  PlayMap(sound.rows, sound.spec);
+  PlayMap(sound.rows, sound.setup);
   host.playing = sound.playing;
   engine.SoundPriority = sound.priorityBefore;
   for (const auto key : sound.keys) engine.FormKeyDown(key);

@@ -33,7 +33,7 @@ std::vector<MenuEntry> MenuOf(QMenuBar& bar) {
 
 }  // namespace
 
-TEST_F(GameWindowTest, LayoutMatchesTheClassicWindow) {
+TEST_F(GameWindowTest, LayoutIsStripPlayfieldAndStatusBarAtAFixedSize) {
   Start();
   QWidget* client = form->centralWidget();
   EXPECT_EQ(client->size(), QSize(640, 437));
@@ -75,7 +75,7 @@ TEST_F(GameWindowTest, LayoutMatchesTheClassicWindow) {
   }
 }
 
-TEST_F(GameWindowTest, MenuHasTheClassicEntries) {
+TEST_F(GameWindowTest, MenuHasItsFiveEntriesInOrder) {
   Start();
   const std::vector<MenuEntry> menu = MenuOf(*form->menuBar());
   const std::vector<MenuEntry> expected = {{"&Datei", {"&Level laden ", "&Ende"}},
@@ -262,8 +262,8 @@ TEST_F(GameWindowTest, MissingSoundsGiveOneErrorAndASilentStart) {
     EXPECT_EQ(engine().LevelNo, 1);
     EXPECT_EQ(Panel(3), LevelOnePanel());
     form.reset();
-    QDir(folder.path()).removeRecursively();
-    QDir().mkpath(folder.path());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
   }
 }
 
@@ -273,7 +273,8 @@ TEST_F(GameWindowTest, DeviceFailureIsShownAndTheGameGoesOn) {
   Start();
   ASSERT_EQ(answerer.boxes.size(), 1u);
   EXPECT_EQ(answerer.boxes[0].caption, "Quorbel");
-  EXPECT_EQ(answerer.boxes[0].text, "no audio device here");
+  EXPECT_EQ(answerer.boxes[0].text,
+            "Die Tonausgabe kann nicht geöffnet werden.\nno audio device here");
   EXPECT_EQ(engine().LevelNo, 1);
 }
 

@@ -2,12 +2,12 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTest>
 
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "support/GameWindowFixture.h"
+#include "support/RunTool.h"
 
 using namespace quorbel;
 
@@ -36,7 +36,7 @@ TEST_F(GameWindowTest, SavedPictureIsTheShownPlayfieldAsBmp) {
   EXPECT_EQ(engine().PictureNo, 2);
 
   for (const QString name : {"Level1_0.bmp", "Level1_1.bmp"}) {
-    const QString path = QDir(folder.path()).filePath(name);
+    const QString path = QDir(folder).filePath(name);
     const QByteArray bytes = ReadBytes(path);
     ASSERT_GT(bytes.size(), 54) << name.toStdString();
     EXPECT_EQ(bytes.left(2), "BM");
@@ -56,12 +56,12 @@ TEST_F(GameWindowTest, SavedPictureIsTheShownPlayfieldAsBmp) {
   engine().LevelNo = 1;
   engine().NextLevel();
   form->BildSpeichern1Click();
-  EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath("Level2_0.bmp")));
+  EXPECT_TRUE(QFile::exists(QDir(folder).filePath("Level2_0.bmp")));
 }
 
 TEST_F(GameWindowTest, PictureThatCannotBeWrittenIsReportedAndNotCounted) {
   Start();
-  QFile blocker(QDir(folder.path()).filePath("kein-ordner"));
+  QFile blocker(QDir(folder).filePath("kein-ordner"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   form->PictureFolder = blocker.fileName();  // a file, not a folder
@@ -84,7 +84,7 @@ class LevelLoadTest : public GameWindowTest {
 
   // Loads `bytes` as if the player had chosen a file holding them.
   void Load(const std::string& bytes) {
-    const QString path = QDir(folder.path()).filePath("sammlung.lvl");
+    const QString path = QDir(folder).filePath("sammlung.lvl");
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(path.toStdString(), bytes, error)) << error;
     LoadPath(path);
@@ -152,7 +152,7 @@ TEST_F(LevelLoadTest, UnplayableFilesAreRefused) {
 
 TEST_F(LevelLoadTest, MissingFileIsReported) {
   ModalAnswerer answerer;
-  LoadPath(QDir(folder.path()).filePath("fehlt.lvl"));
+  LoadPath(QDir(folder).filePath("fehlt.lvl"));
   ASSERT_EQ(answerer.boxes.size(), 1u);
   EXPECT_EQ(answerer.boxes[0].caption, "Quorbel");
   EXPECT_TRUE(answerer.boxes[0].text.contains("fehlt.lvl"));
@@ -165,12 +165,9 @@ TEST_F(GameWindowTest, RenderedLevelIsWhatTheWindowShowsAtItsStart) {
   for (const int level : {1, 7}) {
     engine().LevelNo = level - 1;
     engine().NextLevel();
-    const QString out = QDir(folder.path()).filePath(QStringLiteral("render%1.bmp").arg(level));
-    QProcess tool;
-    tool.start(QStringLiteral(QUORBEL_LEVELS_TOOL),
-               {QStringLiteral("render"), QStringLiteral("builtin"), QString::number(level), out});
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QString out = QDir(folder).filePath(QStringLiteral("render%1.bmp").arg(level));
+    const ToolRun run = RunTool({"render", "builtin", std::to_string(level), out.toStdString()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QImage rendered(out, "bmp");
     ASSERT_EQ(rendered.size(), QSize(640, 384));
     EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), form->BackBuffer().Image()) << level;

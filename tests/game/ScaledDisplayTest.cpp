@@ -1,10 +1,7 @@
-// The game window on a display scaled by 2 (QT_SCALE_FACTOR=2, set before the application
-// starts): every pixel of the playfield, the wall strip and the status icons becomes a 2 x 2
+// The game window on a display scaled by 2 (QT_SCALE_FACTOR=2, set by CTest for this
+// binary): every pixel of the playfield, the wall strip and the status icons becomes a 2 x 2
 // block of the same colour; nothing is smoothed.
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <cstdlib>
 
 #include "platform/PictureBox.h"
 #include "support/GameWindowFixture.h"
@@ -46,12 +43,3 @@ TEST_F(GameWindowTest, PlayfieldStripAndPicturesArePixelExactAtScale2) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_SCALE_FACTOR", "2");
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -146,16 +146,36 @@ TEST(SdlSoundOutputTest, PlaysReplacesAndReportsSilence) {
   EXPECT_FALSE(output.IsPlaying());
 }
 
+// At rest the device is paused as soon as the sound has ended and closed after a second;
+// the next sound opens it again and plays in full.
+TEST(SdlSoundOutputTest, RestsWhenSilentAndWakesForTheNextSound) {
+  SdlSoundOutput output;
+  ASSERT_EQ(output.Open(), std::nullopt);
+  output.Load(0, Wav(800));
+  EXPECT_FALSE(output.DeviceRunning()) << "nothing plays yet";
+  output.Play(0);
+  EXPECT_TRUE(output.DeviceRunning());
+  ASSERT_TRUE(WaitUntil([&] { return !output.IsPlaying(); }));
+  EXPECT_TRUE(WaitUntil([&] { return !output.DeviceRunning(); }));
+  EXPECT_TRUE(output.DeviceOpen()) << "closed only after a rest";
+  EXPECT_TRUE(WaitUntil([&] { return !output.DeviceOpen(); }));
+
+  EXPECT_TRUE(output.PlayIfSilent(0));
+  EXPECT_TRUE(output.IsPlaying());
+  EXPECT_TRUE(output.DeviceRunning());
+  EXPECT_TRUE(WaitUntil([&] { return !output.IsPlaying(); }));
+}
+
 TEST(SdlSoundOutputTest, FailingDeviceReportsSdlsText) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before != nullptr ? before : "";
   setenv("SDL_AUDIODRIVER", "kein-solcher-treiber", 1);
   SdlSoundOutput output;
   const auto error = output.Open();
-  setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   ASSERT_TRUE(error.has_value());
   EXPECT_FALSE(error->empty());
   output.Load(0, Wav(100));
   EXPECT_TRUE(output.PlayIfSilent(0)) << "a silent output plays nothing and says it is silent";
   EXPECT_FALSE(output.IsPlaying());
+  setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }

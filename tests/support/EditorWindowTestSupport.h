@@ -170,13 +170,4 @@ class EditorWindowFixture : public ::testing::Test {
   }
 };
 
-// Runs the tests with a QApplication on the offscreen platform unless another is chosen.
-inline int RunEditorWindowTests(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Quorbel");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
-
 }  // namespace quorbel

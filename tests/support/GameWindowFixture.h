@@ -6,13 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "engine/BuiltinLevels.h"
 #include "engine/GameScrambler.h"
 #include "game/GameWindow.h"
+#include "game/SoundFiles.h"
 #include "platform/PanelStatusBar.h"
+#include "support/ScratchFolder.h"
 #include "support/UiTestSupport.h"
 
 namespace quorbel {
@@ -28,18 +29,17 @@ class GameWindowTest : public ::testing::Test {
   }
 
   // Starts the game with the first `soundFiles` sound files present.
-  void Start(std::size_t soundFiles = TForm1::SoundFiles.size()) {
-    ASSERT_TRUE(folder.isValid());
-    QDir(folder.path()).mkdir(QStringLiteral("sounds"));
-    for (std::size_t i = 0; i < soundFiles; ++i) WriteSound(TForm1::SoundFiles[i]);
-    QDir::setCurrent(folder.path());
+  void Start(std::size_t soundFiles = SoundFiles.size()) {
+    QDir(folder).mkdir(QStringLiteral("sounds"));
+    for (std::size_t i = 0; i < soundFiles; ++i) WriteSound(SoundFiles[i].name);
+    QDir::setCurrent(folder);
     form = std::make_unique<TForm1>(sound);
-    form->PictureFolder = folder.path();
+    form->PictureFolder = folder;
     form->show();
   }
 
   void WriteSound(const char* name) {
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("sounds/") + name));
+    QFile file(QDir(folder).filePath(QStringLiteral("sounds/") + name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(name);
   }
@@ -66,7 +66,8 @@ class GameWindowTest : public ::testing::Test {
            QString::fromLatin1(password.data(), static_cast<qsizetype>(password.size()));
   }
 
-  QTemporaryDir folder;
+  ScratchFolder scratch;
+  const QString folder = QString::fromStdString(scratch.Path().string());
   RecordingSoundOutput sound;
   std::unique_ptr<TForm1> form;
 

@@ -43,9 +43,7 @@ class CaptureFile {
 
 }  // namespace
 
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{QUORBEL_LEVELS_TOOL};
-  argv.insert(argv.end(), args.begin(), args.end());
+ToolRun RunProgram(std::vector<std::string> argv) {
   std::vector<char*> cargv;
   for (auto& arg : argv) cargv.push_back(arg.data());
   cargv.push_back(nullptr);
@@ -68,6 +66,18 @@ ToolRun RunTool(const std::vector<std::string>& args) {
   run.out = out.Text();
   run.err = err.Text();
   return run;
+}
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{QUORBEL_LEVELS_TOOL};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(std::move(argv));
+}
+
+ToolRun RunToolAsOrdinaryUser(const std::string& home, const std::vector<std::string>& args) {
+  std::vector<std::string> argv{QUORBEL_RUN_AS_USER, home, QUORBEL_LEVELS_TOOL};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(std::move(argv));
 }
 
 std::string TapePath(const std::string& name) {

@@ -12,9 +12,20 @@ struct ToolRun {
   std::string err;
 };
 
-// Runs the quorbel-levels binary of this build with `args` and waits for it; stdout and stderr
-// are caught whole.
+// Runs `argv` (the program's path first) and waits for it; stdout and stderr are caught whole.
+ToolRun RunProgram(std::vector<std::string> argv);
+
+// Runs the quorbel-levels binary of this build with `args` and waits for it.
 ToolRun RunTool(const std::vector<std::string>& args);
+
+// The exit code of tests/support/run-as-user when it cannot run a command as an ordinary user
+// (its stderr says why): the test is then skipped.
+inline constexpr int OrdinaryUserUnavailable = 77;
+
+// RunTool as an ordinary user whose home folder is `home` (tests/support/run-as-user, which
+// hands `home` and all in it to that user), for tests that need permissions to hold: root
+// passes every permission check.
+ToolRun RunToolAsOrdinaryUser(const std::string& home, const std::vector<std::string>& args);
 
 // The path of a tape in the test data.
 std::string TapePath(const std::string& name);

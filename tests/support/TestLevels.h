@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 #include "levels/LevelCollection.h"
@@ -52,15 +50,6 @@ inline LevelCollection MadeUpLevels(int count) {
   LevelCollection levels;
   for (int number = 1; number <= count; ++number) levels.push_back(MadeUpLevel(number));
   return levels;
-}
-
-// A fresh, empty folder for one test.
-inline std::filesystem::path FreshFolder(const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("quorbel-levels-test-" + std::to_string(::getpid()) + "-" + name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
 }
 
 }  // namespace TestLevels

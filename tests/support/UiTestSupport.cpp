@@ -37,15 +37,6 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
   return true;
 }
 
-std::string OpenMap(int pc, int pr, int ec, int er, const std::vector<ExtraCell>& extra) {
-  std::string map(MapLength, '5');
-  const auto at = [](int c, int r) { return static_cast<std::size_t>(PlayfieldColumns * r + c); };
-  map[at(pc, pr)] = '0';
-  map[at(ec, er)] = '6';
-  for (const ExtraCell& cell : extra) map[at(cell.c, cell.r)] = cell.kind;
-  return map;
-}
-
 LevelEntry Level(std::string map, std::string password, std::uint8_t fields, std::uint8_t charges) {
   return {std::move(map), std::move(password), fields, charges};
 }

@@ -13,6 +13,7 @@
 #include "levels/LevelCollection.h"
 #include "levels/PlayfieldGeometry.h"
 #include "platform/SoundOutput.h"
+#include "support/LegendMap.h"
 
 class QMessageBox;
 class QWidget;
@@ -82,14 +83,6 @@ class ModalAnswerer {
 // Lets events through until `done` holds or `limit` passes; returns whether it holds.
 bool WaitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds limit = std::chrono::seconds(5));
-
-// A map of free cells with the player at (pc, pr) and the earth at (ec, er), then `extra`
-// cells (column, row, kind digit).
-struct ExtraCell {
-  int c, r;
-  char kind;
-};
-std::string OpenMap(int pc, int pr, int ec, int er, const std::vector<ExtraCell>& extra = {});
 
 LevelEntry Level(std::string map, std::string password, std::uint8_t fields = 0,
                  std::uint8_t charges = 0);

@@ -1,32 +1,22 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
-#include <initializer_list>
-#include <random>
 #include <string>
-#include <string_view>
 
 namespace quorbel {
 
-// Helpers shared by the editor's tests.
-
-// A well-formed map: player at (2, 1), earth at (17, 10), a sun and a moon, else stardust.
-inline std::string SampleMap(char filler = '1') {
-  std::string map(240, filler);
-  map[1 * 20 + 2] = '0';
-  map[10 * 20 + 17] = '6';
-  map[5 * 20 + 5] = '3';
-  map[4 * 20 + 5] = '2';
-  return map;
-}
-
-// A fresh folder under the system's temporary folder, removed with the object.
+// A fresh, empty folder under the system's temporary folder, removed with everything in it
+// when the object goes. The one temporary folder of the tests.
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::random_device seed;
+    static std::atomic<int> made{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("quorbel-editor-" + std::to_string(seed()) + std::to_string(seed()));
+            ("quorbel-test-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
   ~ScratchFolder() {
@@ -36,6 +26,8 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+  const std::filesystem::path& Path() const { return path_; }
+  // The path of `name` in the folder.
   std::string File(const std::string& name) const { return (path_ / name).string(); }
 
  private:
