@@ -14,6 +14,7 @@
 
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
+#include "platform/StandardDialogs.h"
 
 namespace quorbel {
 
@@ -54,6 +55,7 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
   dialog.setNameFilter("Level Datei (*.lvl)");
   dialog.setDefaultSuffix("lvl");
   if (!lastFile.isEmpty()) dialog.selectFile(lastFile);
+  LabelInGerman(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
@@ -433,12 +435,18 @@ QMessageBox::StandardButton TForm4::Ask(const EditorMessage& question,
     // takes them instead, so that only a real Nein answers no.
     box.addButton(QMessageBox::Cancel)->hide();
   }
+  FitCaption(box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// The standard error boxes, captioned with the program's title, carry the error icon as the
+// game's do.
 void TForm4::Show(const EditorMessage& message) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(message.Caption),
+  const QMessageBox::Icon icon =
+      message.Caption == StandardErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
+  QMessageBox box(icon, QString::fromStdString(message.Caption),
                   QString::fromStdString(message.Text), QMessageBox::Ok, this);
+  FitCaption(box);
   box.exec();
 }
 
