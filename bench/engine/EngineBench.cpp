@@ -1,12 +1,14 @@
 // The cost of the game's hot paths: a fall-timer tick at rest and with moons falling, one
-// key press, and laying a level. Each has a baseline that reads the same 240 cells in a
-// plain loop, and each reports the heap allocations it makes per iteration.
+// key press, and laying a level, and the tick at rest of the rules on the quiet host that the
+// solver plays through. Each has a baseline that reads the same 240 cells in a plain loop, and
+// each reports the heap allocations it makes per iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
+#include "engine/QuietHost.h"
 #include "levels/LevelCollection.h"
 #include "support/AllocationCounter.h"
 
@@ -71,6 +73,24 @@ void BM_SteinefallenFalling(benchmark::State& state) {
   ReportAllocations(state, allocations);
 }
 
+// The same tick on the quiet host: no yield, so nothing but the scan of the cells is left.
+void BM_QuietSteinefallenAtRest(benchmark::State& state) {
+  QuietHost host;
+  QuietEngine engine(host);
+  engine.SetUpBuiltinLevels();
+  engine.LevelNo = 0;
+  engine.NextLevel();
+  engine.Steinefallen();
+  if (engine.MoonMoved) state.SkipWithError("a moon moves on level 1");
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const AllocationScope scope;
+    engine.Steinefallen();
+    allocations += scope.Made();
+  }
+  ReportAllocations(state, allocations);
+}
+
 // The player of level 1 digs one cell down, then walks up and down between the two cells.
 void BM_FormKeyDownStep(benchmark::State& state) {
   Game game;
@@ -117,10 +137,12 @@ void ReadCells(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SteinefallenAtRest);
+BENCHMARK(BM_QuietSteinefallenAtRest);
 BENCHMARK(BM_SteinefallenFalling);
 BENCHMARK(BM_FormKeyDownStep);
 BENCHMARK(BM_NextLevel);
 BENCHMARK(ReadCells)->Name("BM_SteinefallenAtRest_Baseline");
+BENCHMARK(ReadCells)->Name("BM_QuietSteinefallenAtRest_Baseline");
 BENCHMARK(ReadCells)->Name("BM_SteinefallenFalling_Baseline");
 BENCHMARK(ReadCells)->Name("BM_FormKeyDownStep_Baseline");
 BENCHMARK(ReadCells)->Name("BM_NextLevel_Baseline");

@@ -3,11 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/GameEngineFwd.h"
 #include "levels/LevelCollection.h"
 
 namespace quorbel {
-
-class GameEngine;
 
 // A SOURCE, LEVEL or TAPE argument that cannot be used; the message says which and why.
 class UsageError : public std::runtime_error {

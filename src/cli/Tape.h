@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quorbel {
+#include "engine/GameEngineFwd.h"
 
-class GameEngine;
+namespace quorbel {
 
 // A recorded sequence of key presses, timer intervals and password jumps.
 //

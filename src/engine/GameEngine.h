@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GameEngineFwd.h"
 #include "engine/GameHost.h"
 #include "engine/KeyCodes.h"
 #include "engine/Playfield.h"
+#include "engine/QuietHost.h"
 #include "levels/CellKind.h"
 #include "levels/LevelCollection.h"
 
@@ -18,12 +20,18 @@ namespace quorbel {
 // and rules keep the game's German and English names (SunsLeft, Steinefallen, sprengung ...),
 // the names the play command's JSON output uses as well.
 //
+// The host is a parameter of the rules, and the rules exist twice: GameEngine talks to the
+// GameHost interface (the game window, the headless player, the tests' recording host), and
+// QuietEngine to the QuietHost, whose calls are inline and empty, so that the solver's tick
+// costs what reading the cells costs. Both are instantiated in GameEngine.cpp.
+//
 // Re-entrancy: a tick hands control to the message loop before each cell, so FormKeyDown,
 // NextLevel or a password jump may run in the middle of Steinefallen. Every rule reads the
 // cells afresh, and a tick that is started while another runs returns at once.
-class GameEngine {
+template <class Host>
+class BasicGameEngine {
  public:
-  explicit GameEngine(GameHost& host);
+  explicit BasicGameEngine(Host& host);
 
   // --- The level set being played (entry i is level i + 1). ---
   int LevelCount = 0;
@@ -103,6 +111,7 @@ class GameEngine {
 
   // Moons (Steinefallen).
   bool UnderEnergyField(int c, int r) const;
+  bool AnyMoonMayMove() const;
   void MoveMoon(int c, int r, int tc, int tr);
 
   void SetTimer1(bool enabled);
@@ -115,10 +124,13 @@ class GameEngine {
   void PlayMoonSound(int priority);  // falling (2) and pushing (3) moons
   void PlayAlwaysSound(SoundId sound, int priority);
 
-  GameHost& host_;
+  Host& host_;
   bool timer1_ = false;
   int laidLevelNo_ = 0;  // the level on the playfield, 0 before the first one
   bool inTick_ = false;
 };
+
+extern template class BasicGameEngine<GameHost>;
+extern template class BasicGameEngine<QuietHost>;
 
 }  // namespace quorbel

@@ -15,6 +15,10 @@ inline constexpr std::size_t SoundIdCount = static_cast<std::size_t>(SoundId::Fi
 // All texts are UTF-8.
 class GameHost {
  public:
+  // ProcessMessages may run key presses and menu commands, so the tick reads every cell
+  // afresh after it.
+  static constexpr bool Yields = true;
+
   virtual ~GameHost() = default;
 
   // Draw picture `picture` of the cell image list opaquely with its top-left corner at

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,20 +15,25 @@ namespace quorbel {
 // Visible cell (c, r) is stored at grid position (c + 1, r + 1).
 class PlayfieldGrid {
  public:
-  // Visible cell (c, r); c may be -1 .. 20 and r -1 .. 12 to reach the border ring.
-  CellKind& operator()(int c, int r) { return grid_[c + BorderCells][r + BorderCells]; }
-  CellKind operator()(int c, int r) const { return grid_[c + BorderCells][r + BorderCells]; }
-
-  void Fill(CellKind kind) {
-    for (auto& column : grid_) column.fill(kind);
+  // The grid in memory, column after column: cell (c, r) at Index(c, r).
+  static constexpr int GridColumns = PlayfieldColumns + 2 * BorderCells;
+  static constexpr int GridRows = PlayfieldRows + 2 * BorderCells;
+  using Cells = std::array<CellKind, GridColumns * GridRows>;
+  static constexpr int Index(int c, int r) {
+    return (c + BorderCells) * GridRows + r + BorderCells;
   }
+
+  // Visible cell (c, r); c may be -1 .. 20 and r -1 .. 12 to reach the border ring.
+  CellKind& operator()(int c, int r) { return cells_[static_cast<std::size_t>(Index(c, r))]; }
+  CellKind operator()(int c, int r) const { return cells_[static_cast<std::size_t>(Index(c, r))]; }
+  const Cells& AllCells() const { return cells_; }
+
+  void Fill(CellKind kind) { cells_.fill(kind); }
 
   friend bool operator==(const PlayfieldGrid&, const PlayfieldGrid&) = default;
 
  private:
-  std::array<std::array<CellKind, PlayfieldRows + 2 * BorderCells>,
-             PlayfieldColumns + 2 * BorderCells>
-      grid_{};
+  Cells cells_{};
 };
 
 // The visible cells of `grid` as a LevelString: 240 digits, row 0 first.

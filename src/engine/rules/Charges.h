@@ -1,9 +1,14 @@
 // The blast of a charge: the 3 x 3 area around it becomes free, whatever it held.
+// Part of the engine's rules; GameEngine.cpp alone includes it and instantiates the rules
+// for both hosts.
+#pragma once
+
 #include "engine/GameEngine.h"
 
 namespace quorbel {
 
-void GameEngine::sprengung() {
+template <class Host>
+void BasicGameEngine<Host>::sprengung() {
   const int cc = ChargeCol;
   const int cr = ChargeRow;
   PlayAlwaysSound(SoundId::Blast, 7);

@@ -1,9 +1,16 @@
 // Falling moons: one tick of the fall timer moves every moon that can move by one cell.
+// Part of the engine's rules; GameEngine.cpp alone includes it and instantiates the rules
+// for both hosts.
+#pragma once
+
+#include <cstdint>
+
 #include "engine/GameEngine.h"
+#include "engine/Messages.h"
 
 namespace quorbel {
 
-namespace {
+namespace rules {
 
 // Clears a flag when the tick that set it ends, however it ends.
 class TickGuard {
@@ -17,46 +24,81 @@ class TickGuard {
   bool& flag_;
 };
 
-}  // namespace
+}  // namespace rules
 
-bool GameEngine::UnderEnergyField(int c, int r) const {
+template <class Host>
+bool BasicGameEngine<Host>::UnderEnergyField(int c, int r) const {
   return FieldCol > -1 && c == FieldCol && r >= FieldRow;
 }
 
-bool GameEngine::runterfallen(int c, int r) const {
+template <class Host>
+bool BasicGameEngine<Host>::runterfallen(int c, int r) const {
   return Playfield(c, r) == CellMoon && Playfield(c, r + 1) == CellEmpty && !UnderEnergyField(c, r);
 }
 
-bool GameEngine::linksrunterfallen(int c, int r) const {
+template <class Host>
+bool BasicGameEngine<Host>::linksrunterfallen(int c, int r) const {
   const CellKind below = Playfield(c, r + 1);
   return c > 0 && Playfield(c, r) == CellMoon && below != CellEmpty && below != CellPlayer &&
          Playfield(c - 1, r) == CellEmpty && Playfield(c - 1, r + 1) == CellEmpty &&
          !UnderEnergyField(c, r);
 }
 
-bool GameEngine::rechtsrunterfallen(int c, int r) const {
+template <class Host>
+bool BasicGameEngine<Host>::rechtsrunterfallen(int c, int r) const {
   const CellKind below = Playfield(c, r + 1);
   return c < PlayfieldColumns - 1 && Playfield(c, r) == CellMoon && below != CellEmpty &&
          below != CellPlayer && Playfield(c + 1, r) == CellEmpty &&
          Playfield(c + 1, r + 1) == CellEmpty && !UnderEnergyField(c, r);
 }
 
-bool GameEngine::getroffen(int c, int r) const {
+// Whether some moon has room to move: a free cell below it, or free cells beside it and below
+// that. Every move of a tick needs such a moon, and nothing but a move changes the cells of a
+// tick that never yields, so such a tick skips the scan when there is none: at rest it costs
+// about one read of the cells. The test runs over the grid in memory order without a branch,
+// so that the compiler makes vector steps of it; the ring holds no moon.
+template <class Host>
+bool BasicGameEngine<Host>::AnyMoonMayMove() const {
+  using Grid = PlayfieldGrid;
+  constexpr int below = Grid::Index(0, 1) - Grid::Index(0, 0);
+  constexpr int beside = Grid::Index(1, 0) - Grid::Index(0, 0);
+  const Grid::Cells& cells = Playfield.AllCells();
+  const auto freeAt = [&cells](int i) {
+    return std::uint32_t{cells[static_cast<std::size_t>(i)] == CellEmpty};
+  };
+  std::uint32_t any = 0;
+  for (int i = Grid::Index(0, 0); i <= Grid::Index(PlayfieldColumns - 1, PlayfieldRows - 1); ++i) {
+    const std::uint32_t room = freeAt(i + below) |
+                               (freeAt(i - beside) & freeAt(i - beside + below)) |
+                               (freeAt(i + beside) & freeAt(i + beside + below));
+    any |= std::uint32_t{cells[static_cast<std::size_t>(i)] == CellMoon} & room;
+  }
+  return any != 0;
+}
+
+template <class Host>
+bool BasicGameEngine<Host>::getroffen(int c, int r) const {
   return Playfield(c, r + 1) == CellPlayer && !UnderEnergyField(c, r);
 }
 
 // A key press handled during one of the yields may switch the timer on again; its event must
 // not start a second scan while this one runs, so a nested call returns at once.
-void GameEngine::Steinefallen() {
+template <class Host>
+void BasicGameEngine<Host>::Steinefallen() {
   if (inTick_) return;
-  const TickGuard guard(inTick_);
+  const rules::TickGuard guard(inTick_);
   MoonMoved = false;
   SetTimer1(false);
+  if constexpr (!Host::Yields) {
+    if (!AnyMoonMayMove()) {
+      host_.PresentPlayfield();
+      return;
+    }
+  }
   for (int r = PlayfieldRows - 1; r >= 0; --r) {
     for (int c = PlayfieldColumns - 1; c >= 0; --c) {
       host_.ProcessMessages();
-      // Only a moon moves; every test below asks this first. Checking it once keeps a tick
-      // at rest close to the cost of reading the cells.
+      // Only a moon moves; every test below asks this first.
       if (Playfield(c, r) != CellMoon) continue;
       if (runterfallen(c, r)) {
         MoveMoon(c, r, c, r + 1);
@@ -72,7 +114,8 @@ void GameEngine::Steinefallen() {
   if (MoonMoved) SetTimer1(true);
 }
 
-void GameEngine::MoveMoon(int c, int r, int tc, int tr) {
+template <class Host>
+void BasicGameEngine<Host>::MoveMoon(int c, int r, int tc, int tr) {
   Playfield(tc, tr) = CellMoon;
   Playfield(c, r) = CellEmpty;
   host_.FillBlack(TileSize * c, TileSize * r);
@@ -83,11 +126,12 @@ void GameEngine::MoveMoon(int c, int r, int tc, int tr) {
 
 // The hit player is drawn and shown, then the message box, then the same level again. The
 // moon's hit sound cuts any sound; a blast has already started its own.
-void GameEngine::LoseAttempt(int playerX, int playerY, bool hitSound) {
+template <class Host>
+void BasicGameEngine<Host>::LoseAttempt(int playerX, int playerY, bool hitSound) {
   host_.DrawTile(PictureHitPlayer, playerX, playerY);
   host_.PresentPlayfield();
   if (hitSound) host_.PlaySound(SoundId::Hit);
-  host_.ShowMessage("Level nicht geschafft.", "Autsch");
+  host_.ShowMessage(LostText, LostCaption);
   Restart();
 }
 

@@ -1,4 +1,8 @@
 // Laying a level, the level set, and jumping to a level by password.
+// Part of the engine's rules; GameEngine.cpp alone includes it and instantiates the rules
+// for both hosts.
+#pragma once
+
 #include <algorithm>
 
 #include "engine/BuiltinLevels.h"
@@ -9,15 +13,18 @@
 
 namespace quorbel {
 
-GameEngine::GameEngine(GameHost& host) : host_(host) {
+template <class Host>
+BasicGameEngine<Host>::BasicGameEngine(Host& host) : host_(host) {
   Playfield.Fill(CellWall);
 }
 
-std::string GameEngine::CountPanel(int number) {
+template <class Host>
+std::string BasicGameEngine<Host>::CountPanel(int number) {
   return "        " + std::to_string(number);
 }
 
-void GameEngine::SetUpBuiltinLevels() {
+template <class Host>
+void BasicGameEngine<Host>::SetUpBuiltinLevels() {
   LevelMaps.clear();
   LevelPasswords.clear();
   LevelCharges.clear();
@@ -31,7 +38,8 @@ void GameEngine::SetUpBuiltinLevels() {
   LevelCount = static_cast<int>(LevelMaps.size());
 }
 
-void GameEngine::SetLevelSet(const LevelCollection& levels) {
+template <class Host>
+void BasicGameEngine<Host>::SetLevelSet(const LevelCollection& levels) {
   LevelMaps.clear();
   LevelPasswords.clear();
   LevelCharges.clear();
@@ -45,7 +53,8 @@ void GameEngine::SetLevelSet(const LevelCollection& levels) {
   LevelCount = static_cast<int>(levels.size());
 }
 
-void GameEngine::NextLevel() {
+template <class Host>
+void BasicGameEngine<Host>::NextLevel() {
   const int wanted = LevelNo + 1;
   // The four arrays are public; an entry is there only when all four hold it.
   const auto count = static_cast<int>(
@@ -98,12 +107,14 @@ void GameEngine::NextLevel() {
   host_.PresentPlayfield();
 }
 
-void GameEngine::Restart() {
+template <class Host>
+void BasicGameEngine<Host>::Restart() {
   LevelNo = LevelNo - 1;
   NextLevel();
 }
 
-void GameEngine::JumpToPassword(std::string_view typed) {
+template <class Host>
+void BasicGameEngine<Host>::JumpToPassword(std::string_view typed) {
   const std::string scrambled = GameScrambler::kodieren(typed);
   for (std::size_t i = 0; i < LevelPasswords.size(); ++i) {
     if (LevelPasswords[i] == scrambled) LevelNo = static_cast<int>(i) + 1;

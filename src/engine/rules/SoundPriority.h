@@ -7,30 +7,38 @@
 //   it) start at once, cutting whatever plays.
 // SoundPriority is the rank of the sound started last; it is not reset when a sound ends, so
 // whether a sound plays is asked of the output itself.
+// Part of the engine's rules; GameEngine.cpp alone includes it and instantiates the rules
+// for both hosts.
+#pragma once
+
 #include "engine/GameEngine.h"
 
 namespace quorbel {
 
-void GameEngine::PlayStepSound() {
+template <class Host>
+void BasicGameEngine<Host>::PlayStepSound() {
   if (host_.PlaySoundIfSilent(SoundId::Step)) SoundPriority = 0;
 }
 
 // A collected sun only cuts a step sound.
-void GameEngine::PlaySunSound() {
+template <class Host>
+void BasicGameEngine<Host>::PlaySunSound() {
   if (!host_.SoundPlaying() || SoundPriority == 0) {
     SoundPriority = 1;
     host_.PlaySound(SoundId::Sun);
   }
 }
 
-void GameEngine::PlayMoonSound(int priority) {
+template <class Host>
+void BasicGameEngine<Host>::PlayMoonSound(int priority) {
   if (!host_.SoundPlaying() || SoundPriority <= priority) {
     SoundPriority = priority;
     host_.PlaySound(SoundId::Moon);
   }
 }
 
-void GameEngine::PlayAlwaysSound(SoundId sound, int priority) {
+template <class Host>
+void BasicGameEngine<Host>::PlayAlwaysSound(SoundId sound, int priority) {
   host_.PlaySound(sound);
   SoundPriority = priority;
 }

@@ -1,25 +1,31 @@
 // The player's control: one key press moves at most one cell, then the common steps run.
+// Part of the engine's rules; GameEngine.cpp alone includes it and instantiates the rules
+// for both hosts.
+#pragma once
+
 #include <cstdlib>
 
 #include "engine/GameEngine.h"
+#include "engine/Messages.h"
 
 namespace quorbel {
 
-namespace {
+namespace rules {
 
-bool Enterable(CellKind kind) {
+inline bool Enterable(CellKind kind) {
   return kind == CellStardust || kind == CellSun || kind == CellEmpty || kind == CellEarth ||
          kind == CellCharge || kind == CellEnergyField;
 }
 
 // The kinds a cell keeps while the player stands on it.
-bool Kept(CellKind kind) {
+inline bool Kept(CellKind kind) {
   return kind == CellEarth || kind == CellCharge || kind == CellEnergyField;
 }
 
-}  // namespace
+}  // namespace rules
 
-void GameEngine::FormKeyDown(std::uint16_t key) {
+template <class Host>
+void BasicGameEngine<Host>::FormKeyDown(std::uint16_t key) {
   host_.FillBlack(PlayerX, PlayerY);
   switch (key) {
     case Key::Left:
@@ -58,26 +64,28 @@ void GameEngine::FormKeyDown(std::uint16_t key) {
   CheckLevelWon();
 }
 
-bool GameEngine::TryStep(int dc, int dr) {
+template <class Host>
+bool BasicGameEngine<Host>::TryStep(int dc, int dr) {
   const auto [c, r] = PlayerCellNow();
   const int tc = c + dc;
   const int tr = r + dr;
   if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) return false;
   const CellKind target = Playfield(tc, tr);
-  if (!Enterable(target)) return false;
+  if (!rules::Enterable(target)) return false;
   if (target == CellSun) {
     --SunsLeft;
     PlaySunSound();
   }
   if (Playfield(c, r) == CellPlayer) Playfield(c, r) = CellEmpty;
-  if (!Kept(target)) Playfield(tc, tr) = CellPlayer;
+  if (!rules::Kept(target)) Playfield(tc, tr) = CellPlayer;
   PlayerX += TileSize * dc;
   PlayerY += TileSize * dr;
   PlayStepSound();
   return true;
 }
 
-void GameEngine::TryPush(int dc) {
+template <class Host>
+void BasicGameEngine<Host>::TryPush(int dc) {
   const auto [c, r] = PlayerCellNow();
   const int beyond = c + 2 * dc;
   if (beyond < 0 || beyond >= PlayfieldColumns) return;
@@ -90,7 +98,8 @@ void GameEngine::TryPush(int dc) {
   PlayMoonSound(3);
 }
 
-void GameEngine::PlaceCharge() {
+template <class Host>
+void BasicGameEngine<Host>::PlaceCharge() {
   if (ChargesLeft <= 0 || ChargeCol != -1) return;
   const auto [c, r] = PlayerCellNow();
   ChargeCol = c;
@@ -100,7 +109,8 @@ void GameEngine::PlaceCharge() {
   host_.SetPanel(1, CountPanel(ChargesLeft));
 }
 
-void GameEngine::RaiseEnergyField() {
+template <class Host>
+void BasicGameEngine<Host>::RaiseEnergyField() {
   const auto [c, r] = PlayerCellNow();
   if (FieldCol > -1 && (c != FieldCol || r != FieldRow)) {
     host_.DrawTile(CellEmpty, TileSize * FieldCol, TileSize * FieldRow);
@@ -120,7 +130,8 @@ void GameEngine::RaiseEnergyField() {
 
 // The charge, the field and the earth are drawn from their positions, whatever the grid holds
 // there, unless the player stands on them.
-void GameEngine::RedrawMarkedCells() {
+template <class Host>
+void BasicGameEngine<Host>::RedrawMarkedCells() {
   const auto [c, r] = PlayerCellNow();
   if (ChargeCol > -1 && (c != ChargeCol || r != ChargeRow)) {
     host_.DrawTile(CellCharge, TileSize * ChargeCol, TileSize * ChargeRow);
@@ -134,7 +145,8 @@ void GameEngine::RedrawMarkedCells() {
 }
 
 // The facing follows the key, also when the step failed.
-void GameEngine::DrawPlayer(std::uint16_t key) {
+template <class Host>
+void BasicGameEngine<Host>::DrawPlayer(std::uint16_t key) {
   if (key == Key::Right) {
     host_.DrawSideView(SideViewRight, PlayerX, PlayerY);
   } else if (key == Key::Left) {
@@ -144,18 +156,20 @@ void GameEngine::DrawPlayer(std::uint16_t key) {
   }
 }
 
-void GameEngine::CheckLevelWon() {
+template <class Host>
+void BasicGameEngine<Host>::CheckLevelWon() {
   const auto [c, r] = PlayerCellNow();
   if (SunsLeft != 0 || c != EarthCol || r != EarthRow) return;
-  host_.ShowMessage("Level geschafft!", "Glückwunsch");
+  host_.ShowMessage(WonText, WonCaption);
   if (LevelNo < LevelCount) {
     NextLevel();
   } else {
-    host_.ShowMessage("Tja nu, das wars dann schon.", "Glückwunsch!");
+    host_.ShowMessage(LastLevelText, LastLevelCaption);
   }
 }
 
-void GameEngine::SetTimer1(bool enabled) {
+template <class Host>
+void BasicGameEngine<Host>::SetTimer1(bool enabled) {
   timer1_ = enabled;
   host_.SetTimer(enabled);
 }
