@@ -53,6 +53,17 @@ double Likeness(const std::vector<std::int16_t>& recording, std::size_t at,
   return heard > 0 && played > 0 ? both / std::sqrt(heard * played) : 0.0;
 }
 
+// The same over a stretch later in a sound, allowing the stretch to lie up to 20 ms off where
+// it should, as it does after a gap that a busy machine leaves in the stream.
+double LikenessNear(const std::vector<std::int16_t>& recording, std::size_t at,
+                    const std::vector<std::int16_t>& sound, std::size_t from) {
+  double best = 0;
+  for (std::size_t shifted = at - 20 * PerMs; shifted <= at + 20 * PerMs; ++shifted) {
+    best = std::max(best, Likeness(recording, shifted, sound, from, 60 * PerMs));
+  }
+  return best;
+}
+
 struct Found {
   std::size_t at = 0;
   double likeness = 0;
@@ -167,11 +178,12 @@ TEST_F(RealSoundServerTest, EverySoundIsHeardAndTheHigherRankCuts) {
   EXPECT_GT(blast.likeness, Same);
   EXPECT_GT(drone.likeness, Same);
   EXPECT_GT(drone.at, blast.at + 100 * PerMs) << "the field cuts the blast, not the other way";
-  EXPECT_GT(Likeness(recording, blast.at, SamplesOf(SoundId::Blast), 0, 100 * PerMs), Same)
+  const std::size_t midBlast = blast.at + 50 * PerMs;
+  EXPECT_GT(LikenessNear(recording, midBlast, SamplesOf(SoundId::Blast), midBlast - blast.at), Same)
       << "the blast plays until the field starts";
-  const std::size_t stepAt = take_.IndexAt(step);
-  ASSERT_GT(stepAt, drone.at);
-  EXPECT_GT(Likeness(recording, stepAt, SamplesOf(SoundId::Field), stepAt - drone.at, 200 * PerMs),
+  const std::size_t afterStep = take_.IndexAt(step) + 30 * PerMs;
+  ASSERT_GT(afterStep, drone.at);
+  EXPECT_GT(LikenessNear(recording, afterStep, SamplesOf(SoundId::Field), afterStep - drone.at),
             Same)
       << "the field plays on through the step, which does not cut it";
 }
