@@ -159,8 +159,8 @@ TEST_F(EditorModelTest, PaintingTheEarthOrThePlayerMovesItAndLeavesStardust) {
   std::string expected(240, '5');
   expected[0] = '1';
   expected[1] = '1';
-  expected[5 * 20 + 5] = '6';
-  expected[11 * 20 + 9] = '0';
+  expected[MapIndex(5, 5)] = '6';
+  expected[MapIndex(9, 11)] = '0';
   EXPECT_EQ(StoredMap(0), expected);
 }
 
@@ -248,8 +248,8 @@ TEST_F(EditorModelTest, AppendStoresTheShownLevelAndShowsAFreshOne) {
   EXPECT_EQ(model.CurrentLevel, 3);
   EXPECT_EQ(model.EditorLevels[3], LevelEntry{});
   EXPECT_EQ(model.EditorLevels[2].Charges, 3);
-  EXPECT_EQ(model.EditorLevels[2].Map[5 * 20 + 7], '1');
-  EXPECT_EQ(model.EditorLevels[2].Map[5 * 20 + 5], '5');  // each level was fresh when painted
+  EXPECT_EQ(model.EditorLevels[2].Map[MapIndex(7, 5)], '1');
+  EXPECT_EQ(model.EditorLevels[2].Map[MapIndex(5, 5)], '5');  // each level was fresh when painted
   EXPECT_EQ(StoredMap(3), FreshMap());
 }
 
@@ -330,7 +330,7 @@ TEST_F(EditorModelTest, TestRunsHandOverTheStoredCollection) {
   EXPECT_EQ(std::get<1>(runner.runs[1]), 0);
   EXPECT_EQ(std::get<2>(runner.runs[1]), 3);
   EXPECT_EQ(std::get<0>(runner.runs[1]), model.EditorLevels);
-  EXPECT_EQ(std::get<0>(runner.runs[1])[2].Map[4 * 20 + 4], '1');
+  EXPECT_EQ(std::get<0>(runner.runs[1])[2].Map[MapIndex(4, 4)], '1');
   EXPECT_EQ(runner.fronts, 2);
   EXPECT_TRUE(model.Modified);
 }

@@ -323,7 +323,7 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   LevelCollection saved = ReadBack(plain);
   ASSERT_EQ(saved.size(), 2u);  // the sections of levels 3 to 9 stay but are not read
   EXPECT_EQ(saved[0].Password, "Erster");
-  EXPECT_EQ(saved[1].Map[4 * 20 + 4], '2');
+  EXPECT_EQ(saved[1].Map[MapIndex(4, 4)], '2');
   EXPECT_EQ(saved[1].Fields, 3);
 
   const QString scrambled = File("geheim.lvl");
@@ -334,7 +334,7 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   EXPECT_EQ(saveOffered, (std::vector<QString>{"", plain}));
   std::string bytes, error;
   ASSERT_TRUE(ReadWholeFile(scrambled.toStdString(), bytes, error));
-  EXPECT_EQ(ReadScrambledLevelFile(bytes).levels[1].Map[5 * 20 + 5], '2');
+  EXPECT_EQ(ReadScrambledLevelFile(bytes).levels[1].Map[MapIndex(5, 5)], '2');
 
   openAnswers = {plain, plain};
   Action("Laden1")->trigger();
@@ -447,7 +447,7 @@ TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {
   EXPECT_EQ(std::tie(runner.levelNo, runner.levelCount, runner.fronts), std::make_tuple(2, 2, 1));
   ASSERT_EQ(runner.levels.size(), 5u);
   EXPECT_EQ(runner.levels[2].Password, "DreiDrei");
-  EXPECT_EQ(runner.levels[2].Map[9 * 20 + 9], '1');
+  EXPECT_EQ(runner.levels[2].Map[MapIndex(9, 9)], '1');
   Action("AlleLEvel1")->trigger();
   EXPECT_EQ(std::tie(runner.levelNo, runner.levelCount), std::make_tuple(0, 5));
 }
