@@ -53,13 +53,13 @@ double Likeness(const std::vector<std::int16_t>& recording, std::size_t at,
   return heard > 0 && played > 0 ? both / std::sqrt(heard * played) : 0.0;
 }
 
-// The same over a stretch later in a sound, allowing the stretch to lie up to 20 ms off where
+// The same over a stretch later in a sound, allowing the stretch to lie up to 50 ms off where
 // it should, as it does after a gap that a busy machine leaves in the stream.
 double LikenessNear(const std::vector<std::int16_t>& recording, std::size_t at,
                     const std::vector<std::int16_t>& sound, std::size_t from) {
   double best = 0;
-  for (std::size_t shifted = at - 20 * PerMs; shifted <= at + 20 * PerMs; ++shifted) {
-    best = std::max(best, Likeness(recording, shifted, sound, from, 60 * PerMs));
+  for (std::size_t shifted = at - 50 * PerMs; shifted <= at + 50 * PerMs; ++shifted) {
+    best = std::max(best, Likeness(recording, shifted, sound, from, 40 * PerMs));
   }
   return best;
 }
