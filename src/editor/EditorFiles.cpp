@@ -11,9 +11,8 @@ namespace quorbel {
 
 namespace {
 
-// The standard error box is captioned with the application's title.
 EditorMessage FileError(const std::string& text) {
-  return EditorMessage{"Quorbel", text};
+  return EditorMessage{StandardErrorCaption, text};
 }
 
 bool Exists(const std::string& path) {

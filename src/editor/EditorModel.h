@@ -11,6 +11,10 @@
 
 namespace quorbel {
 
+// The caption of the standard error boxes (a file that cannot be read or written): the
+// application's title.
+inline constexpr char StandardErrorCaption[] = "Quorbel";
+
 // A message box the editor window shows for the rules: caption and text in UTF-8.
 struct EditorMessage {
   std::string Caption;

@@ -15,6 +15,7 @@
 
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
+#include "platform/StandardDialogs.h"
 
 namespace quorbel {
 
@@ -59,6 +60,7 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
   dialog.setNameFilter("Level Datei (*.lvl)");
   dialog.setDefaultSuffix("lvl");
   if (!lastFile.isEmpty()) dialog.selectFile(lastFile);
+  LabelInGerman(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
@@ -379,12 +381,18 @@ QMessageBox::StandardButton TForm4::Ask(QMessageBox::StandardButtons buttons) {
   if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText("&Ja");
   if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText("&Nein");
   if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText("Abbrechen");
+  FitCaption(box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// The standard error boxes, captioned with the program's title, carry the error icon as the
+// game's do.
 void TForm4::Show(const EditorMessage& message) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(message.Caption),
+  const QMessageBox::Icon icon =
+      message.Caption == StandardErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
+  QMessageBox box(icon, QString::fromStdString(message.Caption),
                   QString::fromStdString(message.Text), QMessageBox::Ok, this);
+  FitCaption(box);
   box.exec();
 }
 
