@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -496,6 +497,23 @@ TEST_F(EditorFilesTest, RunningOutOfMemoryWhileLoadingKeepsEverything) {
             "Die Datei „" + path + "“ kann nicht gelesen werden (nicht genug Arbeitsspeicher).");
   EXPECT_EQ(model.EditorLevels, before);
   EXPECT_EQ(model.CurrentLevel, 1);
+}
+
+// Root passes every permission check: this case runs as an ordinary user in
+// editor_write_protected.
+TEST_F(EditorFilesTest, BothSavesRefuseAWriteProtectedFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "runs as an ordinary user in editor_write_protected";
+  model.PressAt(X(3), Y(3));
+  const std::string path = folder.File("geschuetzt.lvl");
+  Write(path, "geschützt");
+  std::filesystem::permissions(path, std::filesystem::perms(0444));
+  for (const auto& message : {model.SavePlainFile(path), model.SaveScrambledFile(path)}) {
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->Text,
+              "Die Datei „" + path + "“ kann nicht geschrieben werden (Zugriff verweigert).");
+  }
+  EXPECT_TRUE(model.Modified);
+  EXPECT_EQ(Read(path), "geschützt");
 }
 
 TEST_F(EditorFilesTest, AFailedSaveKeepsModifiedAndTheOldFile) {
