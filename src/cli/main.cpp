@@ -5,6 +5,7 @@
 #include "cli/LevelsCommands.h"
 #include "cli/PlayCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/SolveCommand.h"
 #include "cli/Tape.h"
 
 using namespace quorbel;
@@ -49,6 +50,30 @@ int main(int argc, char** argv) {
   render->add_option("LEVEL", level, "number of the level, from 1")->required();
   render->add_option("OUT", picture, "the BMP file to write (replaced whole)")->required();
 
+  SolveArguments solveArguments;
+  auto* solve = app.add_subcommand(
+      "solve",
+      "Search patient play on LEVEL of SOURCE for a tape that wins it; one line of JSON per "
+      "level: Level, Result, Tape, Keys, States, Seconds. Patient play: after each key (arrows, "
+      "Space, Return) the moons move until the timer is off, as '*' does; Escape and passwords "
+      "are never used. \"solved\": the Tape wins through play. \"unsolvable\": every state of "
+      "patient play was visited and none wins, a proof for patient play only (a player who "
+      "moves while moons fall has more options). \"unknown\": the budget ran out first. Exit "
+      "0: every level solved, 1: not, 2: error.");
+  solve
+      ->add_option("SOURCE", solveArguments.source,
+                   "'builtin' or a level collection file (plain or scrambled)")
+      ->required();
+  solve->add_option("LEVEL", solveArguments.level, "number of the level, from 1, or 'all'")
+      ->required();
+  solve->add_option("--seconds", solveArguments.seconds, "time for each level (default 60)");
+  solve->add_option("--states", solveArguments.states,
+                    "distinct states for each level (default 20000000 shared by the jobs, "
+                    "under 4 GiB)");
+  solve->add_flag("--shortest", solveArguments.shortest,
+                  "breadth-first: the fewest key presses (default: best-first, fast)");
+  solve->add_option("--jobs", solveArguments.jobs, "levels of 'all' solved side by side (1)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -64,6 +89,7 @@ int main(int argc, char** argv) {
     if (scramble->parsed()) RunScramble(in, out);
     if (unscramble->parsed()) RunUnscramble(in, out);
     if (render->parsed()) RunRender(source, level, picture);
+    if (solve->parsed()) return RunSolve(solveArguments, std::cout);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "quorbel-levels: " << error.what() << '\n';
