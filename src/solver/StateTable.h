@@ -12,9 +12,10 @@ namespace quorbel::solver {
 // that led to each from its parent, so that a tape can be read back from any state.
 //
 // Memory: the states live in blocks that never move (a growing table never holds two copies
-// of them), and the hash index is an open-addressing array of state numbers kept between one
-// third and two thirds full, 4 to 12 bytes a state: 130 bytes a state for the states and
-// their links, about 140 with the index.
+// of them), 130 bytes a state with its link. The hash index is an open-addressing array of
+// slots, each a state number and 32 bits of its hash, so that a probe past another state
+// seldom reads that state; it is kept between three eighths and three quarters full, 11 to 22
+// bytes a state.
 class StateTable {
  public:
   static constexpr std::uint32_t NoParent = (std::uint32_t{1} << 29) - 1;
@@ -48,7 +49,8 @@ class StateTable {
   void Grow();
 
   std::vector<std::unique_ptr<Block>> blocks_;
-  std::vector<std::uint32_t> slots_;  // state number + 1, or 0 for a free slot
+  // State number + 1 in the low half, 0 for a free slot; the high half of the hash above.
+  std::vector<std::uint64_t> slots_;
   std::uint32_t size_ = 0;
 };
 
