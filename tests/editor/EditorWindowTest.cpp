@@ -238,13 +238,13 @@ TEST_F(EditorWindowTest, AppendSwitchAndNewCollectionKeepWhatWasShown) {
   EXPECT_TRUE(Model().Modified);
 
   {
-    MessageBoxAnswers answers({Button::No});
+    ModalAnswerer answers({Button::No});
     Action("Levelsammlung1")->trigger();
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].caption, "Frage");
-    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No);
-    EXPECT_EQ(answers.seen[0].icon, QMessageBox::NoIcon);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].caption, "Frage");
+    EXPECT_EQ(answers.boxes[0].text, SaveQuestion);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
+    EXPECT_EQ(answers.boxes[0].icon, QMessageBox::NoIcon);
   }
   EXPECT_EQ(SelectorEntries(), QStringList{"Level1"});
   EXPECT_EQ(Model().LevelCount(), 1);
@@ -255,17 +255,18 @@ TEST_F(EditorWindowTest, AppendSwitchAndNewCollectionKeepWhatWasShown) {
   EXPECT_TRUE(Model().Modified);  // so the next close asks again
 
   {
-    MessageBoxAnswers answers({Button::Yes});
+    ModalAnswerer answers({Button::Yes});
     saveAnswers = {File("neu.lvl")};
     Action("Levelsammlung1")->trigger();
-    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.boxes.size(), 1u);
   }
   EXPECT_FALSE(Model().Modified);
   EXPECT_EQ(ReadBack(File("neu.lvl")).size(), 1u);
 
   Type(Child("PWEDIT"), "nur getippt");
-  MessageBoxAnswers none;
+  ModalAnswerer none;
   Action("Levelsammlung1")->trigger();  // unchanged painting: nothing asked
+  EXPECT_TRUE(none.boxes.empty());
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "KometZ");
 }
 
@@ -287,11 +288,11 @@ TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
     form.show();
     Click(6, 6);
     if (!test.saveAnswer.isEmpty() || test.answer == Button::Yes) saveAnswers = {test.saveAnswer};
-    MessageBoxAnswers answers({test.answer});
+    ModalAnswerer answers({test.answer});
     form.close();
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No | Button::Cancel);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, SaveQuestion);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No | Button::Cancel);
     EXPECT_EQ(form.isHidden(), test.hidden) << test.answer;
     EXPECT_EQ(Model().Modified, test.modifiedAfter) << test.answer;
   }
@@ -299,9 +300,10 @@ TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
   EXPECT_EQ(saveOffered.back(), "");  // the cancelled dialog chose nothing to offer
 
   form.show();
-  MessageBoxAnswers none;
+  ModalAnswerer none;
   EXPECT_TRUE(form.FormCloseQuery());  // nothing painted since the save
   form.close();
+  EXPECT_TRUE(none.boxes.empty());
   EXPECT_TRUE(form.isHidden());
   EXPECT_EQ(Shown(6, 6), PictureColour(CellStardust));  // hiding keeps the level
 }
@@ -346,12 +348,12 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   Action("Laden1")->trigger();
   EXPECT_EQ(openOffered, (std::vector<QString>{"", plain}));
 
-  MessageBoxAnswers answers({Button::Ok});
+  ModalAnswerer answers({Button::Ok});
   openAnswers = {scrambled};
   Action("Laden1")->trigger();
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_EQ(answers.seen[0].caption, "Fehler");
-  EXPECT_EQ(answers.seen[0].text, LoadFailure);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "Fehler");
+  EXPECT_EQ(answers.boxes[0].text, LoadFailure);
 }
 
 TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
@@ -364,11 +366,11 @@ TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
   WriteFile(File("leer.lvl"), "[Anzahlen]\r\nLevel=0\r\n");
 
   for (const char* name : {"schlecht.lvl", "leer.lvl", "fehlt.lvl"}) {
-    MessageBoxAnswers answers({Button::Ok});
+    ModalAnswerer answers({Button::Ok});
     openAnswers = {File(name)};
     Action("Laden1")->trigger();
-    ASSERT_EQ(answers.seen.size(), 1u) << name;
-    EXPECT_EQ(answers.seen[0].text, LoadFailure) << name;
+    ASSERT_EQ(answers.boxes.size(), 1u) << name;
+    EXPECT_EQ(answers.boxes[0].text, LoadFailure) << name;
   }
   EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
   EXPECT_EQ(Selector()->currentIndex(), 1);
@@ -381,11 +383,11 @@ TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
 }
 
 TEST_F(EditorWindowTest, VerschluesseltLadenOnlySaysItIsSwitchedOff) {
-  MessageBoxAnswers answers({Button::Ok});
+  ModalAnswerer answers({Button::Ok});
   Action("Verschlsseltladen1")->trigger();
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_EQ(answers.seen[0].caption, "Fehler");
-  EXPECT_EQ(answers.seen[0].text, "Tut mir leid, diese Funktion ist natürlich abgeschaltet!");
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "Fehler");
+  EXPECT_EQ(answers.boxes[0].text, "Tut mir leid, diese Funktion ist natürlich abgeschaltet!");
   EXPECT_TRUE(openOffered.empty());
 }
 
@@ -395,11 +397,11 @@ TEST_F(EditorWindowTest, SwitchingToABadMapReportsAndStaysOnTheShownLevel) {
   openAnswers = {File("zwei.lvl")};
   Action("Laden1")->trigger();
   Click(8, 8);
-  MessageBoxAnswers answers({Button::Ok});
+  ModalAnswerer answers({Button::Ok});
   Selector()->setFocus();
   QTest::keyClick(Selector(), Qt::Key_Down);
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_TRUE(answers.seen[0].text.contains("Level 2")) << answers.seen[0].text.toStdString();
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_TRUE(answers.boxes[0].text.contains("Level 2")) << answers.boxes[0].text.toStdString();
   EXPECT_EQ(Selector()->currentIndex(), 0);
   EXPECT_EQ(Model().CurrentLevel, 0);
   EXPECT_EQ(Shown(8, 8), PictureColour(CellStardust));
