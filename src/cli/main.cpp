@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   CLI::App app{
       "Quorbel level tool: checks and converts level files, replays key tapes on level sets."};
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("quorbel-levels ") + QUORBEL_VERSION,
+                       "Version ausgeben und beenden");
 
   std::string source, level, tape;
   auto* play = app.add_subcommand(
@@ -51,8 +53,8 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return app.exit(help);
+  } catch (const CLI::Success& answered) {  // --help, --version
+    return app.exit(answered);
   } catch (const CLI::ParseError& error) {
     std::cerr << "quorbel-levels: " << error.what() << '\n';
     return 2;

@@ -166,8 +166,14 @@ TEST_F(EditorWithGameTest, ClosingTheGameRunsTheEditorsQuestion) {
     EXPECT_EQ(answers.boxes[0].caption, "Frage");
     EXPECT_EQ(closed.count() == 1, test.programEnds) << test.answer;
     EXPECT_EQ(game.isHidden(), test.programEnds) << test.answer;
-    EXPECT_FALSE(form.isHidden());
+    // The program ends with both windows, so that its end does not close (and ask in) the
+    // editor again; else both stay, and the keys go to the game again.
+    EXPECT_EQ(form.isHidden(), test.programEnds) << test.answer;
+    if (!test.programEnds) {
+      EXPECT_TRUE(WaitUntil([&] { return game.isActiveWindow(); }));
+    }
     EXPECT_EQ(Model().Modified, test.answer != Button::No) << test.answer;
+    form.show();
   }
 }
 

@@ -38,7 +38,12 @@ void ModalAnswerer::Poll() {
 }
 
 void ModalAnswerer::AnswerBox(QMessageBox& box) {
-  boxes.push_back({box.windowTitle(), box.text(), box.standardButtons(), box.icon()});
+  // A hidden button may stand for Escape and the close box; the user sees only the others.
+  QMessageBox::StandardButtons visible;
+  for (QAbstractButton* button : box.buttons()) {
+    if (button->isVisibleTo(&box)) visible |= box.standardButton(button);
+  }
+  boxes.push_back({box.windowTitle(), box.text(), visible, box.icon()});
   if (onMessageBox) onMessageBox(box);
   QMessageBox::StandardButton answer = QMessageBox::Ok;
   if (buttons_) {

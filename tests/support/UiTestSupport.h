@@ -68,7 +68,7 @@ class ModalAnswerer {
   struct Box {
     QString caption;
     QString text;
-    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButtons buttons;  // the buttons the user sees
     QMessageBox::Icon icon;
   };
   using Answer = std::function<void(QWidget&)>;
