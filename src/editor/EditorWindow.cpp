@@ -14,6 +14,7 @@
 
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
+#include "levels/CodePage.h"
 #include "platform/StandardDialogs.h"
 
 namespace quorbel {
@@ -244,7 +245,7 @@ int TForm4::EnergieValue() const {
   return EnergieEDIT->TypedValue();
 }
 std::string TForm4::PasswortText() const {
-  return PWEDIT->text().toLatin1().toStdString();
+  return Utf8ToCodePageLossy(PWEDIT->text().toStdString());
 }
 
 void TForm4::ShowLevelFields(int charges, int fields, const std::string& password) {
@@ -253,8 +254,7 @@ void TForm4::ShowLevelFields(int charges, int fields, const std::string& passwor
   const QSignalBlocker quietPasswort(PWEDIT);
   SprengEDIT->setValue(charges);
   EnergieEDIT->setValue(fields);
-  const QString shown =
-      QString::fromLatin1(password.data(), static_cast<qsizetype>(password.size()));
+  const QString shown = QString::fromStdString(CodePageToUtf8(password));
   PasswortFilter->AllowCharactersOf(shown);
   PWEDIT->setText(shown);
 }

@@ -17,8 +17,8 @@
 #include "editor/EditorWindow.h"
 #include "game/SoundFiles.h"
 #include "help/HelpWindow.h"
+#include "levels/CodePage.h"
 #include "levels/FileAccess.h"
-#include "levels/Latin1.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
 #include "levels/ProgramRandom.h"
@@ -320,7 +320,7 @@ void TForm1::Nein1Click() {
   if (form2_ == nullptr) return;
   CentreOver(*form2_, *this);
   if (form2_->exec() != TForm2::ResultOk) return;
-  engine_.JumpToPassword(Utf8ToLatin1(form2_->Password().toStdString()));
+  engine_.JumpToTypedPassword(form2_->Password().toStdString());
 }
 
 void TForm1::Hilfe1Click() {
