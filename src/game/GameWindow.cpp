@@ -278,11 +278,14 @@ void TForm1::ShowError(const std::string& text) {
 }
 
 // A box shown before the game window (a start-up error) stands alone in the middle of the
-// screen: over the hidden window it would stand where that window was not yet placed.
+// screen: over the hidden window it would stand where that window was not yet placed. A box
+// knows its size only once it is shown, so it is centred then.
 void TForm1::ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
+  const bool alone = !isVisible();
   QMessageBox box(icon, QString::fromUtf8(caption), FromUtf8(text), QMessageBox::Ok,
-                  isVisible() ? this : nullptr);
+                  alone ? nullptr : this);
   FitCaption(box);
+  if (alone) QTimer::singleShot(0, &box, [&box] { CentreOnScreen(box); });
   box.exec();
 }
 
