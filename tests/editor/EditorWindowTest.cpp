@@ -364,7 +364,11 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Erster");
   EXPECT_EQ(Shown(3, 3), PictureColour(CellStardust));
   EXPECT_FALSE(Model().Modified);  // the collection is the file's
-  Action("Laden1")->trigger();
+  {
+    MessageBoxAnswers answers;  // a box nobody expects fails the test instead of hanging it
+    Action("Laden1")->trigger();
+    EXPECT_TRUE(answers.seen.empty());
+  }
   EXPECT_EQ(openOffered, (std::vector<QString>{"", plain}));
 
   ModalAnswerer answers({Button::Ok});
