@@ -67,8 +67,8 @@ struct ShownGame {
 // A free field: the player walks left and right without end and nothing falls.
 LevelCollection OpenField() {
   std::string map(240, '5');
-  map[20 * 5 + 10] = '0';
-  map[20 * 11 + 19] = '6';
+  map[MapIndex(10, 5)] = '0';
+  map[MapIndex(19, 11)] = '6';
   return {{map, "frei", 0, 0}};
 }
 

@@ -61,8 +61,8 @@ class MessageBoxCloser {
 // A field of stardust with nothing that falls: every step plays the step sound.
 LevelCollection StardustField() {
   std::string map(240, '1');
-  map[20 * 5 + 10] = '0';
-  map[20 * 11 + 19] = '6';
+  map[MapIndex(10, 5)] = '0';
+  map[MapIndex(19, 11)] = '6';
   return {{map, "staub", 0, 0}};
 }
 

@@ -188,21 +188,12 @@ def draw_mouth(cv, view):
 # --- the other cells -------------------------------------------------------------------
 
 def draw_stardust(cv):
-    deep, violet = (14.0, 9.0, 42.0), (66.0, 32.0, 108.0)
-
-    def ground(x, y):
-        n = 0.6 * value_noise(x, y, 8.0, 11, 4) + 0.4 * value_noise(x, y, 4.0, 12, 8)
-        c = mix(deep, violet, smooth(0.2, 0.85, n))
-        speck = hash01(int(x) % 32, int(y) % 32, 13)
-        if speck > 0.9:
-            c = mix(c, (150.0, 130.0, 200.0), (speck - 0.9) * 4.0)
-        return c
-    cv.paint(ground)
-
-    for sx, sy, b in [(4.5, 4.5, 0.9), (27.5, 5.5, 0.75), (14.5, 27.5, 0.85), (28.5, 28.5, 0.6),
-                      (4.5, 20.5, 0.7), (17.5, 12.5, 0.55), (10.5, 16.5, 0.45), (26.5, 13.5, 0.5),
-                      (6.5, 28.5, 0.5), (21.5, 3.5, 0.45)]:
-        cv.paint(glow_dot(sx, sy, b, 0.22), (sx - 2, sy - 2, sx + 2, sy + 2))
+    """A star and a small planet on black, with a few faint grains of dust."""
+    cv.paint(lambda x, y: (0.0, 0.0, 0.0))
+    for sx, sy, b in [(4.5, 4.5, 0.45), (27.5, 5.5, 0.4), (14.5, 27.5, 0.45), (28.5, 28.5, 0.3),
+                      (4.5, 20.5, 0.35), (17.5, 12.5, 0.3), (26.5, 13.5, 0.25), (6.5, 28.5, 0.3),
+                      (21.5, 3.5, 0.25)]:
+        cv.paint(glow_dot(sx, sy, b, 0.18), (sx - 2, sy - 2, sx + 2, sy + 2))
     cv.paint(sparkle(9.5, 9.5, 4.5), (4.0, 4.0, 15.0, 15.0))
     draw_ringed_planet(cv, 21.5, 20.5, 3.9)
 

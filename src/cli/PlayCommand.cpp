@@ -1,9 +1,7 @@
 #include "cli/PlayCommand.h"
 
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "cli/LevelSource.h"
 #include "cli/Tape.h"
@@ -18,10 +16,11 @@ int ParseLevelNumber(const std::string& text, int levelCount) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size()) {
-    throw UsageError("LEVEL '" + text + "' is not a whole number");
+    throw UsageError("LEVEL „" + text + "“ ist keine ganze Zahl.");
   }
   if (number < 1 || number > levelCount) {
-    throw UsageError("LEVEL " + text + " is outside 1 to " + std::to_string(levelCount));
+    throw UsageError("LEVEL " + text + " liegt nicht zwischen 1 und " + std::to_string(levelCount) +
+                     ".");
   }
   return number;
 }
@@ -30,12 +29,7 @@ namespace {
 
 std::string TapeText(const std::string& tape) {
   if (tape.empty() || tape[0] != '@') return tape;
-  const std::string path = tape.substr(1);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("TAPE file '" + path + "' cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadFileOrThrow(tape.substr(1));
 }
 
 }  // namespace
@@ -44,7 +38,7 @@ LevelCollection LoadSourceLevels(const std::string& source) {
   if (source == "builtin") return BuiltinLevelCollection();
   auto file = ReadLevelFileOfEitherForm(source);
   if (const auto unplayable = FindUnplayableLevel(file.contents)) {
-    throw UsageError("SOURCE '" + source + "': " + *unplayable);
+    throw UsageError("SOURCE „" + source + "“: " + *unplayable);
   }
   return std::move(file.contents.levels);
 }

@@ -11,9 +11,8 @@ namespace quorbel {
 
 namespace {
 
-// The standard error box is captioned with the application's title.
 EditorMessage FileError(const std::string& text) {
-  return EditorMessage{"Quorbel", text};
+  return EditorMessage{StandardErrorCaption, text};
 }
 
 bool Exists(const std::string& path) {
@@ -23,12 +22,13 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-std::optional<EditorMessage> EditorModel::LoadPlainFile(const std::string& path) {
-  std::string bytes;
-  std::string error;
+EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
   // A file that does not exist reads as an empty text and so holds no levels.
-  if (Exists(path) && !ReadWholeFile(path, bytes, error)) return FileError(error);
-  return ReplaceCollection(ReadPlainLevelFile(bytes).levels);
+  if (!Exists(path)) return ReplaceCollection(ReadPlainLevelFile({}));
+  std::string error;
+  auto read = ReadLevelFileAt(path, ReadPlainLevelFile, error);
+  if (!read) return {false, FileError(error)};
+  return ReplaceCollection(std::move(*read));
 }
 
 std::optional<EditorMessage> EditorModel::SavePlainFile(const std::string& path) {

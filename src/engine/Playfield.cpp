@@ -14,8 +14,7 @@ std::string MapOfGrid(const PlayfieldGrid& grid) {
 void LayMap(std::string_view map, PlayfieldGrid& grid) {
   for (int r = 0; r < PlayfieldRows; ++r) {
     for (int c = 0; c < PlayfieldColumns; ++c) {
-      grid(c, r) =
-          static_cast<CellKind>(map[static_cast<std::size_t>(PlayfieldColumns * r + c)] - '0');
+      grid(c, r) = static_cast<CellKind>(map[MapIndex(c, r)] - '0');
     }
   }
 }

@@ -17,15 +17,17 @@
 #include "editor/EditorWindow.h"
 #include "game/SoundFiles.h"
 #include "help/HelpWindow.h"
+#include "levels/CodePage.h"
 #include "levels/FileAccess.h"
-#include "levels/Latin1.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
 #include "levels/ProgramRandom.h"
 #include "password/PasswordDialog.h"
 #include "platform/PanelStatusBar.h"
 #include "platform/PictureBox.h"
+#include "platform/ProgramFolders.h"
 #include "platform/SoundOutput.h"
+#include "platform/StandardDialogs.h"
 #include "platform/WindowPlacement.h"
 
 namespace quorbel {
@@ -50,7 +52,7 @@ std::size_t Slot(SoundId sound) {
 
 TForm1::TForm1(SoundOutput& sound, QWidget* parent)
     : QMainWindow(parent), sound_(sound), pictures_(LoadCellPictures()), engine_(*this) {
-  PictureFolder = QCoreApplication::applicationDirPath();
+  PictureFolder = FindPictureFolder(QCoreApplication::applicationDirPath());
   ChooseLevelFile = [this] { return ChooseLevelFileByDialog(); };
   BuildWindow();
   BuildMenu();
@@ -156,8 +158,9 @@ void TForm1::FormCreate() {
 
 // A file that cannot be read ends the reading there: it and the files after it stay silent.
 void TForm1::ReadSounds() {
+  const QDir folder(FindSoundFolder(QDir::currentPath(), QCoreApplication::applicationDirPath()));
   for (const auto& [id, name] : SoundFiles) {
-    QFile file(QDir::current().filePath(QStringLiteral("sounds/") + name));
+    QFile file(folder.filePath(QString::fromLatin1(name)));
     if (!file.exists()) {
       ShowError("File not found.");
       return;
@@ -231,12 +234,16 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   engine_.FormKeyDown(GameKeyCode(*event));
 }
 
+// The editor's question is asked once: when the program is to end, the editor goes with the
+// game window, so that ending the program does not close it (and ask) a second time.
 void TForm1::closeEvent(QCloseEvent* event) {
   if (form4_ != nullptr && !form4_->FormCloseQuery()) {
     event->ignore();
+    BringGameToFront();  // the keys reach the game again, not the closed question
     return;
   }
   event->accept();
+  if (form4_ != nullptr) form4_->hide();
   emit closed();
 }
 
@@ -263,14 +270,22 @@ void TForm1::SetPanel(int panel, const std::string& text) {
 }
 
 void TForm1::ShowMessage(const std::string& text, const std::string& caption) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), FromUtf8(text), QMessageBox::Ok,
-                  this);
-  box.exec();
+  ShowBox(QMessageBox::NoIcon, text, caption);
 }
 
 void TForm1::ShowError(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), FromUtf8(text),
-                  QMessageBox::Ok, this);
+  ShowBox(QMessageBox::Critical, text, ApplicationTitle);
+}
+
+// A box shown before the game window (a start-up error) stands alone in the middle of the
+// screen: over the hidden window it would stand where that window was not yet placed. A box
+// knows its size only once it is shown, so it is centred then.
+void TForm1::ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
+  const bool alone = !isVisible();
+  QMessageBox box(icon, QString::fromUtf8(caption), FromUtf8(text), QMessageBox::Ok,
+                  alone ? nullptr : this);
+  FitCaption(box);
+  if (alone) QTimer::singleShot(0, &box, [&box] { CentreOnScreen(box); });
   box.exec();
 }
 
@@ -305,12 +320,16 @@ void TForm1::EndeClick() {
 }
 
 void TForm1::Nein1Click() {
-  if (form2_ == nullptr || form2_->exec() != TForm2::ResultOk) return;
-  engine_.JumpToPassword(Utf8ToLatin1(form2_->Password().toStdString()));
+  if (form2_ == nullptr) return;
+  CentreOver(*form2_, *this);
+  if (form2_->exec() != TForm2::ResultOk) return;
+  engine_.JumpToTypedPassword(form2_->Password().toStdString());
 }
 
 void TForm1::Hilfe1Click() {
-  if (form3_ != nullptr) form3_->exec();
+  if (form3_ == nullptr) return;
+  CentreOver(*form3_, *this);
+  form3_->exec();
 }
 
 void TForm1::ber1Click() {
@@ -334,6 +353,7 @@ void TForm1::BildSpeichern1Click() {
       QDir(PictureFolder)
           .filePath(QStringLiteral("Level%1_%2.bmp").arg(engine_.LevelNo).arg(engine_.PictureNo));
   std::string error;
+  QDir().mkpath(PictureFolder);  // a folder that cannot be made fails the write, which says so
   if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), BackBuffer_.BmpBytes(), error)) {
     ShowError(error);
     return;
@@ -345,6 +365,7 @@ QString TForm1::ChooseLevelFileByDialog() {
   QFileDialog dialog(this);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  LabelInGerman(dialog);
   dialog.setNameFilter(QStringLiteral("Level Datei (*.lvl)"));
   dialog.setDefaultSuffix(QStringLiteral("lvl"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -356,13 +377,14 @@ QString TForm1::ChooseLevelFileByDialog() {
 void TForm1::Levelladen1Click() {
   const QString path = ChooseLevelFile();
   if (path.isEmpty()) return;
-  std::string bytes;
   std::string error;
-  if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes, error)) {
+  const auto read =
+      ReadLevelFileAt(QFile::encodeName(path).toStdString(), ReadScrambledLevelFile, error);
+  if (!read) {
     ShowError(error);
     return;
   }
-  const LevelFileContents contents = ReadScrambledLevelFile(bytes);
+  const LevelFileContents& contents = *read;
   if (contents.declaredCount < 1) {
     ShowMessage(
         "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist NICHT verschlüsselt.\r\n"

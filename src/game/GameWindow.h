@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 #include <array>
 #include <functional>
@@ -50,7 +51,8 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   GameEngine& Engine() { return engine_; }
   const PlayfieldCanvas& BackBuffer() const { return BackBuffer_; }
 
-  // Seams: where the level file comes from (empty = cancelled) and where pictures are saved.
+  // Seams: where the level file comes from (empty = cancelled) and where pictures are saved
+  // (FindPictureFolder; made when the first picture is saved).
   std::function<QString()> ChooseLevelFile;
   QString PictureFolder;
 
@@ -111,6 +113,7 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   void BuildMenu();
   void FormCreate();
   void ReadSounds();
+  void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption);
   void PaintBox1Paint(QPainter& painter);
   QString ChooseLevelFileByDialog();
 

@@ -17,4 +17,9 @@ inline constexpr int PlayfieldWidth = PlayfieldColumns * TileSize;          // 6
 inline constexpr int PlayfieldHeight = PlayfieldRows * TileSize;            // 384 pixels
 inline constexpr std::size_t MapLength = PlayfieldColumns * PlayfieldRows;  // 240 digits
 
+// The position in a LevelString of the digit of visible cell (c, r).
+constexpr std::size_t MapIndex(int c, int r) {
+  return static_cast<std::size_t>(PlayfieldColumns * r + c);
+}
+
 }  // namespace quorbel

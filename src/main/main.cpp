@@ -1,30 +1,51 @@
-// The game's start: the application, the four windows in their order, the message loop.
+// The game's start: the command line, the application, the four windows in their order, the
+// message loop.
 #include <QApplication>
-#include <QIcon>
+#include <QCommandLineParser>
 
 #include "editor/EditorWindow.h"
 #include "game/GameWindow.h"
 #include "help/HelpWindow.h"
 #include "password/PasswordDialog.h"
 #include "platform/SdlSoundOutput.h"
+#include "platform/StandardDialogs.h"
+#include "resources/CellPictures.h"
 
 using namespace quorbel;
 
 namespace {
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/icons/quorbel-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
+void NameTheApplication() {
+  QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
+}
+
+// Answers --help and --version, and refuses what it does not know, before any display is
+// opened: a terminal without one gets its answer too. Returns only when the game is to start.
+void AnswerCommandLine(int argc, char* argv[]) {
+  QCoreApplication terminal(argc, argv);
+  NameTheApplication();
+  LoadGermanQtTexts(terminal);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Quorbel, ein Knobelspiel: sammle alle Sonnen ein und bring Quorbel zur Erde, bevor ihm "
+      "ein Mond auf den Kopf fällt. Mit Level-Editor."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.process(terminal);  // prints and ends the program for --help, --version and errors
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  UseGermanDates();
+  AnswerCommandLine(argc, argv);
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+  NameTheApplication();
+  LoadGermanQtTexts(app);
+  // The icon comes first, so that error boxes of the start already carry it.
+  QApplication::setWindowIcon(ProgramIcon());
   // Other windows (the editor) may stay open; the program ends with the game window.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -32,8 +53,6 @@ int main(int argc, char* argv[]) {
   // The game window comes first: its creation lays level 1, and the help and editor windows
   // take their pictures from it.
   TForm1 Form1(sound);
-  // The icons are compiled in beside the cell pictures, which the game window has loaded.
-  QApplication::setWindowIcon(ProgramIcon());
   TForm2 Form2(&Form1);
   TForm3 Form3(Form1.Pictures(), &Form1);
   TForm4 Form4(Form1.Pictures(), &Form1);

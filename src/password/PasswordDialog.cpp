@@ -47,4 +47,10 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  passwortEDIT->setFocus(Qt::OtherFocusReason);
+  passwortEDIT->selectAll();
+}
+
 }  // namespace quorbel

@@ -31,6 +31,9 @@ class TForm2 : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Every opening starts in the edit field with its text selected, so typing replaces the last
+  // entry and Return confirms it, whichever button ended the dialog last time.
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace quorbel

@@ -31,4 +31,13 @@ CellPictures LoadCellPictures() {
   return pictures;
 }
 
+QIcon ProgramIcon() {
+  InitPictureResources();
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/quorbel-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
 }  // namespace quorbel

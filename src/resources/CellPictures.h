@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <array>
 
@@ -17,5 +18,8 @@ struct CellPictures {
 // Loads the pictures compiled into the program (":/pictures/cell0.png" ... "cell9.png",
 // "side-right.png", "side-left.png").
 CellPictures LoadCellPictures();
+
+// The program's icon in its sizes, compiled in beside the pictures (":/icons/...").
+QIcon ProgramIcon();
 
 }  // namespace quorbel

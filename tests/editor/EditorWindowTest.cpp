@@ -1,7 +1,9 @@
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <fstream>
+#include <functional>
 #include <tuple>
 
 #include "levels/FileAccess.h"
@@ -37,6 +39,15 @@ class EditorWindowTest : public EditorWindowFixture {
     QStringList entries;
     for (int i = 0; i < Selector()->count(); ++i) entries << Selector()->itemText(i);
     return entries;
+  }
+  // Opens the menu with the mouse and clicks the item, as a user does: the menu takes the
+  // focus while it is open.
+  void ChooseFromMenu(const char* menuName, const char* itemName) {
+    QMenuBar* bar = form.menuBar();
+    auto* menu = Child<QMenu>(menuName);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Action(itemName)).center());
   }
   // Chooses an entry of the selector with the keyboard, as a user does.
   void SelectWithKeys(int index) {
@@ -200,8 +211,13 @@ TEST_F(EditorWindowTest, TypedCountsAreStoredInTheirLow8BitsUntilTheFieldClampsT
   saveAnswers = {""};
   Action("Speichern1")->trigger();  // SprengEDIT keeps the focus
   EXPECT_EQ(Model().EditorLevels[0].Charges, 44);
+  Type(spreng, "301");
+  saveAnswers = {""};
+  ChooseFromMenu("Datei1", "Speichern1");  // the open menu is no leaving of the field
+  EXPECT_EQ(Model().EditorLevels[0].Charges, 45);
+  EXPECT_EQ(spreng->text(), "301");
   Type(spreng, "abc");
-  EXPECT_EQ(spreng->text(), "300");  // letters are refused
+  EXPECT_EQ(spreng->text(), "301");  // letters are refused
 }
 
 TEST_F(EditorWindowTest, ThePasswordFieldTakesOnlyCodes40To125AndAtMost335) {
@@ -238,13 +254,13 @@ TEST_F(EditorWindowTest, AppendSwitchAndNewCollectionKeepWhatWasShown) {
   EXPECT_TRUE(Model().Modified);
 
   {
-    MessageBoxAnswers answers({Button::No});
+    ModalAnswerer answers({Button::No});
     Action("Levelsammlung1")->trigger();
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].caption, "Frage");
-    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No);
-    EXPECT_EQ(answers.seen[0].icon, QMessageBox::NoIcon);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].caption, "Frage");
+    EXPECT_EQ(answers.boxes[0].text, SaveQuestion);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
+    EXPECT_EQ(answers.boxes[0].icon, QMessageBox::NoIcon);
   }
   EXPECT_EQ(SelectorEntries(), QStringList{"Level1"});
   EXPECT_EQ(Model().LevelCount(), 1);
@@ -255,17 +271,18 @@ TEST_F(EditorWindowTest, AppendSwitchAndNewCollectionKeepWhatWasShown) {
   EXPECT_TRUE(Model().Modified);  // so the next close asks again
 
   {
-    MessageBoxAnswers answers({Button::Yes});
+    ModalAnswerer answers({Button::Yes});
     saveAnswers = {File("neu.lvl")};
     Action("Levelsammlung1")->trigger();
-    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.boxes.size(), 1u);
   }
   EXPECT_FALSE(Model().Modified);
   EXPECT_EQ(ReadBack(File("neu.lvl")).size(), 1u);
 
   Type(Child("PWEDIT"), "nur getippt");
-  MessageBoxAnswers none;
-  Action("Levelsammlung1")->trigger();  // unchanged painting: nothing asked
+  ModalAnswerer answers({Button::No});
+  Action("Levelsammlung1")->trigger();  // a typed password is a change too
+  EXPECT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "KometZ");
 }
 
@@ -287,11 +304,11 @@ TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
     form.show();
     Click(6, 6);
     if (!test.saveAnswer.isEmpty() || test.answer == Button::Yes) saveAnswers = {test.saveAnswer};
-    MessageBoxAnswers answers({test.answer});
+    ModalAnswerer answers({test.answer});
     form.close();
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No | Button::Cancel);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, SaveQuestion);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No | Button::Cancel);
     EXPECT_EQ(form.isHidden(), test.hidden) << test.answer;
     EXPECT_EQ(Model().Modified, test.modifiedAfter) << test.answer;
   }
@@ -299,9 +316,10 @@ TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
   EXPECT_EQ(saveOffered.back(), "");  // the cancelled dialog chose nothing to offer
 
   form.show();
-  MessageBoxAnswers none;
+  ModalAnswerer none;
   EXPECT_TRUE(form.FormCloseQuery());  // nothing painted since the save
   form.close();
+  EXPECT_TRUE(none.boxes.empty());
   EXPECT_TRUE(form.isHidden());
   EXPECT_EQ(Shown(6, 6), PictureColour(CellStardust));  // hiding keeps the level
 }
@@ -323,7 +341,7 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   LevelCollection saved = ReadBack(plain);
   ASSERT_EQ(saved.size(), 2u);  // the sections of levels 3 to 9 stay but are not read
   EXPECT_EQ(saved[0].Password, "Erster");
-  EXPECT_EQ(saved[1].Map[4 * 20 + 4], '2');
+  EXPECT_EQ(saved[1].Map[MapIndex(4, 4)], '2');
   EXPECT_EQ(saved[1].Fields, 3);
 
   const QString scrambled = File("geheim.lvl");
@@ -331,27 +349,34 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   saveAnswers = {scrambled};
   Action("VerschlsseltSpeichern1")->trigger();
   EXPECT_TRUE(Model().Modified);
-  EXPECT_EQ(saveOffered, (std::vector<QString>{"", plain}));
   std::string bytes, error;
   ASSERT_TRUE(ReadWholeFile(scrambled.toStdString(), bytes, error));
-  EXPECT_EQ(ReadScrambledLevelFile(bytes).levels[1].Map[5 * 20 + 5], '2');
+  EXPECT_EQ(ReadScrambledLevelFile(bytes).levels[1].Map[MapIndex(5, 5)], '2');
 
   openAnswers = {plain, plain};
-  Action("Laden1")->trigger();
+  {
+    ModalAnswerer answers({Button::No});  // the painting after the plain save goes
+    Action("Laden1")->trigger();
+    EXPECT_EQ(answers.boxes.size(), 1u);
+  }
   EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
   EXPECT_EQ(Selector()->currentIndex(), 0);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Erster");
   EXPECT_EQ(Shown(3, 3), PictureColour(CellStardust));
-  EXPECT_TRUE(Model().Modified);  // loading leaves it alone
-  Action("Laden1")->trigger();
+  EXPECT_FALSE(Model().Modified);  // the collection is the file's
+  {
+    ModalAnswerer answers;  // a box nobody expects is answered and counted, not left hanging
+    Action("Laden1")->trigger();
+    EXPECT_TRUE(answers.boxes.empty());
+  }
   EXPECT_EQ(openOffered, (std::vector<QString>{"", plain}));
 
-  MessageBoxAnswers answers({Button::Ok});
+  ModalAnswerer answers({Button::Ok});
   openAnswers = {scrambled};
   Action("Laden1")->trigger();
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_EQ(answers.seen[0].caption, "Fehler");
-  EXPECT_EQ(answers.seen[0].text, LoadFailure);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "Fehler");
+  EXPECT_EQ(answers.boxes[0].text, LoadFailure);
 }
 
 TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
@@ -363,47 +388,72 @@ TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
   WriteFile(File("schlecht.lvl"), badFirst);
   WriteFile(File("leer.lvl"), "[Anzahlen]\r\nLevel=0\r\n");
 
-  for (const char* name : {"schlecht.lvl", "leer.lvl", "fehlt.lvl"}) {
-    MessageBoxAnswers answers({Button::Ok});
+  const std::pair<const char*, QString> files[] = {
+      {"schlecht.lvl",
+       "Fehler beim Laden der Datei. Level 1 kann nicht angezeigt werden. Die Karte enthält in "
+       "Zeile 1, Spalte 8 das Zeichen \"Q\", das keine Ziffer ist."},
+      {"leer.lvl", LoadFailure},
+      {"fehlt.lvl", LoadFailure},
+  };
+  for (const auto& [name, text] : files) {
+    ModalAnswerer answers({Button::No, Button::Ok});
     openAnswers = {File(name)};
     Action("Laden1")->trigger();
-    ASSERT_EQ(answers.seen.size(), 1u) << name;
-    EXPECT_EQ(answers.seen[0].text, LoadFailure) << name;
+    ASSERT_EQ(answers.boxes.size(), 2u) << name;
+    EXPECT_EQ(answers.boxes[1].text, text) << name;
   }
   EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
   EXPECT_EQ(Selector()->currentIndex(), 1);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Bleibt");
   EXPECT_EQ(Shown(2, 2), PictureColour(CellStardust));
   EXPECT_TRUE(Model().Modified);
+  ModalAnswerer answers({Button::No});
   openAnswers = {""};
   Action("Laden1")->trigger();  // cancelled: nothing at all
   EXPECT_EQ(Model().LevelCount(), 2);
+  EXPECT_TRUE(Model().Modified);
 }
 
 TEST_F(EditorWindowTest, VerschluesseltLadenOnlySaysItIsSwitchedOff) {
-  MessageBoxAnswers answers({Button::Ok});
+  ModalAnswerer answers({Button::Ok});
   Action("Verschlsseltladen1")->trigger();
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_EQ(answers.seen[0].caption, "Fehler");
-  EXPECT_EQ(answers.seen[0].text, "Tut mir leid, diese Funktion ist natürlich abgeschaltet!");
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "Fehler");
+  EXPECT_EQ(answers.boxes[0].text, "Tut mir leid, diese Funktion ist natürlich abgeschaltet!");
   EXPECT_TRUE(openOffered.empty());
 }
 
-TEST_F(EditorWindowTest, SwitchingToABadMapReportsAndStaysOnTheShownLevel) {
-  std::string file = WritePlainLevelFile({{SampleMap(), "a", 0, 0}, {"12345", "b", 0, 0}});
+TEST_F(EditorWindowTest, SwitchingToABadMapOffersANewMapAndStaysOnNein) {
+  std::string file = WritePlainLevelFile({{SampleMap(), "a", 0, 0}, {"12345", "b", 7, 0}});
   WriteFile(File("zwei.lvl"), file);
   openAnswers = {File("zwei.lvl")};
   Action("Laden1")->trigger();
   Click(8, 8);
-  MessageBoxAnswers answers({Button::Ok});
-  Selector()->setFocus();
-  QTest::keyClick(Selector(), Qt::Key_Down);
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_TRUE(answers.seen[0].text.contains("Level 2")) << answers.seen[0].text.toStdString();
+  {
+    ModalAnswerer answers({Button::No});
+    Selector()->setFocus();
+    QTest::keyClick(Selector(), Qt::Key_Down);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].caption, "Frage");
+    EXPECT_EQ(answers.boxes[0].text,
+              "Level 2 kann nicht angezeigt werden. Die Karte hat 5 statt 240 Zeichen.\n\nSoll "
+              "die Karte durch die eines neuen Levels ersetzt werden?");
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
+  }
   EXPECT_EQ(Selector()->currentIndex(), 0);
   EXPECT_EQ(Model().CurrentLevel, 0);
   EXPECT_EQ(Shown(8, 8), PictureColour(CellStardust));
   EXPECT_EQ(Model().EditorLevels[1].Map, "12345");
+
+  ModalAnswerer answers({Button::Yes});
+  QTest::keyClick(Selector(), Qt::Key_Down);
+  EXPECT_EQ(Selector()->currentIndex(), 1);
+  EXPECT_EQ(Model().CurrentLevel, 1);
+  EXPECT_EQ(Shown(0, 0), PictureColour(CellEarth));
+  EXPECT_EQ(Shown(8, 8), PictureColour(CellEmpty));
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "b");
+  EXPECT_EQ(Child<QSpinBox>("EnergieEDIT")->value(), 7);
+  EXPECT_TRUE(Model().Modified);
 }
 
 TEST_F(EditorWindowTest, SelectorTextThatNamesNoEntryTouchesNothing) {
@@ -422,6 +472,126 @@ TEST_F(EditorWindowTest, SelectorTextThatNamesNoEntryTouchesNothing) {
   QTest::keyClick(Selector(), Qt::Key_Return);
   EXPECT_EQ(Model().CurrentLevel, 0);
   EXPECT_EQ(Shown(8, 8), PictureColour(CellEmpty));
+}
+
+// Does something to the first message box that opens while it lives instead of answering it.
+class MessageBoxDismissal {
+ public:
+  explicit MessageBoxDismissal(std::function<void(QMessageBox*)> dismiss)
+      : dismiss_(std::move(dismiss)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || seen) return;
+      seen = true;
+      dismiss_(box);
+    });
+    timer_.start(5);
+  }
+  bool seen = false;
+
+ private:
+  std::function<void(QMessageBox*)> dismiss_;
+  QTimer timer_;
+};
+
+TEST_F(EditorWindowTest, EscapeAndTheCloseBoxOnTheNewCollectionQuestionKeepTheCollection) {
+  Action("Level1")->trigger();
+  Click(5, 5);
+  const std::function<void(QMessageBox*)> dismissals[] = {
+      [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+      [](QMessageBox* box) { box->close(); },
+  };
+  for (const auto& dismiss : dismissals) {
+    MessageBoxDismissal dismissal(dismiss);
+    Action("Levelsammlung1")->trigger();
+    EXPECT_TRUE(dismissal.seen);
+    EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
+    EXPECT_EQ(Model().LevelCount(), 2);
+    EXPECT_EQ(Shown(5, 5), PictureColour(CellStardust));
+    EXPECT_TRUE(Model().Modified);
+  }
+}
+
+TEST_F(EditorWindowTest, ChangingACountOrThePasswordIsAChangeThatClosingAsksAbout) {
+  Action("Level1")->trigger();  // showing a level's fields is no change
+  EXPECT_FALSE(Model().Modified);
+  const std::function<void()> edits[] = {
+      [this] { Type(Child("PWEDIT"), "Neu"); },
+      [this] { Type(Child("SprengEDIT"), "4"); },
+      [this] {
+        Child("EnergieEDIT")->setFocus();
+        QTest::keyClick(Child("EnergieEDIT"), Qt::Key_Up);
+      },
+  };
+  for (const auto& edit : edits) {
+    edit();
+    EXPECT_TRUE(Model().Modified);
+    ModalAnswerer answers({Button::No});
+    form.close();
+    EXPECT_EQ(answers.boxes.size(), 1u);
+    EXPECT_FALSE(Model().Modified);
+    form.show();
+  }
+}
+
+TEST_F(EditorWindowTest, LadenWithUnsavedChangesAsksFirst) {
+  WriteFile(File("andere.lvl"), WritePlainLevelFile({{SampleMap(), "Andere", 0, 0}}));
+  struct Case {
+    Button answer;
+    QString saveAnswer;  // the save's dialog, when Ja asks for it
+    bool loaded;
+  };
+  const Case cases[] = {
+      {Button::Cancel, "", false},
+      {Button::Yes, "", false},  // the save's dialog cancelled: the work stays
+      {Button::Yes, File("gesichert.lvl"), true},
+      {Button::No, "", true},
+  };
+  for (const Case& test : cases) {
+    Type(Child("PWEDIT"), "Ungesichert");
+    Click(6, 6);
+    if (test.answer == Button::Yes) saveAnswers = {test.saveAnswer};
+    if (test.loaded) openAnswers = {File("andere.lvl")};
+    ModalAnswerer answers({test.answer});
+    Action("Laden1")->trigger();
+    ASSERT_EQ(answers.boxes.size(), 1u) << test.answer;
+    EXPECT_EQ(answers.boxes[0].text, SaveQuestion);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No | Button::Cancel);
+    EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), test.loaded ? "Andere" : "Ungesichert");
+    EXPECT_EQ(Model().Modified, !test.loaded) << test.answer;
+    EXPECT_TRUE(saveAnswers.empty() && openAnswers.empty()) << test.answer;
+  }
+  EXPECT_EQ(ReadBack(File("gesichert.lvl"))[0].Password, "Ungesichert");
+  EXPECT_EQ(openOffered.size(), 2u);  // no dialog opened before the work was safe
+}
+
+TEST_F(EditorWindowTest, TheTwoSavesRememberTheirFilesApart) {
+  const QString plain = File("klar.lvl");
+  const QString scrambled = File("geheim.lvl");
+  saveAnswers = {plain, scrambled, scrambled, plain};
+  for (const char* save :
+       {"Speichern1", "VerschlsseltSpeichern1", "VerschlsseltSpeichern1", "Speichern1"}) {
+    Action(save)->trigger();
+  }
+  EXPECT_EQ(saveOffered, (std::vector<QString>{"", "", scrambled, plain}));
+}
+
+TEST_F(EditorWindowTest, ThePasswordFilterHoldsAfterALoadedPasswordWithOtherCharacters) {
+  WriteFile(File("umlaut.lvl"), WritePlainLevelFile({{SampleMap(), "\xC4xy", 0, 0}}));
+  openAnswers = {File("umlaut.lvl")};
+  Action("Laden1")->trigger();
+  auto* password = Child<QLineEdit>("PWEDIT");
+  EXPECT_EQ(password->text(), "Äxy");
+  password->setFocus();
+  QTest::keyClick(password, Qt::Key_End);
+  QTest::keyClicks(password, "ÄÖ");
+  QTest::keyClick(password, Qt::Key_Backspace);
+  QTest::keyClicks(password, "Äz");
+  EXPECT_EQ(password->text(), "Äxz");
+  QTest::keyClick(password, Qt::Key_Home);
+  QTest::keyClick(password, Qt::Key_Delete);
+  QTest::keyClicks(password, "Ä(");
+  EXPECT_EQ(password->text(), "(xz");
 }
 
 class FakeRunner : public LevelTestRunner {
@@ -447,7 +617,7 @@ TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {
   EXPECT_EQ(std::tie(runner.levelNo, runner.levelCount, runner.fronts), std::make_tuple(2, 2, 1));
   ASSERT_EQ(runner.levels.size(), 5u);
   EXPECT_EQ(runner.levels[2].Password, "DreiDrei");
-  EXPECT_EQ(runner.levels[2].Map[9 * 20 + 9], '1');
+  EXPECT_EQ(runner.levels[2].Map[MapIndex(9, 9)], '1');
   Action("AlleLEvel1")->trigger();
   EXPECT_EQ(std::tie(runner.levelNo, runner.levelCount), std::make_tuple(0, 5));
 }

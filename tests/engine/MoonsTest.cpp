@@ -11,7 +11,7 @@ namespace {
 // The yield that comes right before cell (c, r) is tested: the scan runs from the bottom
 // row up and from the right column to the left.
 int YieldBefore(Cell cell) {
-  return (11 - cell.r) * 20 + (19 - cell.c);
+  return (PlayfieldRows - 1 - cell.r) * PlayfieldColumns + (PlayfieldColumns - 1 - cell.c);
 }
 
 constexpr Cell NoField{-1, -1};

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include "editor/EditorWindow.h"
@@ -265,6 +266,35 @@ TEST_F(GameWindowTest, MissingSoundsGiveOneErrorAndASilentStart) {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
   }
+}
+
+// Qt sizes a box for its text; a short text under a longer caption must not cut the caption.
+TEST_F(GameWindowTest, MessageBoxesShowTheirWholeCaption) {
+  Start();
+  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+  for (const char* caption : {"Glückwunsch", "Glückwunsch!", "Autsch"}) {
+    int width = 0;
+    ModalAnswerer answerer;
+    answerer.onMessageBox = [&](QMessageBox& box) { width = box.width(); };
+    form->ShowMessage("!", caption);
+    EXPECT_GT(width, title.horizontalAdvance(QString::fromUtf8(caption)) + 60) << caption;
+  }
+}
+
+// Before the game window is shown a box stands alone in the middle of the screen.
+TEST_F(GameWindowTest, StartErrorsStandInTheMiddleOfTheScreen) {
+  ModalAnswerer answerer;
+  QRect placed;
+  const QWidget* parent = nullptr;
+  answerer.onMessageBox = [&](QMessageBox& box) {
+    placed = box.frameGeometry();
+    parent = box.parentWidget();
+  };
+  Start(0);
+  ASSERT_EQ(answerer.boxes.size(), 1u);
+  EXPECT_EQ(parent, nullptr);
+  const QPoint off = placed.center() - QApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE(off.manhattanLength(), 2) << off.x() << ", " << off.y();
 }
 
 TEST_F(GameWindowTest, DeviceFailureIsShownAndTheGameGoesOn) {

@@ -115,3 +115,25 @@ TEST_F(PasswordJumpTest, TextIsKeptBetweenUses) {
   EXPECT_EQ(shown, "Berta");
   EXPECT_EQ(engine().LevelNo, 2);
 }
+
+// Whichever button ended it last time, the dialog opens in the middle of the game window with
+// the last entry selected in the edit field, so typing replaces it and Return confirms.
+TEST_F(PasswordJumpTest, EveryOpeningStartsInTheEditFieldOverTheGame) {
+  TypeAndConfirm("Anna");
+  for (const QPoint& place : {QPoint(40, 30), QPoint(300, 200)}) {
+    form->move(place);
+    Jump([&](TForm2& d) {
+      const QPoint off = d.frameGeometry().center() - form->frameGeometry().center();
+      EXPECT_LE(off.manhattanLength(), 1) << off.x() << ", " << off.y();
+      QTest::mouseClick(d.Abbrechen, Qt::LeftButton);
+    });
+    Jump([&](TForm2& d) {
+      EXPECT_EQ(QApplication::focusWidget(), d.passwortEDIT);
+      EXPECT_EQ(d.passwortEDIT->selectedText(), "Anna");
+      QTest::keyClicks(QApplication::focusWidget(), "Berta");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(engine().LevelNo, 2);
+    TypeAndConfirm("Anna");
+  }
+}

@@ -26,7 +26,7 @@ std::size_t Index(int c, int r) {
   if (c < 0 || c >= PlayfieldColumns || r < 0 || r >= PlayfieldRows) {
     throw std::invalid_argument("cell outside the playfield");
   }
-  return static_cast<std::size_t>(PlayfieldColumns * r + c);
+  return MapIndex(c, r);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "platform/StandardDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSpacerItem>
+#include <QTranslator>
+#include <memory>
+
+namespace quorbel {
+
+namespace {
+
+// Room in a title bar beside the caption: the window menu and the close button, with margins.
+constexpr int TitleBarButtons = 120;
+
+bool QtSpeaksGerman() {
+  return QCoreApplication::translate("QFileDialog", "Look in:") != QLatin1String("Look in:");
+}
+
+}  // namespace
+
+void UseGermanDates() {
+  if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_TIME", "de_DE.UTF-8");
+}
+
+bool LoadGermanQtTexts(QCoreApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return false;
+  }
+  translator->setParent(&app);
+  QCoreApplication::installTranslator(translator.release());
+  return true;
+}
+
+void LabelInGerman(QFileDialog& dialog) {
+  if (QtSpeaksGerman()) return;
+  const bool save = dialog.acceptMode() == QFileDialog::AcceptSave;
+  dialog.setWindowTitle(save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+  dialog.setLabelText(QFileDialog::Accept,
+                      save ? QStringLiteral("&Speichern") : QStringLiteral("Ö&ffnen"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+}
+
+void FitCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarButtons;
+  // A QMessageBox fixes its own size, so the width comes in as a spacer across its grid.
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace quorbel

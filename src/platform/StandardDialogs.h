@@ -1,0 +1,31 @@
+#pragma once
+
+class QCoreApplication;
+class QFileDialog;
+class QMessageBox;
+
+namespace quorbel {
+
+// The dialogs that Qt draws itself, made to fit the program: German whatever the system's
+// language, and message boxes that show their whole caption.
+
+// Makes Qt write dates in German (the file dialogs' "Änderungsdatum"), which it takes from the
+// system's locale, LC_TIME. To be called before the application object is made; a system
+// locale set with LC_ALL stays as it is.
+void UseGermanDates();
+
+// Installs Qt's own German texts (file dialogs, context menus of text fields, the buttons of
+// message boxes, the command line's help) into `app`, and German as the default locale.
+// Returns false when the translation is not installed; the file dialogs then label
+// themselves (LabelInGerman).
+bool LoadGermanQtTexts(QCoreApplication& app);
+
+// Gives a file dialog German labels when Qt's German texts are missing; with them it leaves the
+// dialog as Qt labelled it.
+void LabelInGerman(QFileDialog& dialog);
+
+// Widens a message box so that its title bar shows the whole caption: Qt sizes the box for its
+// text alone, so a short text under a longer caption ("Glückwunsch") is cut to "G…h".
+void FitCaption(QMessageBox& box);
+
+}  // namespace quorbel
