@@ -56,28 +56,30 @@ int main(int argc, char** argv) {
   AddArgument(*render, "OUT", picture, "die BMP-Datei, die geschrieben wird (ganz ersetzt)");
 
   SolveArguments solveArguments;
-  auto* solve = app.add_subcommand(
-      "solve",
-      "Search patient play on LEVEL of SOURCE for a tape that wins it; one line of JSON per "
-      "level: Level, Result, Tape, Keys, States, Seconds. Patient play: after each key (arrows, "
-      "Space, Return) the moons move until the timer is off, as '*' does; Escape and passwords "
-      "are never used. \"solved\": the Tape wins through play. \"unsolvable\": every state of "
-      "patient play was visited and none wins, a proof for patient play only (a player who "
-      "moves while moons fall has more options). \"unknown\": the budget ran out first. Exit "
-      "0: every level solved, 1: not, 2: error.");
+  auto* solve = AddGermanSubcommand(
+      app, "solve",
+      "Sucht im geduldigen Spiel auf Level LEVEL von SOURCE ein Tastenband, das es gewinnt; "
+      "eine JSON-Zeile je Level: Level, Result, Tape, Keys, States, Seconds. Geduldiges Spiel: "
+      "nach jeder Taste (Pfeile, Leertaste, Eingabe) fallen die Monde, bis der Timer aus ist, "
+      "wie bei „*“; Escape und Passwörter kommen nie vor. „solved“: Tape gewinnt mit play. "
+      "„unsolvable“: jeder Zustand des geduldigen Spiels wurde besucht, keiner gewinnt; ein "
+      "Beweis nur für geduldiges Spiel (wer zieht, während Monde fallen, hat mehr "
+      "Möglichkeiten). „unknown“: das Budget war vorher aufgebraucht. Exit 0: jedes Level "
+      "gelöst, 1: nicht, 2: Fehler.");
+  AddArgument(*solve, "SOURCE", solveArguments.source, sourceHelp);
+  AddArgument(*solve, "LEVEL", solveArguments.level, "Nummer des Levels, ab 1, oder „all“");
+  solve->add_option("--seconds", solveArguments.seconds, "Zeit je Level in Sekunden (60)")
+      ->type_name("S");
   solve
-      ->add_option("SOURCE", solveArguments.source,
-                   "'builtin' or a level collection file (plain or scrambled)")
-      ->required();
-  solve->add_option("LEVEL", solveArguments.level, "number of the level, from 1, or 'all'")
-      ->required();
-  solve->add_option("--seconds", solveArguments.seconds, "time for each level (default 60)");
-  solve->add_option("--states", solveArguments.states,
-                    "distinct states for each level (default 20000000 shared by the jobs, "
-                    "under 4 GiB)");
+      ->add_option("--states", solveArguments.states,
+                   "verschiedene Zustände je Level (20000000, geteilt durch die Jobs: unter 4 GiB)")
+      ->type_name("N");
   solve->add_flag("--shortest", solveArguments.shortest,
-                  "breadth-first: the fewest key presses (default: best-first, fast)");
-  solve->add_option("--jobs", solveArguments.jobs, "levels of 'all' solved side by side (1)");
+                  "Breitensuche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");
+  solve
+      ->add_option("--jobs", solveArguments.jobs,
+                   "Level von „all“, die nebeneinander gelöst werden (1)")
+      ->type_name("J");
 
   try {
     app.parse(argc, argv);

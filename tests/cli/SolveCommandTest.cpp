@@ -98,7 +98,7 @@ TEST_F(SolveCommand, RefusesBadArgumentsWithOneLine) {
 TEST(SolveCommandHelp, SaysUnsolvableIsAProofForPatientPlayOnly) {
   const ToolRun run = RunTool({"solve", "--help"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.out.find("a proof for patient play only"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("ein Beweis nur für geduldiges Spiel"), std::string::npos) << run.out;
 }
 
 }  // namespace
