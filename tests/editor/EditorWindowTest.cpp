@@ -365,9 +365,10 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   EXPECT_EQ(Shown(3, 3), PictureColour(CellStardust));
   EXPECT_FALSE(Model().Modified);  // the collection is the file's
   {
-    MessageBoxAnswers answers;  // a box nobody expects fails the test instead of hanging it
+    // No buttons: a box nobody expects fails the test instead of hanging it.
+    ModalAnswerer answers(std::deque<QMessageBox::StandardButton>{});
     Action("Laden1")->trigger();
-    EXPECT_TRUE(answers.seen.empty());
+    EXPECT_TRUE(answers.boxes.empty());
   }
   EXPECT_EQ(openOffered, (std::vector<QString>{"", plain}));
 
