@@ -365,8 +365,7 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   EXPECT_EQ(Shown(3, 3), PictureColour(CellStardust));
   EXPECT_FALSE(Model().Modified);  // the collection is the file's
   {
-    // No buttons: a box nobody expects fails the test instead of hanging it.
-    ModalAnswerer answers(std::deque<QMessageBox::StandardButton>{});
+    ModalAnswerer answers;  // a box nobody expects is answered and counted, not left hanging
     Action("Laden1")->trigger();
     EXPECT_TRUE(answers.boxes.empty());
   }
