@@ -20,6 +20,12 @@
 using namespace quorbel;
 using Clock = MonitorRecorder::Clock;
 
+// For LeakSanitizer: libpulse keeps a few small blocks of its client state to the end of the
+// process after SDL has closed its connection; they are no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libpulse.so\n";
+}
+
 namespace {
 
 constexpr std::size_t PerMs = PulseAudioServer::Rate / 1000;
