@@ -22,12 +22,12 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-std::optional<EditorMessage> EditorModel::LoadPlainFile(const std::string& path) {
+EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
   std::string bytes;
   std::string error;
   // A file that does not exist reads as an empty text and so holds no levels.
-  if (Exists(path) && !ReadWholeFile(path, bytes, error)) return FileError(error);
-  return ReplaceCollection(ReadPlainLevelFile(bytes).levels);
+  if (Exists(path) && !ReadWholeFile(path, bytes, error)) return {false, FileError(error)};
+  return ReplaceCollection(ReadPlainLevelFile(bytes));
 }
 
 std::optional<EditorMessage> EditorModel::SavePlainFile(const std::string& path) {

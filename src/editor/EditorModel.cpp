@@ -1,6 +1,7 @@
 #include "editor/EditorModel.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
@@ -9,12 +10,62 @@ namespace quorbel {
 
 namespace {
 
-std::optional<EditorMessage> UnusableMap(int index, const std::string& map) {
-  const auto problem = FindMapProblem(map);
+// "Level N kann nicht angezeigt werden. ..." when the map of entry `index` is not 240 digits.
+std::optional<std::string> UnusableMap(int index, const std::string& map) {
+  const auto problem = FindMapProblem(map, MapDigits::AnyDigit);
   if (!problem) return std::nullopt;
-  return EditorMessage{"Fehler", "Level " + std::to_string(index + 1) +
-                                     " kann nicht angezeigt werden. " +
-                                     DescribeMapProblem(*problem)};
+  return "Level " + std::to_string(index + 1) + " kann nicht angezeigt werden. " +
+         DescribeMapProblem(*problem);
+}
+
+// Why "Laden" refuses a file, or nothing when its levels can replace the collection.
+std::optional<EditorMessage> LoadRefusal(const LevelFileContents& contents) {
+  const std::string failure = "Fehler beim Laden der Datei. ";
+  // Without a level the file is most likely the scrambled form, which "Laden" cannot read.
+  if (contents.declaredCount < 1) {
+    return EditorMessage{"Fehler", failure + "Wahrscheinliche Ursache: Datei ist verschlüsselt."};
+  }
+  if (contents.MissingLevels()) {
+    return EditorMessage{"Fehler", failure + "Level " + std::to_string(contents.levels.size() + 1) +
+                                       " kann nicht angezeigt werden. Die Datei enthält keine "
+                                       "Daten für dieses Level."};
+  }
+  if (auto problem = UnusableMap(0, contents.levels.front().Map)) {
+    return EditorMessage{"Fehler", failure + *problem};
+  }
+  return std::nullopt;
+}
+
+// Cuts every password to the longest the file forms keep and names the levels it cut, or
+// nothing when none was too long.
+std::optional<EditorMessage> ShortenLongPasswords(LevelCollection& levels) {
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i].Password.size() <= EditorModel::PasswordMaxLength) continue;
+    levels[i].Password.resize(EditorModel::PasswordMaxLength);
+    numbers.push_back(std::to_string(i + 1));
+  }
+  if (numbers.empty()) return std::nullopt;
+  const std::string limit = std::to_string(EditorModel::PasswordMaxLength);
+  if (numbers.size() == 1) {
+    return EditorMessage{"Hinweis", "Das Passwort von Level " + numbers.front() +
+                                        " ist länger als " + limit + " Zeichen und wurde auf " +
+                                        limit + " Zeichen gekürzt."};
+  }
+  std::string list = numbers.front();
+  for (std::size_t k = 1; k + 1 < numbers.size(); ++k) list += ", " + numbers[k];
+  list += " und " + numbers.back();
+  return EditorMessage{"Hinweis", "Die Passwörter der Level " + list + " sind länger als " + limit +
+                                      " Zeichen und wurden auf " + limit + " Zeichen gekürzt."};
+}
+
+// The grid of a new level: all CellEmpty, the earth at (0, 0), the player at (1, 0).
+PlayfieldGrid FreshGrid() {
+  PlayfieldGrid grid;
+  grid.Fill(CellEmpty);
+  grid(0, 0) = CellEarth;
+  grid(1, 0) = CellPlayer;
+  return grid;
 }
 
 }  // namespace
@@ -28,9 +79,7 @@ void EditorModel::ClearEditorGrid() {
   EditorEarthRow = 0;
   EditorPlayerCol = 1;
   EditorPlayerRow = 0;
-  EditorGrid.Fill(CellEmpty);
-  EditorGrid(0, 0) = CellEarth;
-  EditorGrid(1, 0) = CellPlayer;
+  EditorGrid = FreshGrid();
 }
 
 void EditorModel::DrawEditorGrid() {
@@ -69,8 +118,10 @@ void EditorModel::DragTo(int x, int y, bool leftButtonHeld) {
 
 // The earth and the player exist once: painting one elsewhere leaves stardust where it was.
 void EditorModel::MoveUnique(int& col, int& row, CellKind kind, int c, int r) {
-  host_.DrawEditorCell(CellStardust, col, row);
-  EditorGrid(col, row) = CellStardust;
+  if (col != NoCell) {
+    host_.DrawEditorCell(CellStardust, col, row);
+    EditorGrid(col, row) = CellStardust;
+  }
   col = c;
   row = r;
   EditorGrid(c, r) = kind;
@@ -98,12 +149,14 @@ std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {
   if (!IsEntry(i)) return EditorMessage{"Fehler", "Dieses Level gibt es nicht."};
   const LevelEntry& entry = EditorLevels[static_cast<std::size_t>(i)];
   // Checked first, so that a bad map leaves the shown level whole.
-  if (auto message = UnusableMap(i, entry.Map)) return message;
+  if (auto problem = UnusableMap(i, entry.Map)) return EditorMessage{"Fehler", *problem};
   LayMap(entry.Map, EditorGrid);
+  // With several, the last one in reading order counts. With none, there is none: a position
+  // kept from the level shown before would lock a cell that shows something else.
+  EditorEarthCol = EditorEarthRow = EditorPlayerCol = EditorPlayerRow = NoCell;
   for (int r = 0; r < PlayfieldRows; ++r) {
     for (int c = 0; c < PlayfieldColumns; ++c) {
       const CellKind kind = EditorGrid(c, r);
-      // With several, the last one in reading order counts; with none, the old one stays.
       if (kind == CellPlayer) EditorPlayerCol = c, EditorPlayerRow = r;
       if (kind == CellEarth) EditorEarthCol = c, EditorEarthRow = r;
     }
@@ -117,9 +170,24 @@ std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {
 std::optional<EditorMessage> EditorModel::SwitchLevel(int selected) {
   if (!IsEntry(selected)) return std::nullopt;
   LevelSichern(CurrentLevel);
-  if (auto message = LoadEditorLevel(selected)) return message;
+  const LevelEntry& chosen = EditorLevels[static_cast<std::size_t>(selected)];
+  // Checked first, so that the shown level stays whole when the chosen one cannot be shown.
+  if (auto problem = UnusableMap(selected, chosen.Map)) {
+    return EditorMessage{"Frage", *problem +
+                                      "\n\nSoll die Karte durch die eines neuen Levels "
+                                      "ersetzt werden?"};
+  }
+  LoadEditorLevel(selected);
   CurrentLevel = selected;
   return std::nullopt;
+}
+
+void EditorModel::ReplaceMapByFreshGrid(int i) {
+  if (!IsEntry(i)) return;
+  EditorLevels[static_cast<std::size_t>(i)].Map = MapOfGrid(FreshGrid());
+  LoadEditorLevel(i);
+  CurrentLevel = i;
+  Modified = true;
 }
 
 int EditorModel::AppendLevel(int selected) {
@@ -149,16 +217,15 @@ std::string EditorModel::NewLevelPassword(int index) {
   return word + static_cast<char>('0' + (index + 1) % 78);
 }
 
-std::optional<EditorMessage> EditorModel::ReplaceCollection(LevelCollection levels) {
+EditorLoadResult EditorModel::ReplaceCollection(LevelFileContents contents) {
   // Checked before anything is replaced: a failed load keeps the editor as it was.
-  if (levels.empty() || FindMapProblem(levels.front().Map)) {
-    return EditorMessage{"Fehler",
-                         "Fehler beim Laden der Datei. Wahrscheinliche Ursache: Datei ist "
-                         "verschlüsselt."};
-  }
-  EditorLevels = std::move(levels);
+  if (auto refusal = LoadRefusal(contents)) return {false, refusal};
+  auto note = ShortenLongPasswords(contents.levels);
+  EditorLevels = std::move(contents.levels);
   CurrentLevel = 0;
-  return LoadEditorLevel(0);
+  LoadEditorLevel(0);
+  Modified = false;
+  return {true, std::move(note)};
 }
 
 void EditorModel::StartTestRun(bool onlyShown, int selected, LevelTestRunner& runner) {

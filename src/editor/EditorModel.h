@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/Playfield.h"
 #include "levels/CellKind.h"
 #include "levels/LevelCollection.h"
+#include "levels/LevelFile.h"
 
 namespace quorbel {
 
@@ -22,6 +24,13 @@ struct EditorMessage {
   friend bool operator==(const EditorMessage&, const EditorMessage&) = default;
 };
 
+// What "Laden" did: whether the file's levels replaced the collection, and the message to show
+// (why the file was refused, or a note on what had to be changed to show it).
+struct EditorLoadResult {
+  bool Loaded = false;
+  std::optional<EditorMessage> Message;
+};
+
 // The level editor without its window: the grid of the shown level, the collection being
 // edited, painting, storing and showing levels, the collection commands, the file commands
 // and the test runs. One object lives as long as the editor window; drawing and the three
@@ -32,11 +41,18 @@ struct EditorMessage {
 // LevelSichern, which every command that reads the collection calls first.
 class EditorModel {
  public:
+  // The column and row of an earth or a player that the shown map does not hold.
+  static constexpr int NoCell = -1;
+  // The longest password: the scrambled form keeps the line "Passwort=" + password exact up
+  // to 344 characters.
+  static constexpr std::size_t PasswordMaxLength = 335;
+
   // Calls nothing on the host; the window draws the first grid once its buffer exists.
   explicit EditorModel(EditorHost& host);
 
   // The cells of the shown level, laid out like the game's playfield (the ring is unused).
   PlayfieldGrid EditorGrid;
+  // The earth's and the player's cells; NoCell when the shown map holds none.
   int EditorEarthCol = 0;
   int EditorEarthRow = 0;
   int EditorPlayerCol = 1;
@@ -69,13 +85,19 @@ class EditorModel {
   // --- The collection. ---
   // Stores the shown level into entry i; an index that names no entry stores nothing.
   void LevelSichern(int i);
-  // Shows entry i in the grid and the fields. A map that is not 240 cell digits (or a missing
+  // Shows entry i in the grid and the fields. A map that is not 240 digits (or a missing
   // entry) is reported and changes nothing.
   std::optional<EditorMessage> LoadEditorLevel(int i);
   // The selector's selection changed to `selected`. Stores the level being left and shows the
-  // chosen one; a selection that names no entry touches nothing; a bad map is reported and the
-  // shown level stays (the window then selects CurrentLevel again).
+  // chosen one; a selection that names no entry touches nothing. When the chosen map cannot be
+  // shown, the shown level stays and the question is returned whether to give the chosen level
+  // a new map: Ja calls ReplaceMapByFreshGrid(selected), Nein selects CurrentLevel again.
   std::optional<EditorMessage> SwitchLevel(int selected);
+  // Gives entry i the map of a new level (its password and counts stay), shows it and sets
+  // Modified.
+  void ReplaceMapByFreshGrid(int i);
+  // The designer changed a count or the password of the shown level.
+  void FieldEdited() { Modified = true; }
   // "Neu" > "Level": stores the selected level, appends an empty entry and shows it fresh.
   // Returns the new entry's index.
   int AppendLevel(int selected);
@@ -86,9 +108,11 @@ class EditorModel {
   static std::string NewLevelPassword(int index);
 
   // --- File commands. ---
-  // "Laden": replaces the collection by the plain file's levels and shows level 1. A file that
-  // cannot be used keeps everything as it was and returns the message to show.
-  std::optional<EditorMessage> LoadPlainFile(const std::string& path);
+  // "Laden": replaces the collection by the plain file's levels and shows level 1; Modified is
+  // cleared, since the collection is now the file's. A file that cannot be used keeps
+  // everything as it was. Passwords longer than PasswordMaxLength are shortened, and the
+  // message names their levels.
+  EditorLoadResult LoadPlainFile(const std::string& path);
   // "Speichern" once a file is chosen: merges the collection into the file's content and
   // writes it atomically; clears Modified only when the file was written.
   std::optional<EditorMessage> SavePlainFile(const std::string& path);
@@ -107,7 +131,7 @@ class EditorModel {
   bool IsEarthOrPlayer(int c, int r) const;
   void PaintCell(int c, int r);
   void MoveUnique(int& col, int& row, CellKind kind, int c, int r);
-  std::optional<EditorMessage> ReplaceCollection(LevelCollection levels);
+  EditorLoadResult ReplaceCollection(LevelFileContents contents);
 
   EditorHost& host_;
 };

@@ -1,6 +1,8 @@
 #include "editor/EditorWidgets.h"
 
+#include <QFocusEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -75,6 +77,40 @@ QValidator::State CountSpinEdit::validate(QString& input, int&) const {
 void CountSpinEdit::fixup(QString& input) const {
   input = QString::number(IsNumber(input) ? std::clamp(input.toInt(), minimum(), maximum())
                                           : minimum());
+}
+
+void CountSpinEdit::focusOutEvent(QFocusEvent* event) {
+  // A menu that opens takes the focus only for a moment: that is not leaving the field, so a
+  // number typed stays unclamped for the command chosen in the menu.
+  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason) {
+    QWidget::focusOutEvent(event);
+    return;
+  }
+  QSpinBox::focusOutEvent(event);
+}
+
+namespace {
+
+QString CharactersOutsideTheFileRange(const QString& text) {
+  QString outside;
+  for (QChar ch : text) {
+    if (ch.unicode() < 40 || ch.unicode() > 125) outside += ch;
+  }
+  std::sort(outside.begin(), outside.end());
+  return outside;
+}
+
+}  // namespace
+
+void PasswordValidator::AllowCharactersOf(const QString& shown) {
+  allowed_ = CharactersOutsideTheFileRange(shown);
+}
+
+QValidator::State PasswordValidator::validate(QString& input, int&) const {
+  const QString outside = CharactersOutsideTheFileRange(input);
+  return std::includes(allowed_.begin(), allowed_.end(), outside.begin(), outside.end())
+             ? Acceptable
+             : Invalid;
 }
 
 }  // namespace quorbel

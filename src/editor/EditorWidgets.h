@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QSpinBox>
+#include <QValidator>
 #include <QWidget>
 #include <functional>
 
@@ -47,10 +48,28 @@ class CountSpinEdit : public QSpinBox {
 
   // The number in the text field as it stands; a text that is no number counts as 0.
   int TypedValue() const;
+  // The text field, for hearing the designer's own edits (textEdited).
+  QLineEdit* Edit() const { return lineEdit(); }
 
  protected:
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The password field's filter: the codes 40 to 125, which the scrambled file form keeps, and
+// beside them only the other characters of the text it was last told of (a password loaded
+// from a file may hold some), each at most as often as there. Such a password thus lets no
+// new one in, and none back once deleted.
+class PasswordValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  void AllowCharactersOf(const QString& shown);
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  QString allowed_;  // the characters outside 40 to 125 of the password shown, sorted
 };
 
 }  // namespace quorbel

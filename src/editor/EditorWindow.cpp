@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
+#include "levels/CodePage.h"
 #include "platform/StandardDialogs.h"
 
 namespace quorbel {
@@ -25,11 +25,7 @@ constexpr int ClientWidth = 675;
 constexpr int ClientHeight = 479;
 constexpr int PaletteTop = 8;
 constexpr int CursorTop = 48;
-// Only these codes come back unchanged from the scrambled file form, and the line of the key
-// "Passwort" stays exact up to 344 characters.
-constexpr int PasswordMaxLength = 335;
 const char* const StartPassword = "KometZ";
-const char* const SaveQuestion = "Wollen Sie die Änderungen in der Levelsammlung speichern?";
 
 // The palette, left to right: component name, left edge, cell kind (= picture and Tag), height.
 struct PaletteSlot {
@@ -159,9 +155,20 @@ void TForm4::CreateFields() {
   PWEDIT = new QLineEdit(StartPassword, client);
   PWEDIT->setObjectName("PWEDIT");
   PWEDIT->setGeometry(408, 24, 89, 21);
-  PWEDIT->setMaxLength(PasswordMaxLength);
-  PWEDIT->setValidator(
-      new QRegularExpressionValidator(QRegularExpression("[\\x{28}-\\x{7D}]*"), PWEDIT));
+  PWEDIT->setMaxLength(static_cast<int>(EditorModel::PasswordMaxLength));
+  PasswortFilter = new PasswordValidator(PWEDIT);
+  PWEDIT->setValidator(PasswortFilter);
+  // The designer's own changes of the three fields are changes of the collection; the fields
+  // set by showing a level are not (ShowLevelFields blocks these signals).
+  connect(PWEDIT, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // What the designer removed of a loaded password's other characters stays out.
+    PasswortFilter->AllowCharactersOf(text);
+    model_.FieldEdited();
+  });
+  for (CountSpinEdit* edit : {SprengEDIT, EnergieEDIT}) {
+    connect(edit->Edit(), &QLineEdit::textEdited, this, [this] { model_.FieldEdited(); });
+    connect(edit, &QSpinBox::valueChanged, this, [this] { model_.FieldEdited(); });
+  }
 
   auto* selectorLabel = new QLabel("Levelauswahl", client);
   selectorLabel->setObjectName("Label1");
@@ -238,13 +245,18 @@ int TForm4::EnergieValue() const {
   return EnergieEDIT->TypedValue();
 }
 std::string TForm4::PasswortText() const {
-  return PWEDIT->text().toLatin1().toStdString();
+  return Utf8ToCodePageLossy(PWEDIT->text().toStdString());
 }
 
 void TForm4::ShowLevelFields(int charges, int fields, const std::string& password) {
+  const QSignalBlocker quietSpreng(SprengEDIT);
+  const QSignalBlocker quietEnergie(EnergieEDIT);
+  const QSignalBlocker quietPasswort(PWEDIT);
   SprengEDIT->setValue(charges);
   EnergieEDIT->setValue(fields);
-  PWEDIT->setText(QString::fromLatin1(password.data(), static_cast<qsizetype>(password.size())));
+  const QString shown = QString::fromStdString(CodePageToUtf8(password));
+  PasswortFilter->AllowCharactersOf(shown);
+  PWEDIT->setText(shown);
 }
 
 // --- The level selector. ---
@@ -266,9 +278,12 @@ void TForm4::SelectQuietly(int index) {
 }
 
 void TForm4::LevelauswahlChange(int selected) {
-  if (auto message = model_.SwitchLevel(selected)) {
+  const auto question = model_.SwitchLevel(selected);
+  if (!question) return;
+  if (Ask(*question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+    model_.ReplaceMapByFreshGrid(selected);
+  } else {
     SelectQuietly(model_.CurrentLevel);
-    Show(*message);
   }
 }
 
@@ -305,8 +320,16 @@ void TForm4::Level1Click() {
 }
 
 void TForm4::Levelsammlung1Click() {
-  if (model_.Modified && Ask(QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-    Speichern1Click();
+  if (model_.Modified) {
+    switch (Ask(SaveQuestion(), QMessageBox::Yes | QMessageBox::No)) {
+      case QMessageBox::Yes:
+        Speichern1Click();  // goes on also when the save's dialog was cancelled
+        break;
+      case QMessageBox::No:
+        break;
+      default:
+        return;  // Escape or the close box: the collection stays
+    }
   }
   FillSelector(1, 0);
   model_.NewCollection();
@@ -314,7 +337,7 @@ void TForm4::Levelsammlung1Click() {
 
 bool TForm4::FormCloseQuery() {
   if (!model_.Modified) return true;
-  switch (Ask(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+  switch (Ask(SaveQuestion(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
       Speichern1Click();  // the close goes ahead also when its dialog was cancelled
       return true;
@@ -335,27 +358,44 @@ void TForm4::closeEvent(QCloseEvent* event) {
   }
 }
 
+// Loading replaces the collection, so unsaved changes are asked about first: Ja saves them
+// plainly and loads only when that save went through, Nein drops them, Abbrechen (or Escape)
+// keeps everything.
+bool TForm4::MaySetWorkAside() {
+  if (!model_.Modified) return true;
+  switch (Ask(SaveQuestion(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      Speichern1Click();
+      return !model_.Modified;
+    case QMessageBox::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TForm4::Laden1Click() {
+  if (!MaySetWorkAside()) return;
   const QString path = RunDialog(OpenDialog1, lastOpenFile_);
   if (path.isEmpty()) return;
-  if (auto message = model_.LoadPlainFile(ToPath(path))) {
-    Show(*message);
-    return;
-  }
-  FillSelector(model_.LevelCount(), 0);
+  const EditorLoadResult result = model_.LoadPlainFile(ToPath(path));
+  if (result.Loaded) FillSelector(model_.LevelCount(), 0);
+  if (result.Message) Show(*result.Message);
 }
 
 void TForm4::Speichern1Click() {
   // Stored before the dialog, so also when it is cancelled.
   model_.LevelSichern(SelectedIndex());
-  const QString path = RunDialog(SaveDialog1, lastSaveFile_);
+  const QString path = RunDialog(SaveDialog1, lastPlainFile_);
   if (path.isEmpty()) return;
   if (auto message = model_.SavePlainFile(ToPath(path))) Show(*message);
 }
 
+// Its dialog offers the file of the last scrambled save, never the plain one: Return there
+// must not write the scrambled form over the collection's plain file.
 void TForm4::VerschlsseltSpeichern1Click() {
   model_.LevelSichern(SelectedIndex());
-  const QString path = RunDialog(SaveDialog1, lastSaveFile_);
+  const QString path = RunDialog(SaveDialog1, lastScrambledFile_);
   if (path.isEmpty()) return;
   if (auto message = model_.SaveScrambledFile(ToPath(path))) Show(*message);
 }
@@ -376,11 +416,25 @@ QString TForm4::RunDialog(const std::function<QString(const QString&)>& dialog, 
   return chosen;
 }
 
-QMessageBox::StandardButton TForm4::Ask(QMessageBox::StandardButtons buttons) {
-  QMessageBox box(QMessageBox::NoIcon, "Frage", SaveQuestion, buttons, this);
+const EditorMessage& TForm4::SaveQuestion() {
+  static const EditorMessage question{"Frage",
+                                      "Wollen Sie die Änderungen in der Levelsammlung speichern?"};
+  return question;
+}
+
+QMessageBox::StandardButton TForm4::Ask(const EditorMessage& question,
+                                        QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(question.Caption),
+                  QString::fromStdString(question.Text), buttons, this);
   if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText("&Ja");
   if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText("&Nein");
-  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText("Abbrechen");
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
+    cancel->setText("Abbrechen");
+  } else {
+    // A box of Ja and Nein would take Escape and its close box as Nein; a hidden Abbrechen
+    // takes them instead, so that only a real Nein answers no.
+    box.addButton(QMessageBox::Cancel)->hide();
+  }
   FitCaption(box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -21,6 +21,7 @@ class CountSpinEdit;
 class EditorPaintBox;
 class LevelTestRunner;
 class PalettePicture;
+class PasswordValidator;
 
 // The level editor window Form4. Created once at start, hidden; shown beside the game, not
 // modal. Its close box runs the close query and then only hides it, so the collection and the
@@ -85,26 +86,32 @@ class TForm4 : public QMainWindow, private EditorHost {
   int SelectedIndex() const;
   void FillSelector(int count, int selected);
   void SelectQuietly(int index);
+  bool MaySetWorkAside();
   QString RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile);
-  QMessageBox::StandardButton Ask(QMessageBox::StandardButtons buttons);
+  static const EditorMessage& SaveQuestion();
+  QMessageBox::StandardButton Ask(const EditorMessage& question,
+                                  QMessageBox::StandardButtons buttons);
   void Show(const EditorMessage& message);
 
   CellPictures pictures_;
   PlayfieldCanvas EditorBuffer;
   EditorModel model_;
   LevelTestRunner* runner_ = nullptr;
-  QString lastSaveFile_;
+  // The file each dialog chose last, offered by it the next time.
+  QString lastPlainFile_;
+  QString lastScrambledFile_;
   QString lastOpenFile_;
 
   // Components, with their given names; the palette pictures Image1 .. Image9 are named in
   // EditorWindow.cpp.
-  EditorPaintBox* PaintBox1 = nullptr;   // the grid being painted
-  QLabel* cursorIMG = nullptr;           // the blue bar under the chosen palette picture
-  CountSpinEdit* SprengEDIT = nullptr;   // the level's number of charges
-  CountSpinEdit* EnergieEDIT = nullptr;  // the level's number of energy fields
-  QLineEdit* PWEDIT = nullptr;           // the level's password
-  QComboBox* LevelauswahlCB = nullptr;   // "Levelauswahl": chooses the level shown
-  QAction* NurdiesesLevel1 = nullptr;    // "Testen" > "Nur dieses Level"
+  EditorPaintBox* PaintBox1 = nullptr;          // the grid being painted
+  QLabel* cursorIMG = nullptr;                  // the blue bar under the chosen palette picture
+  CountSpinEdit* SprengEDIT = nullptr;          // the level's number of charges
+  CountSpinEdit* EnergieEDIT = nullptr;         // the level's number of energy fields
+  QLineEdit* PWEDIT = nullptr;                  // the level's password
+  PasswordValidator* PasswortFilter = nullptr;  // the filter of PWEDIT
+  QComboBox* LevelauswahlCB = nullptr;          // "Levelauswahl": chooses the level shown
+  QAction* NurdiesesLevel1 = nullptr;           // "Testen" > "Nur dieses Level"
 };
 
 }  // namespace quorbel

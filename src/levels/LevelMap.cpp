@@ -1,13 +1,18 @@
 #include "levels/LevelMap.h"
 
-#include "levels/Latin1.h"
+#include "levels/CodePage.h"
 
 namespace quorbel {
 
-std::optional<MapProblem> FindMapProblem(std::string_view map) {
+std::optional<MapProblem> FindMapProblem(std::string_view map, MapDigits digits) {
   if (map.size() < MapLength) return MapProblem{MapProblem::Kind::TooShort, map.size(), 0};
+  const bool anyDigit = digits == MapDigits::AnyDigit;
+  const char highest = anyDigit ? '9' : '8';
   for (std::size_t i = 0; i < MapLength; ++i) {
-    if (map[i] < '0' || map[i] > '8') return MapProblem{MapProblem::Kind::NotACellKind, i, map[i]};
+    if (map[i] < '0' || map[i] > highest) {
+      const auto kind = anyDigit ? MapProblem::Kind::NotADigit : MapProblem::Kind::NotACellKind;
+      return MapProblem{kind, i, map[i]};
+    }
   }
   return std::nullopt;
 }
@@ -20,11 +25,13 @@ std::string DescribeMapProblem(const MapProblem& problem) {
   const auto row = problem.position / PlayfieldColumns + 1;
   const auto column = problem.position % PlayfieldColumns + 1;
   const auto code = static_cast<unsigned char>(problem.character);
-  const std::string shown = code >= 32 && code != 127
-                                ? "\"" + Latin1ToUtf8(std::string(1, problem.character)) + "\""
+  const std::string shown = IsPrintableInCodePage(code)
+                                ? "\"" + CodePageToUtf8(std::string(1, problem.character)) + "\""
                                 : "mit dem Code " + std::to_string(code);
   return "Die Karte enthält in Zeile " + std::to_string(row) + ", Spalte " +
-         std::to_string(column) + " das Zeichen " + shown + ", das keine Feldart ist.";
+         std::to_string(column) + " das Zeichen " + shown +
+         (problem.kind == MapProblem::Kind::NotADigit ? ", das keine Ziffer ist."
+                                                      : ", das keine Feldart ist.");
 }
 
 std::array<int, 9> CountCellKinds(std::string_view map) {

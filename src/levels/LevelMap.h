@@ -16,15 +16,20 @@ namespace quorbel {
 
 // Why a map cannot be laid. Only the first 240 characters count; a longer text is usable.
 struct MapProblem {
-  enum class Kind { TooShort, NotACellKind };
+  enum class Kind { TooShort, NotACellKind, NotADigit };
   Kind kind;
-  std::size_t position;  // TooShort: the length found; NotACellKind: 0-based index
-  char character;        // NotACellKind: the offending character
+  std::size_t position;  // TooShort: the length found; otherwise the 0-based index
+  char character;        // the offending character
 };
 
+// Which characters a map may hold: the game lays only the cell kinds 0 to 8; the editor takes
+// every decimal digit as it stands (a 9 is drawn with picture 9 and stored back unchanged).
+enum class MapDigits { CellKinds, AnyDigit };
+
 // The first reason the map cannot be laid, or nothing when its first 240 characters are
-// all digits 0 to 8 (the cell kinds).
-std::optional<MapProblem> FindMapProblem(std::string_view map);
+// all digits that `digits` allows.
+std::optional<MapProblem> FindMapProblem(std::string_view map,
+                                         MapDigits digits = MapDigits::CellKinds);
 
 // A German sentence naming the problem and where it is (row and column for a character).
 std::string DescribeMapProblem(const MapProblem& problem);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
@@ -191,6 +192,7 @@ TEST_F(EditorModelTest, LoadEditorLevelShowsTheMapAndTheFields) {
   std::string map = SampleMap();
   map[100] = '7';
   map[101] = '8';
+  map[102] = '9';  // no cell kind, but a digit: drawn with picture 9
   model.EditorLevels[0] = {.Map = map, .Password = "Pass", .Fields = 8, .Charges = 7};
   ASSERT_EQ(model.LoadEditorLevel(0), std::nullopt);
   EXPECT_EQ(std::tie(model.EditorPlayerCol, model.EditorPlayerRow), std::make_tuple(2, 1));
@@ -198,6 +200,7 @@ TEST_F(EditorModelTest, LoadEditorLevelShowsTheMapAndTheFields) {
   EXPECT_EQ(std::tie(host.spreng, host.energie, host.passwort), std::make_tuple(7, 8, "Pass"));
   EXPECT_EQ(host.draws.size(), 240u);
   EXPECT_EQ(host.presents, 1);
+  EXPECT_NE(std::find(host.draws.begin(), host.draws.end(), Draw{9, 2, 5}), host.draws.end());
   // Digits the palette does not offer are stored back unchanged.
   EXPECT_EQ(StoredMap(0), map);
 }
@@ -212,11 +215,24 @@ TEST_F(EditorModelTest, WithTwoEarthsTheLastOneMovesAndTheOtherCanBePaintedOver)
   EXPECT_EQ(model.EditorGrid(3, 0), CellStardust);
 }
 
-TEST_F(EditorModelTest, AMapWithoutPlayerKeepsTheOldPlayerCell) {
+TEST_F(EditorModelTest, AMapWithoutPlayerAndEarthLeavesNoLockedCellBehind) {
+  model.EditorLevels[0].Map = SampleMap();  // player at (2, 1), earth at (17, 10)
+  ASSERT_EQ(model.LoadEditorLevel(0), std::nullopt);
   model.EditorLevels[0].Map = std::string(240, '4');
   ASSERT_EQ(model.LoadEditorLevel(0), std::nullopt);
-  EXPECT_EQ(std::tie(model.EditorPlayerCol, model.EditorPlayerRow), std::make_tuple(1, 0));
-  EXPECT_EQ(std::tie(model.EditorEarthCol, model.EditorEarthRow), std::make_tuple(0, 0));
+  EXPECT_EQ(std::tie(model.EditorPlayerCol, model.EditorEarthCol),
+            std::make_tuple(EditorModel::NoCell, EditorModel::NoCell));
+  // The cells where the previous level had them paint like any other wall.
+  model.PressAt(X(2), Y(1));
+  model.PressAt(X(17), Y(10));
+  EXPECT_EQ(model.EditorGrid(2, 1), CellStardust);
+  EXPECT_EQ(model.EditorGrid(17, 10), CellStardust);
+  // Painting the player then only places it: there is no old cell to leave stardust in.
+  model.SelectKind(CellPlayer);
+  host.Forget();
+  model.PressAt(X(5), Y(5));
+  EXPECT_EQ(host.draws, (std::vector<Draw>{{CellPlayer, 5, 5}}));
+  EXPECT_EQ(std::tie(model.EditorPlayerCol, model.EditorPlayerRow), std::make_tuple(5, 5));
 }
 
 TEST_F(EditorModelTest, ABadMapIsReportedAndShowsNothing) {
@@ -287,19 +303,35 @@ TEST_F(EditorModelTest, ASelectionThatNamesNoEntryTouchesNothing) {
   EXPECT_TRUE(host.draws.empty());
 }
 
-TEST_F(EditorModelTest, SwitchingToABadMapReportsAndStaysOnTheShownLevel) {
+TEST_F(EditorModelTest, SwitchingToABadMapAsksAndStaysOnTheShownLevel) {
   model.AppendLevel(0);
   model.EditorLevels[0].Map = "123";
   model.PressAt(X(8), Y(8));
   host.passwort = "Zwei";
-  const auto message = model.SwitchLevel(0);
-  ASSERT_TRUE(message);
-  EXPECT_NE(message->Text.find("Level 1"), std::string::npos);
+  const auto question = model.SwitchLevel(0);
+  ASSERT_TRUE(question);
+  EXPECT_EQ(*question, (EditorMessage{"Frage",
+                                      "Level 1 kann nicht angezeigt werden. Die Karte hat 3 "
+                                      "statt 240 Zeichen.\n\nSoll die Karte durch die eines "
+                                      "neuen Levels ersetzt werden?"}));
   EXPECT_EQ(model.CurrentLevel, 1);
   EXPECT_EQ(model.EditorLevels[0].Map, "123");
   EXPECT_EQ(model.EditorLevels[1].Password, "Zwei");  // the level left was stored whole
   EXPECT_EQ(model.EditorGrid(8, 8), CellStardust);
   EXPECT_EQ(host.passwort, "Zwei");
+}
+
+TEST_F(EditorModelTest, ABadMapReplacedByAFreshGridIsShownAndMarksTheChange) {
+  model.AppendLevel(0);
+  model.EditorLevels[0] = {.Map = "12x", .Password = "Alt", .Fields = 3, .Charges = 4};
+  ASSERT_TRUE(model.SwitchLevel(0));
+  model.ReplaceMapByFreshGrid(0);
+  EXPECT_EQ(model.CurrentLevel, 0);
+  EXPECT_TRUE(model.Modified);
+  EXPECT_EQ(std::tie(host.spreng, host.energie, host.passwort), std::make_tuple(4, 3, "Alt"));
+  EXPECT_EQ(model.EditorLevels[0].Map, FreshMap());
+  EXPECT_EQ(StoredMap(0), FreshMap());
+  EXPECT_EQ(model.SwitchLevel(1), std::nullopt);  // the collection is whole again
 }
 
 TEST_F(EditorModelTest, NewCollectionKeepsModifiedAndStartsAfresh) {
@@ -372,7 +404,11 @@ TEST_F(EditorFilesTest, APlainSaveLoadsBackAndClearsModified) {
   EXPECT_EQ(ReadPlainLevelFile(Read(path)).levels, saved);
 
   model.NewCollection();
-  ASSERT_EQ(model.LoadPlainFile(path), std::nullopt);
+  model.PressAt(X(9), Y(9));
+  const EditorLoadResult loaded = model.LoadPlainFile(path);
+  ASSERT_TRUE(loaded.Loaded);
+  EXPECT_EQ(loaded.Message, std::nullopt);
+  EXPECT_FALSE(model.Modified);  // the collection shown is the file's
   EXPECT_EQ(model.EditorLevels, saved);
   EXPECT_EQ(model.CurrentLevel, 0);
   EXPECT_EQ(std::tie(host.spreng, host.energie, host.passwort), std::make_tuple(0, 10, "Pass1"));
@@ -401,10 +437,11 @@ TEST_F(EditorFilesTest, TheScrambledSaveKeepsModifiedAndIsRefusedByLaden) {
   EXPECT_TRUE(model.Modified);
   EXPECT_EQ(ReadScrambledLevelFile(Read(path)).levels.size(), 3u);
   EXPECT_EQ(Read(path).find("alter Inhalt"), std::string::npos);
-  const auto message = model.LoadPlainFile(path);
-  ASSERT_TRUE(message);
-  EXPECT_EQ(message->Text,
-            "Fehler beim Laden der Datei. Wahrscheinliche Ursache: Datei ist verschlüsselt.");
+  const EditorLoadResult refused = model.LoadPlainFile(path);
+  EXPECT_FALSE(refused.Loaded);
+  EXPECT_EQ(refused.Message, (EditorMessage{"Fehler",
+                                            "Fehler beim Laden der Datei. Wahrscheinliche Ursache: "
+                                            "Datei ist verschlüsselt."}));
 }
 
 TEST_F(EditorFilesTest, AFailedLoadKeepsEverythingAsItWas) {
@@ -425,14 +462,16 @@ TEST_F(EditorFilesTest, AFailedLoadKeepsEverythingAsItWas) {
   };
   for (const auto& [name, bytes] : files) {
     Write(folder.File(name), bytes);
-    const auto message = model.LoadPlainFile(folder.File(name));
-    ASSERT_TRUE(message) << name;
-    EXPECT_EQ(message->Caption, "Fehler");
+    const EditorLoadResult refused = model.LoadPlainFile(folder.File(name));
+    EXPECT_FALSE(refused.Loaded) << name;
+    ASSERT_TRUE(refused.Message) << name;
+    EXPECT_EQ(refused.Message->Caption, "Fehler");
   }
-  ASSERT_TRUE(model.LoadPlainFile(folder.File("fehlt.lvl")));
+  EXPECT_FALSE(model.LoadPlainFile(folder.File("fehlt.lvl")).Loaded);
   const auto unreadable = model.LoadPlainFile(folder.File(""));  // the folder itself
-  ASSERT_TRUE(unreadable);
-  EXPECT_EQ(unreadable->Caption, "Quorbel");
+  EXPECT_FALSE(unreadable.Loaded);
+  ASSERT_TRUE(unreadable.Message);
+  EXPECT_EQ(unreadable.Message->Caption, "Quorbel");
 
   EXPECT_EQ(model.EditorLevels, before);
   EXPECT_EQ(model.CurrentLevel, 1);
@@ -456,9 +495,81 @@ TEST_F(EditorFilesTest, AFailedSaveKeepsModifiedAndTheOldFile) {
 TEST_F(EditorFilesTest, ACountAbove99LoadsIntoTheFieldAsTheFieldTakesIt) {
   const std::string path = folder.File("viel.lvl");
   Write(path, WritePlainLevelFile({{SampleMap(), "a", 150, 150}}));
-  ASSERT_EQ(model.LoadPlainFile(path), std::nullopt);
+  ASSERT_TRUE(model.LoadPlainFile(path).Loaded);
   EXPECT_EQ(host.spreng, 150);  // the recording host does not clamp; the window's spin edit does
   EXPECT_FALSE(model.Modified);
+}
+
+TEST_F(EditorFilesTest, ARefusedMapIsNamedByLevelRowColumnAndCharacter) {
+  std::string letter = SampleMap();
+  letter[1 * 20 + 7] = 'Q';
+  const LevelEntry good{SampleMap(), "a", 0, 0};
+  std::string gap = WritePlainLevelFile({good, good, good});
+  gap.replace(gap.find("[Level2]"), 8, "[Anders]");  // level 2 has no section
+  const std::string failure = "Fehler beim Laden der Datei. ";
+  const std::pair<std::string, std::string> cases[] = {
+      {WritePlainLevelFile({{letter, "a", 0, 0}}),
+       "Level 1 kann nicht angezeigt werden. Die Karte enthält in Zeile 2, Spalte 8 das Zeichen "
+       "\"Q\", das keine Ziffer ist."},
+      {WritePlainLevelFile({{SampleMap().substr(0, 100), "a", 0, 0}}),
+       "Level 1 kann nicht angezeigt werden. Die Karte hat 100 statt 240 Zeichen."},
+      {gap, "Level 2 kann nicht angezeigt werden. Die Datei enthält keine Daten für dieses Level."},
+  };
+  for (const auto& [bytes, text] : cases) {
+    Write(folder.File("karte.lvl"), bytes);
+    const EditorLoadResult refused = model.LoadPlainFile(folder.File("karte.lvl"));
+    EXPECT_FALSE(refused.Loaded) << text;
+    EXPECT_EQ(refused.Message, (EditorMessage{"Fehler", failure + text}));
+  }
+  EXPECT_EQ(model.LevelCount(), 1);
+}
+
+TEST_F(EditorFilesTest, MapsWithTheDigitsSevenToNineLoadAndAreStoredBackAsTheyStand) {
+  std::string map = SampleMap();
+  map[0] = '9';
+  map[239] = '7';
+  map[100] = '8';
+  std::string second = SampleMap('9');
+  const std::string path = folder.File("neun.lvl");
+  Write(path, WritePlainLevelFile({{map, "a", 0, 0}, {second, "b", 0, 0}}));
+  ASSERT_TRUE(model.LoadPlainFile(path).Loaded);
+  EXPECT_EQ(model.EditorGrid(0, 0), 9);
+  EXPECT_EQ(model.SwitchLevel(1), std::nullopt);
+  EXPECT_EQ(model.SwitchLevel(0), std::nullopt);
+  EXPECT_EQ(model.EditorLevels[1].Map, second);
+  EXPECT_EQ(StoredMap(0), map);
+}
+
+TEST_F(EditorFilesTest, PasswordsLongerThanTheFileFormsKeepAreShortenedAndNamed) {
+  struct Case {
+    std::vector<std::size_t> lengths;
+    std::optional<EditorMessage> note;
+  };
+  const Case cases[] = {
+      {{335, 20}, std::nullopt},
+      {{20, 336},
+       EditorMessage{"Hinweis",
+                     "Das Passwort von Level 2 ist länger als 335 Zeichen und wurde "
+                     "auf 335 Zeichen gekürzt."}},
+      {{400, 335, 336, 5000},
+       EditorMessage{"Hinweis",
+                     "Die Passwörter der Level 1, 3 und 4 sind länger als 335 Zeichen "
+                     "und wurden auf 335 Zeichen gekürzt."}},
+  };
+  const std::string path = folder.File("lang.lvl");
+  for (const Case& test : cases) {
+    LevelCollection levels;
+    for (std::size_t length : test.lengths)
+      levels.push_back({SampleMap(), std::string(length, 'w'), 0, 0});
+    Write(path, WritePlainLevelFile(levels));
+    const EditorLoadResult loaded = model.LoadPlainFile(path);
+    ASSERT_TRUE(loaded.Loaded);
+    EXPECT_EQ(loaded.Message, test.note);
+    for (std::size_t i = 0; i < test.lengths.size(); ++i) {
+      EXPECT_EQ(model.EditorLevels[i].Password.size(), std::min<std::size_t>(test.lengths[i], 335));
+    }
+    EXPECT_EQ(host.passwort.size(), std::min<std::size_t>(test.lengths[0], 335));
+  }
 }
 
 }  // namespace

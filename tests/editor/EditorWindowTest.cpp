@@ -1,7 +1,9 @@
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <fstream>
+#include <functional>
 #include <tuple>
 
 #include "levels/FileAccess.h"
@@ -37,6 +39,15 @@ class EditorWindowTest : public EditorWindowFixture {
     QStringList entries;
     for (int i = 0; i < Selector()->count(); ++i) entries << Selector()->itemText(i);
     return entries;
+  }
+  // Opens the menu with the mouse and clicks the item, as a user does: the menu takes the
+  // focus while it is open.
+  void ChooseFromMenu(const char* menuName, const char* itemName) {
+    QMenuBar* bar = form.menuBar();
+    auto* menu = Child<QMenu>(menuName);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Action(itemName)).center());
   }
   // Chooses an entry of the selector with the keyboard, as a user does.
   void SelectWithKeys(int index) {
@@ -200,8 +211,13 @@ TEST_F(EditorWindowTest, TypedCountsAreStoredInTheirLow8BitsUntilTheFieldClampsT
   saveAnswers = {""};
   Action("Speichern1")->trigger();  // SprengEDIT keeps the focus
   EXPECT_EQ(Model().EditorLevels[0].Charges, 44);
+  Type(spreng, "301");
+  saveAnswers = {""};
+  ChooseFromMenu("Datei1", "Speichern1");  // the open menu is no leaving of the field
+  EXPECT_EQ(Model().EditorLevels[0].Charges, 45);
+  EXPECT_EQ(spreng->text(), "301");
   Type(spreng, "abc");
-  EXPECT_EQ(spreng->text(), "300");  // letters are refused
+  EXPECT_EQ(spreng->text(), "301");  // letters are refused
 }
 
 TEST_F(EditorWindowTest, ThePasswordFieldTakesOnlyCodes40To125AndAtMost335) {
@@ -264,8 +280,9 @@ TEST_F(EditorWindowTest, AppendSwitchAndNewCollectionKeepWhatWasShown) {
   EXPECT_EQ(ReadBack(File("neu.lvl")).size(), 1u);
 
   Type(Child("PWEDIT"), "nur getippt");
-  MessageBoxAnswers none;
-  Action("Levelsammlung1")->trigger();  // unchanged painting: nothing asked
+  MessageBoxAnswers answers({Button::No});
+  Action("Levelsammlung1")->trigger();  // a typed password is a change too
+  EXPECT_EQ(answers.seen.size(), 1u);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "KometZ");
 }
 
@@ -331,18 +348,21 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   saveAnswers = {scrambled};
   Action("VerschlsseltSpeichern1")->trigger();
   EXPECT_TRUE(Model().Modified);
-  EXPECT_EQ(saveOffered, (std::vector<QString>{"", plain}));
   std::string bytes, error;
   ASSERT_TRUE(ReadWholeFile(scrambled.toStdString(), bytes, error));
   EXPECT_EQ(ReadScrambledLevelFile(bytes).levels[1].Map[MapIndex(5, 5)], '2');
 
   openAnswers = {plain, plain};
-  Action("Laden1")->trigger();
+  {
+    MessageBoxAnswers answers({Button::No});  // the painting after the plain save goes
+    Action("Laden1")->trigger();
+    EXPECT_EQ(answers.seen.size(), 1u);
+  }
   EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
   EXPECT_EQ(Selector()->currentIndex(), 0);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Erster");
   EXPECT_EQ(Shown(3, 3), PictureColour(CellStardust));
-  EXPECT_TRUE(Model().Modified);  // loading leaves it alone
+  EXPECT_FALSE(Model().Modified);  // the collection is the file's
   Action("Laden1")->trigger();
   EXPECT_EQ(openOffered, (std::vector<QString>{"", plain}));
 
@@ -363,21 +383,30 @@ TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
   WriteFile(File("schlecht.lvl"), badFirst);
   WriteFile(File("leer.lvl"), "[Anzahlen]\r\nLevel=0\r\n");
 
-  for (const char* name : {"schlecht.lvl", "leer.lvl", "fehlt.lvl"}) {
-    MessageBoxAnswers answers({Button::Ok});
+  const std::pair<const char*, QString> files[] = {
+      {"schlecht.lvl",
+       "Fehler beim Laden der Datei. Level 1 kann nicht angezeigt werden. Die Karte enthält in "
+       "Zeile 1, Spalte 8 das Zeichen \"Q\", das keine Ziffer ist."},
+      {"leer.lvl", LoadFailure},
+      {"fehlt.lvl", LoadFailure},
+  };
+  for (const auto& [name, text] : files) {
+    MessageBoxAnswers answers({Button::No, Button::Ok});
     openAnswers = {File(name)};
     Action("Laden1")->trigger();
-    ASSERT_EQ(answers.seen.size(), 1u) << name;
-    EXPECT_EQ(answers.seen[0].text, LoadFailure) << name;
+    ASSERT_EQ(answers.seen.size(), 2u) << name;
+    EXPECT_EQ(answers.seen[1].text, text) << name;
   }
   EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
   EXPECT_EQ(Selector()->currentIndex(), 1);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Bleibt");
   EXPECT_EQ(Shown(2, 2), PictureColour(CellStardust));
   EXPECT_TRUE(Model().Modified);
+  MessageBoxAnswers answers({Button::No});
   openAnswers = {""};
   Action("Laden1")->trigger();  // cancelled: nothing at all
   EXPECT_EQ(Model().LevelCount(), 2);
+  EXPECT_TRUE(Model().Modified);
 }
 
 TEST_F(EditorWindowTest, VerschluesseltLadenOnlySaysItIsSwitchedOff) {
@@ -389,21 +418,37 @@ TEST_F(EditorWindowTest, VerschluesseltLadenOnlySaysItIsSwitchedOff) {
   EXPECT_TRUE(openOffered.empty());
 }
 
-TEST_F(EditorWindowTest, SwitchingToABadMapReportsAndStaysOnTheShownLevel) {
-  std::string file = WritePlainLevelFile({{SampleMap(), "a", 0, 0}, {"12345", "b", 0, 0}});
+TEST_F(EditorWindowTest, SwitchingToABadMapOffersANewMapAndStaysOnNein) {
+  std::string file = WritePlainLevelFile({{SampleMap(), "a", 0, 0}, {"12345", "b", 7, 0}});
   WriteFile(File("zwei.lvl"), file);
   openAnswers = {File("zwei.lvl")};
   Action("Laden1")->trigger();
   Click(8, 8);
-  MessageBoxAnswers answers({Button::Ok});
-  Selector()->setFocus();
-  QTest::keyClick(Selector(), Qt::Key_Down);
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_TRUE(answers.seen[0].text.contains("Level 2")) << answers.seen[0].text.toStdString();
+  {
+    MessageBoxAnswers answers({Button::No});
+    Selector()->setFocus();
+    QTest::keyClick(Selector(), Qt::Key_Down);
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].caption, "Frage");
+    EXPECT_EQ(answers.seen[0].text,
+              "Level 2 kann nicht angezeigt werden. Die Karte hat 5 statt 240 Zeichen.\n\nSoll "
+              "die Karte durch die eines neuen Levels ersetzt werden?");
+    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No);
+  }
   EXPECT_EQ(Selector()->currentIndex(), 0);
   EXPECT_EQ(Model().CurrentLevel, 0);
   EXPECT_EQ(Shown(8, 8), PictureColour(CellStardust));
   EXPECT_EQ(Model().EditorLevels[1].Map, "12345");
+
+  MessageBoxAnswers answers({Button::Yes});
+  QTest::keyClick(Selector(), Qt::Key_Down);
+  EXPECT_EQ(Selector()->currentIndex(), 1);
+  EXPECT_EQ(Model().CurrentLevel, 1);
+  EXPECT_EQ(Shown(0, 0), PictureColour(CellEarth));
+  EXPECT_EQ(Shown(8, 8), PictureColour(CellEmpty));
+  EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "b");
+  EXPECT_EQ(Child<QSpinBox>("EnergieEDIT")->value(), 7);
+  EXPECT_TRUE(Model().Modified);
 }
 
 TEST_F(EditorWindowTest, SelectorTextThatNamesNoEntryTouchesNothing) {
@@ -422,6 +467,126 @@ TEST_F(EditorWindowTest, SelectorTextThatNamesNoEntryTouchesNothing) {
   QTest::keyClick(Selector(), Qt::Key_Return);
   EXPECT_EQ(Model().CurrentLevel, 0);
   EXPECT_EQ(Shown(8, 8), PictureColour(CellEmpty));
+}
+
+// Does something to the first message box that opens while it lives instead of answering it.
+class MessageBoxDismissal {
+ public:
+  explicit MessageBoxDismissal(std::function<void(QMessageBox*)> dismiss)
+      : dismiss_(std::move(dismiss)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || seen) return;
+      seen = true;
+      dismiss_(box);
+    });
+    timer_.start(5);
+  }
+  bool seen = false;
+
+ private:
+  std::function<void(QMessageBox*)> dismiss_;
+  QTimer timer_;
+};
+
+TEST_F(EditorWindowTest, EscapeAndTheCloseBoxOnTheNewCollectionQuestionKeepTheCollection) {
+  Action("Level1")->trigger();
+  Click(5, 5);
+  const std::function<void(QMessageBox*)> dismissals[] = {
+      [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+      [](QMessageBox* box) { box->close(); },
+  };
+  for (const auto& dismiss : dismissals) {
+    MessageBoxDismissal dismissal(dismiss);
+    Action("Levelsammlung1")->trigger();
+    EXPECT_TRUE(dismissal.seen);
+    EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
+    EXPECT_EQ(Model().LevelCount(), 2);
+    EXPECT_EQ(Shown(5, 5), PictureColour(CellStardust));
+    EXPECT_TRUE(Model().Modified);
+  }
+}
+
+TEST_F(EditorWindowTest, ChangingACountOrThePasswordIsAChangeThatClosingAsksAbout) {
+  Action("Level1")->trigger();  // showing a level's fields is no change
+  EXPECT_FALSE(Model().Modified);
+  const std::function<void()> edits[] = {
+      [this] { Type(Child("PWEDIT"), "Neu"); },
+      [this] { Type(Child("SprengEDIT"), "4"); },
+      [this] {
+        Child("EnergieEDIT")->setFocus();
+        QTest::keyClick(Child("EnergieEDIT"), Qt::Key_Up);
+      },
+  };
+  for (const auto& edit : edits) {
+    edit();
+    EXPECT_TRUE(Model().Modified);
+    MessageBoxAnswers answers({Button::No});
+    form.close();
+    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_FALSE(Model().Modified);
+    form.show();
+  }
+}
+
+TEST_F(EditorWindowTest, LadenWithUnsavedChangesAsksFirst) {
+  WriteFile(File("andere.lvl"), WritePlainLevelFile({{SampleMap(), "Andere", 0, 0}}));
+  struct Case {
+    Button answer;
+    QString saveAnswer;  // the save's dialog, when Ja asks for it
+    bool loaded;
+  };
+  const Case cases[] = {
+      {Button::Cancel, "", false},
+      {Button::Yes, "", false},  // the save's dialog cancelled: the work stays
+      {Button::Yes, File("gesichert.lvl"), true},
+      {Button::No, "", true},
+  };
+  for (const Case& test : cases) {
+    Type(Child("PWEDIT"), "Ungesichert");
+    Click(6, 6);
+    if (test.answer == Button::Yes) saveAnswers = {test.saveAnswer};
+    if (test.loaded) openAnswers = {File("andere.lvl")};
+    MessageBoxAnswers answers({test.answer});
+    Action("Laden1")->trigger();
+    ASSERT_EQ(answers.seen.size(), 1u) << test.answer;
+    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
+    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No | Button::Cancel);
+    EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), test.loaded ? "Andere" : "Ungesichert");
+    EXPECT_EQ(Model().Modified, !test.loaded) << test.answer;
+    EXPECT_TRUE(saveAnswers.empty() && openAnswers.empty()) << test.answer;
+  }
+  EXPECT_EQ(ReadBack(File("gesichert.lvl"))[0].Password, "Ungesichert");
+  EXPECT_EQ(openOffered.size(), 2u);  // no dialog opened before the work was safe
+}
+
+TEST_F(EditorWindowTest, TheTwoSavesRememberTheirFilesApart) {
+  const QString plain = File("klar.lvl");
+  const QString scrambled = File("geheim.lvl");
+  saveAnswers = {plain, scrambled, scrambled, plain};
+  for (const char* save :
+       {"Speichern1", "VerschlsseltSpeichern1", "VerschlsseltSpeichern1", "Speichern1"}) {
+    Action(save)->trigger();
+  }
+  EXPECT_EQ(saveOffered, (std::vector<QString>{"", "", scrambled, plain}));
+}
+
+TEST_F(EditorWindowTest, ThePasswordFilterHoldsAfterALoadedPasswordWithOtherCharacters) {
+  WriteFile(File("umlaut.lvl"), WritePlainLevelFile({{SampleMap(), "\xC4xy", 0, 0}}));
+  openAnswers = {File("umlaut.lvl")};
+  Action("Laden1")->trigger();
+  auto* password = Child<QLineEdit>("PWEDIT");
+  EXPECT_EQ(password->text(), "Äxy");
+  password->setFocus();
+  QTest::keyClick(password, Qt::Key_End);
+  QTest::keyClicks(password, "ÄÖ");
+  QTest::keyClick(password, Qt::Key_Backspace);
+  QTest::keyClicks(password, "Äz");
+  EXPECT_EQ(password->text(), "Äxz");
+  QTest::keyClick(password, Qt::Key_Home);
+  QTest::keyClick(password, Qt::Key_Delete);
+  QTest::keyClicks(password, "Ä(");
+  EXPECT_EQ(password->text(), "(xz");
 }
 
 class FakeRunner : public LevelTestRunner {

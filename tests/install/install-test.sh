@@ -75,6 +75,12 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no game window appeared"
+# In the middle of the 1280 x 1024 screen, to a pixel or two (no window manager, no frame).
+eval "$(xdotool getwindowgeometry --shell "$window")"
+off_x=$((2 * X + WIDTH - 1280))
+off_y=$((2 * Y + HEIGHT - 1024))
+[ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ] ||
+  fail "the game window stands at $X,$Y (${WIDTH}x$HEIGHT), not in the middle of the screen"
 
 # "BildSpeichern", the last entry of the menu bar, by the keyboard: Alt, Left, Return. There is
 # no window manager to give the window the focus.

@@ -63,7 +63,7 @@ class MessageBoxAnswers {
     // Boxes live on the stack, so a later one may reuse an earlier one's address: mark them.
     if (!box || box->property("answered").toBool()) return;
     box->setProperty("answered", true);
-    seen.push_back({box->windowTitle(), box->text(), box->standardButtons(), box->icon()});
+    seen.push_back({box->windowTitle(), box->text(), VisibleButtons(*box), box->icon()});
     if (answers_.empty()) {
       ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
       box->close();
@@ -77,6 +77,15 @@ class MessageBoxAnswers {
       return;
     }
     button->click();
+  }
+
+  // A hidden button may stand for Escape and the close box; the user sees only the others.
+  static QMessageBox::StandardButtons VisibleButtons(const QMessageBox& box) {
+    QMessageBox::StandardButtons visible;
+    for (QAbstractButton* button : box.buttons()) {
+      if (button->isVisibleTo(&box)) visible |= box.standardButton(button);
+    }
+    return visible;
   }
 
   std::deque<QMessageBox::StandardButton> answers_;
