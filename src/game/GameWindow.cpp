@@ -377,13 +377,14 @@ QString TForm1::ChooseLevelFileByDialog() {
 void TForm1::Levelladen1Click() {
   const QString path = ChooseLevelFile();
   if (path.isEmpty()) return;
-  std::string bytes;
   std::string error;
-  if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes, error)) {
+  const auto read =
+      ReadLevelFileAt(QFile::encodeName(path).toStdString(), ReadScrambledLevelFile, error);
+  if (!read) {
     ShowError(error);
     return;
   }
-  const LevelFileContents contents = ReadScrambledLevelFile(bytes);
+  const LevelFileContents& contents = *read;
   if (contents.declaredCount < 1) {
     ShowMessage(
         "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist NICHT verschlüsselt.\r\n"

@@ -1,9 +1,12 @@
 #include "levels/LevelFile.h"
 
+#include <cerrno>
 #include <cstring>
+#include <new>
 #include <random>
 #include <span>
 
+#include "levels/FileAccess.h"
 #include "levels/FileScrambler.h"
 #include "levels/IniText.h"
 #include "levels/LevelMap.h"
@@ -236,6 +239,19 @@ std::string WriteScrambledLevelFile(const LevelCollection& levels) {
     FileScrambler::ScrambleLine(std::span<char>(out.data() + start, line.size()));
   });
   return out;
+}
+
+std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
+                                                 LevelFileContents (*read)(std::string_view),
+                                                 std::string& error) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes, error)) return std::nullopt;
+  try {
+    return read(bytes);
+  } catch (const std::bad_alloc&) {
+    error = FileError(path, "gelesen", FileErrorReason(ENOMEM));
+    return std::nullopt;
+  }
 }
 
 std::optional<std::string> FindMissingLevel(const LevelFileContents& contents) {

@@ -64,6 +64,13 @@ std::string WritePlainLevelFile(const LevelCollection& levels, std::string_view 
 // reads the file right too.
 std::string WriteScrambledLevelFile(const LevelCollection& levels);
 
+// Reads the file at `path` with `read` (ReadPlainLevelFile or ReadScrambledLevelFile). Nothing,
+// with `error` set to a German sentence naming the file and the cause, when the file cannot be
+// read or the memory runs out while it is read: the caller keeps its state.
+std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
+                                                 LevelFileContents (*read)(std::string_view),
+                                                 std::string& error);
+
 // The password a level gets when its section has no key "Passwort": a fixed word followed by
 // the level number (1-based), "Komet1", "Komet2", ...
 std::string DefaultPassword(int levelNumber);

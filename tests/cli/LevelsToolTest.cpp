@@ -191,6 +191,19 @@ TEST_F(LevelsToolTest, ScrambleRefusesAWriteProtectedTarget) {
   EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);
 }
 
+// The tool runs with its address space limited (prlimit) on a file that needs more.
+TEST_F(LevelsToolTest, RunningOutOfMemoryIsReportedInGerman) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+  const fs::path path = File("gross.lvl", TestLevels::ManyShortSections());
+  const ToolRun run =
+      RunProgram({"prlimit", "--as=300000000", QUORBEL_LEVELS_TOOL, "check", path.string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "quorbel-levels: Nicht genug Arbeitsspeicher.\n");
+}
+
 TEST_F(LevelsToolTest, CheckShowsControlBytesEscaped) {
   std::string bytes = ExampleFile;  // a control byte inside a value is read as it stands
   bytes.replace(bytes.find("KometZ"), 6, "a\x1b[2Jb\x80");
