@@ -84,7 +84,11 @@ void TForm4::LevelMenuPopup(const QPoint& globalPosition) {
 }
 
 void TForm4::ShowModelLevel() {
-  FillSelector(model_.LevelCount(), model_.CurrentLevel);
+  if (LevelauswahlCB->count() == model_.LevelCount()) {
+    SelectQuietly(model_.CurrentLevel);
+  } else {
+    FillSelector(model_.LevelCount(), model_.CurrentLevel);
+  }
 }
 
 void TForm4::RueckgaengigClick() {

@@ -84,9 +84,7 @@ void EditorModel::ClearEditorGrid() {
 }
 
 void EditorModel::DrawEditorGrid() {
-  for (int c = 0; c < PlayfieldColumns; ++c) {
-    for (int r = 0; r < PlayfieldRows; ++r) host_.DrawEditorCell(EditorGrid(c, r), c, r);
-  }
+  host_.DrawEditorCells(EditorGrid);
 }
 
 void EditorModel::SelectKind(int kind) {

@@ -245,6 +245,11 @@ void TForm4::DrawEditorCell(int kind, int c, int r) {
                     TileSize * r);
 }
 
+// The whole grid in the buffer's own order: a level shown or an undo step draws every cell.
+void TForm4::DrawEditorCells(const PlayfieldGrid& grid) {
+  EditorBuffer.DrawCells(pictures_.ImageList1, [&grid](int c, int r) { return grid(c, r); });
+}
+
 void TForm4::PresentEditor() {
   PaintBox1->repaint();
 }
@@ -265,12 +270,13 @@ void TForm4::ShowLevelFields(int charges, int fields, const std::string& passwor
   const QSignalBlocker quietSpreng(SprengEDIT);
   const QSignalBlocker quietEnergie(EnergieEDIT);
   const QSignalBlocker quietPasswort(PWEDIT);
-  SprengEDIT->setValue(charges);
-  EnergieEDIT->setValue(fields);
+  // Fields that show their value already are left alone: setting them would draw them again.
+  if (SprengEDIT->text() != QString::number(charges)) SprengEDIT->setValue(charges);
+  if (EnergieEDIT->text() != QString::number(fields)) EnergieEDIT->setValue(fields);
   const QString shown =
       QString::fromLatin1(password.data(), static_cast<qsizetype>(password.size()));
   PasswortFilter->AllowCharactersOf(shown);
-  PWEDIT->setText(shown);
+  if (PWEDIT->text() != shown) PWEDIT->setText(shown);
 }
 
 // --- The level selector. ---

@@ -58,6 +58,7 @@ class TForm4 : public QMainWindow, private EditorHost {
 
   // Drawing of the editor buffer.
   void DrawEditorCell(int kind, int c, int r) override;
+  void DrawEditorCells(const PlayfieldGrid& grid) override;
   void DrawEditorGrid() { model_.DrawEditorGrid(); }
   void PresentEditor() override;
 
