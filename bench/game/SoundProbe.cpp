@@ -95,10 +95,11 @@ double Percentile(std::vector<double> values, double share) {
   return values[index];
 }
 
-int CountUnderruns(const std::string& log) {
+// Lines of the server's log that say a playback stream ran dry: "Actual underrun" when the
+// sink played silence for want of data, "Implicit underrun" when it only looked ahead.
+int CountLines(const std::string& log, const std::string& text) {
   int count = 0;
-  for (std::size_t at = log.find("Found underrun"); at != std::string::npos;
-       at = log.find("Found underrun", at + 1)) {
+  for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
     ++count;
   }
   return count;
@@ -240,7 +241,7 @@ int main(int argc, char* argv[]) {
     const QByteArray text = file.readAll();
     const auto steps =
         ParseTape(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    const int underrunsBefore = CountUnderruns(server->Log());
+    const std::string logBefore = server->Log();
     const MessageBoxCloser closer;
     QElapsedTimer soak;
     soak.start();
@@ -253,9 +254,13 @@ int main(int argc, char* argv[]) {
       PlayTapeInRealTime(form, steps, deadline);
       ++rounds;
     }
-    std::printf("sound: level 1 tape in a loop for %.0f s (%d rounds): %d buffer underruns\n",
-                static_cast<double>(soak.elapsed()) / 1000.0, rounds,
-                CountUnderruns(server->Log()) - underrunsBefore);
+    const std::string log = server->Log();
+    std::printf(
+        "sound: level 1 tape in a loop for %.0f s (%d rounds): %d buffer underruns (%d looks "
+        "ahead past the data)\n",
+        static_cast<double>(soak.elapsed()) / 1000.0, rounds,
+        CountLines(log, "Actual underrun") - CountLines(logBefore, "Actual underrun"),
+        CountLines(log, "Implicit underrun") - CountLines(logBefore, "Implicit underrun"));
   }
   return 0;
 }

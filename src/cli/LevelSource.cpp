@@ -1,6 +1,7 @@
 #include "cli/LevelSource.h"
 
 #include "cli/PlayCommand.h"
+#include "levels/CodePage.h"
 #include "levels/FileAccess.h"
 
 namespace quorbel {
@@ -16,13 +17,26 @@ void WriteFileOrThrow(const std::string& path, const std::string& bytes) {
   if (!WriteFileAtomically(path, bytes, error)) throw UsageError(error);
 }
 
+std::optional<std::string> DescribeUnusableCount(const std::string& path,
+                                                 const LevelFileContents& contents) {
+  if (!contents.levelSectionsFound || !contents.levels.empty()) return std::nullopt;
+  const std::string start = "Die Datei „" + path + "“ hat Levelabschnitte, aber ";
+  if (!contents.countFound) {
+    return start + "keine Levelanzahl: im Abschnitt „Anzahlen“ fehlt der Schlüssel „Level“.";
+  }
+  return start + "keine brauchbare Levelanzahl: „Level=" + CodePageToShownUtf8(contents.countText) +
+         "“ im Abschnitt „Anzahlen“ ist keine Zahl ab 1.";
+}
+
 LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path) {
   const std::string bytes = ReadFileOrThrow(path);
   // A form counts when it yields a level: a count alone, with no level section, is no data.
-  if (auto plain = ReadPlainLevelFile(bytes); !plain.levels.empty())
-    return {std::move(plain), false};
-  if (auto scrambled = ReadScrambledLevelFile(bytes); !scrambled.levels.empty()) {
-    return {std::move(scrambled), true};
+  auto plain = ReadPlainLevelFile(bytes);
+  if (!plain.levels.empty()) return {std::move(plain), false};
+  auto scrambled = ReadScrambledLevelFile(bytes);
+  if (!scrambled.levels.empty()) return {std::move(scrambled), true};
+  for (const LevelFileContents* form : {&plain, &scrambled}) {
+    if (auto unusable = DescribeUnusableCount(path, *form)) throw UsageError(*unusable);
   }
   throw UsageError("Die Datei „" + path +
                    "“ enthält keine Leveldaten, weder unverschlüsselt noch verschlüsselt.");

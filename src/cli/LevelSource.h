@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "levels/LevelFile.h"
@@ -12,8 +13,14 @@ struct LevelFileOfEitherForm {
   bool scrambled = false;
 };
 
-// Throws UsageError when the file cannot be read or names no level in either form.
+// Throws UsageError when the file cannot be read or names no level in either form; when it has
+// level sections but no usable level count, the message says so.
 LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path);
+
+// Why a form of a file that has level sections gave no level: its level count is missing or
+// not a number from 1. Nothing when the form gave levels or has no level section.
+std::optional<std::string> DescribeUnusableCount(const std::string& path,
+                                                 const LevelFileContents& contents);
 
 // The bytes of `path`; throws UsageError with the German reason when it cannot be read.
 std::string ReadFileOrThrow(const std::string& path);

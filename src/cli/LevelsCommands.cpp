@@ -6,7 +6,7 @@
 #include "cli/LevelSource.h"
 #include "cli/PlayCommand.h"
 #include "levels/CellKind.h"
-#include "levels/Latin1.h"
+#include "levels/CodePage.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {
@@ -34,16 +34,21 @@ std::string LevelLine(int number, const LevelEntry& level, const std::string& pr
          std::to_string(counts[CellEarth]) + ", Sonnen " + std::to_string(counts[CellSun]) +
          ", Monde " + std::to_string(counts[CellMoon]) + " | Sprengungen " +
          std::to_string(level.Charges) + ", Energiefelder " + std::to_string(level.Fields) +
-         " | Passwort „" + Latin1ToUtf8(level.Password) + "“";
+         " | Passwort „" + CodePageToShownUtf8(level.Password) + "“";
 }
 
 LevelFileContents ReadNamingLevels(const std::string& path, bool scrambled) {
   const std::string bytes = ReadFileOrThrow(path);
   LevelFileContents contents =
       scrambled ? ReadScrambledLevelFile(bytes) : ReadPlainLevelFile(bytes);
+  if (auto unusable = DescribeUnusableCount(path, contents)) throw UsageError(*unusable);
   if (contents.levels.empty()) {
     throw UsageError("Die Datei „" + path + "“ enthält keine Leveldaten in " +
                      (scrambled ? "verschlüsselter" : "unverschlüsselter") + " Form.");
+  }
+  // A conversion that dropped a level would lose it without a word.
+  if (auto missing = FindMissingLevel(contents)) {
+    throw UsageError("Die Datei „" + path + "“: " + *missing);
   }
   return contents;
 }

@@ -1,54 +1,55 @@
 #include "cli/PlayCommand.h"
 
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "cli/LevelSource.h"
 #include "cli/Tape.h"
+#include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {
 
-namespace {
-
 int ParseLevelNumber(const std::string& text, int levelCount) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size()) {
-    throw UsageError("LEVEL '" + text + "' is not a whole number");
+    throw UsageError("LEVEL „" + text + "“ ist keine ganze Zahl.");
   }
   if (number < 1 || number > levelCount) {
-    throw UsageError("LEVEL " + text + " is outside 1 to " + std::to_string(levelCount));
+    throw UsageError("LEVEL " + text + " liegt nicht zwischen 1 und " + std::to_string(levelCount) +
+                     ".");
   }
   return number;
 }
 
+namespace {
+
 std::string TapeText(const std::string& tape) {
   if (tape.empty() || tape[0] != '@') return tape;
-  const std::string path = tape.substr(1);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("TAPE file '" + path + "' cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadFileOrThrow(tape.substr(1));
 }
 
 }  // namespace
 
+LevelCollection LoadSourceLevels(const std::string& source) {
+  if (source == "builtin") return BuiltinLevelCollection();
+  auto file = ReadLevelFileOfEitherForm(source);
+  if (const auto unplayable = FindUnplayableLevel(file.contents)) {
+    throw UsageError("SOURCE „" + source + "“: " + *unplayable);
+  }
+  return std::move(file.contents.levels);
+}
+
+// The built-in set keeps its stored scrambled passwords, as the game sets it up.
 void LoadSource(GameEngine& engine, const std::string& source) {
   if (source == "builtin") {
     engine.SetUpBuiltinLevels();
-    return;
+  } else {
+    engine.SetLevelSet(LoadSourceLevels(source));
   }
-  const auto file = ReadLevelFileOfEitherForm(source);
-  if (const auto unplayable = FindUnplayableLevel(file.contents)) {
-    throw UsageError("SOURCE '" + source + "': " + *unplayable);
-  }
-  engine.SetLevelSet(file.contents.levels);
 }
 
 void StartLevel(GameEngine& engine, const std::string& level) {

@@ -3,14 +3,14 @@
 #include <cctype>
 
 #include "engine/GameEngine.h"
-#include "levels/Latin1.h"
+#include "levels/CodePage.h"
 
 namespace quorbel {
 
 namespace {
 
 std::string Where(int line, int column) {
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column);
 }
 
 bool KeyOfToken(char token, std::uint16_t& key) {
@@ -96,12 +96,14 @@ std::vector<TapeStep> ParseTape(std::string_view text) {
       while (!in.AtEnd() && std::isdigit(static_cast<unsigned char>(in.Peek()))) {
         count = count * 10 + static_cast<std::uint64_t>(in.Next() - '0');
         if (count > MaxTapeCount) {
-          throw TapeError("count above " + std::to_string(MaxTapeCount) + " at " +
+          throw TapeError("TAPE: Anzahl über " + std::to_string(MaxTapeCount) + " in " +
                           Where(step.line, step.column));
         }
       }
       in.SkipBlanksAndComments();
-      if (in.AtEnd()) throw TapeError("count without a token at " + Where(step.line, step.column));
+      if (in.AtEnd()) {
+        throw TapeError("TAPE: Anzahl ohne Zeichen danach in " + Where(step.line, step.column));
+      }
       step.count = static_cast<std::uint32_t>(count);
     }
     const int tokenLine = in.line();
@@ -116,16 +118,21 @@ std::vector<TapeStep> ParseTape(std::string_view text) {
     } else if (token == 'P') {
       step.kind = TapeStep::Kind::Password;
       if (in.AtEnd() || in.Next() != '"') {
-        throw TapeError("P needs a password in double quotes at " + Where(tokenLine, tokenColumn));
+        throw TapeError("TAPE: P braucht ein Passwort in doppelten Anführungszeichen in " +
+                        Where(tokenLine, tokenColumn));
       }
       while (!in.AtEnd() && in.Peek() != '"') step.password += in.Next();
-      if (in.AtEnd()) throw TapeError("unterminated password at " + Where(tokenLine, tokenColumn));
+      if (in.AtEnd()) {
+        throw TapeError("TAPE: Passwort ohne schließendes Anführungszeichen in " +
+                        Where(tokenLine, tokenColumn));
+      }
       in.Next();
     } else {
       const auto code = static_cast<unsigned char>(token);
       const std::string shown = code > 32 && code < 127 ? "'" + std::string(1, token) + "'"
-                                                        : "code " + std::to_string(code);
-      throw TapeError("unknown token " + shown + " at " + Where(tokenLine, tokenColumn));
+                                                        : "mit dem Code " + std::to_string(code);
+      throw TapeError("TAPE: unbekanntes Zeichen " + shown + " in " +
+                      Where(tokenLine, tokenColumn));
     }
     steps.push_back(std::move(step));
   }
@@ -148,14 +155,14 @@ void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps) {
             engine.Steinefallen();
           }
           if (engine.Timer1()) {
-            throw TapeError("'*' at " + Where(step.line, step.column) +
-                            ": the timer is still on after " +
-                            std::to_string(MaxIntervalsUntilTimerOff) + " intervals");
+            throw TapeError("TAPE: „*“ in " + Where(step.line, step.column) +
+                            ": der Timer läuft nach " + std::to_string(MaxIntervalsUntilTimerOff) +
+                            " Intervallen noch");
           }
           break;
         }
         case TapeStep::Kind::Password:
-          engine.JumpToPassword(Utf8ToLatin1(step.password));
+          engine.JumpToTypedPassword(step.password);
           break;
       }
     }

@@ -2,61 +2,91 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/GermanCli.h"
 #include "cli/LevelsCommands.h"
 #include "cli/PlayCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/SolveCommand.h"
 #include "cli/Tape.h"
 
 using namespace quorbel;
 
 int main(int argc, char** argv) {
   CLI::App app{
-      "Quorbel level tool: checks and converts level files, replays key tapes on level sets."};
+      "Quorbel-Leveldateien: prüft und wandelt Leveldateien, spielt Tastenbänder auf Levelsätzen "
+      "ab."};
+  MakeGerman(app);
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("quorbel-levels ") + QUORBEL_VERSION,
                        "Version ausgeben und beenden");
 
+  const std::string sourceHelp =
+      "„builtin“ oder eine Leveldatei (unverschlüsselt oder verschlüsselt)";
   std::string source, level, tape;
-  auto* play = app.add_subcommand(
-      "play", "Play TAPE on level LEVEL of SOURCE and print the final state as JSON.");
-  play->add_option("SOURCE", source, "'builtin' or a level collection file (plain or scrambled)")
-      ->required();
-  play->add_option("LEVEL", level, "number of the level to start, from 1")->required();
-  play->add_option("TAPE", tape,
-                   "keys L R U D S E X K, '.' one timer interval, '*' intervals until the timer "
-                   "is off, P\"password\", counts before tokens, '#' comments; @PATH reads a file")
-      ->required();
+  auto* play = AddGermanSubcommand(
+      app, "play", "Spielt TAPE auf Level LEVEL von SOURCE und gibt den Endstand als JSON aus.");
+  AddArgument(*play, "SOURCE", source, sourceHelp);
+  AddArgument(*play, "LEVEL", level, "Nummer des Levels, ab 1");
+  AddArgument(*play, "TAPE", tape,
+              "Tasten L R U D S E X K, „.“ ein Timerintervall, „*“ Intervalle bis der Timer aus "
+              "ist, P\"Passwort\", Anzahlen vor Zeichen, „#“ Kommentare; @PFAD liest eine Datei");
 
   std::string file;
-  auto* check = app.add_subcommand("check",
-                                   "Check every level of FILE (plain or scrambled). Exit 0: all "
-                                   "well-formed, 1: not, 2: unreadable.");
-  check->add_option("FILE", file, "a level collection file")->required();
+  auto* check = AddGermanSubcommand(app, "check",
+                                    "Prüft jedes Level von FILE (unverschlüsselt oder "
+                                    "verschlüsselt). Exit 0: alle in Ordnung, 1: nicht, 2: "
+                                    "unlesbar.");
+  AddArgument(*check, "FILE", file, "eine Leveldatei");
 
   std::string in, out;
-  auto* scramble =
-      app.add_subcommand("scramble", "Save the plain level file IN in the scrambled form as OUT.");
-  auto* unscramble = app.add_subcommand(
-      "unscramble", "Save the scrambled level file IN in the plain form as OUT.");
+  auto* scramble = AddGermanSubcommand(
+      app, "scramble", "Speichert die unverschlüsselte Leveldatei IN verschlüsselt als OUT.");
+  auto* unscramble = AddGermanSubcommand(
+      app, "unscramble", "Speichert die verschlüsselte Leveldatei IN unverschlüsselt als OUT.");
   for (auto* command : {scramble, unscramble}) {
-    command->add_option("IN", in, "the level file to read")->required();
-    command->add_option("OUT", out, "the level file to write (replaced whole)")->required();
+    AddArgument(*command, "IN", in, "die Leveldatei, die gelesen wird");
+    AddArgument(*command, "OUT", out, "die Leveldatei, die geschrieben wird (ganz ersetzt)");
   }
 
   std::string picture;
-  auto* render = app.add_subcommand(
-      "render", "Draw level LEVEL of SOURCE at its start into the bitmap OUT (640 x 384).");
-  render->add_option("SOURCE", source, "'builtin' or a level collection file (plain or scrambled)")
-      ->required();
-  render->add_option("LEVEL", level, "number of the level, from 1")->required();
-  render->add_option("OUT", picture, "the BMP file to write (replaced whole)")->required();
+  auto* render = AddGermanSubcommand(
+      app, "render", "Zeichnet Level LEVEL von SOURCE beim Start in die Bitmap OUT (640 x 384).");
+  AddArgument(*render, "SOURCE", source, sourceHelp);
+  AddArgument(*render, "LEVEL", level, "Nummer des Levels, ab 1");
+  AddArgument(*render, "OUT", picture, "die BMP-Datei, die geschrieben wird (ganz ersetzt)");
+
+  SolveArguments solveArguments;
+  auto* solve = AddGermanSubcommand(
+      app, "solve",
+      "Sucht im geduldigen Spiel auf Level LEVEL von SOURCE ein Tastenband, das es gewinnt; "
+      "eine JSON-Zeile je Level: Level, Result, Tape, Keys, States, Seconds. Geduldiges Spiel: "
+      "nach jeder Taste (Pfeile, Leertaste, Eingabe) fallen die Monde, bis der Timer aus ist, "
+      "wie bei „*“; Escape und Passwörter kommen nie vor. „solved“: Tape gewinnt mit play. "
+      "„unsolvable“: jeder Zustand des geduldigen Spiels wurde besucht, keiner gewinnt; ein "
+      "Beweis nur für geduldiges Spiel (wer zieht, während Monde fallen, hat mehr "
+      "Möglichkeiten). „unknown“: das Budget war vorher aufgebraucht. Exit 0: jedes Level "
+      "gelöst, 1: nicht, 2: Fehler.");
+  AddArgument(*solve, "SOURCE", solveArguments.source, sourceHelp);
+  AddArgument(*solve, "LEVEL", solveArguments.level, "Nummer des Levels, ab 1, oder „all“");
+  solve->add_option("--seconds", solveArguments.seconds, "Zeit je Level in Sekunden (60)")
+      ->type_name("S");
+  solve
+      ->add_option("--states", solveArguments.states,
+                   "verschiedene Zustände je Level (20000000, geteilt durch die Jobs: unter 4 GiB)")
+      ->type_name("N");
+  solve->add_flag("--shortest", solveArguments.shortest,
+                  "Breitensuche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");
+  solve
+      ->add_option("--jobs", solveArguments.jobs,
+                   "Level von „all“, die nebeneinander gelöst werden (1)")
+      ->type_name("J");
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& answered) {  // --help, --version
     return app.exit(answered);
   } catch (const CLI::ParseError& error) {
-    std::cerr << "quorbel-levels: " << error.what() << '\n';
+    std::cerr << "quorbel-levels: " << GermanParseError(app, error) << '\n';
     return 2;
   }
 
@@ -66,7 +96,11 @@ int main(int argc, char** argv) {
     if (scramble->parsed()) RunScramble(in, out);
     if (unscramble->parsed()) RunUnscramble(in, out);
     if (render->parsed()) RunRender(source, level, picture);
+    if (solve->parsed()) return RunSolve(solveArguments, std::cout);
     return 0;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "quorbel-levels: Nicht genug Arbeitsspeicher.\n";
+    return 2;
   } catch (const std::exception& error) {
     std::cerr << "quorbel-levels: " << error.what() << '\n';
     return 2;

@@ -23,11 +23,12 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
-  std::string bytes;
-  std::string error;
   // A file that does not exist reads as an empty text and so holds no levels.
-  if (Exists(path) && !ReadWholeFile(path, bytes, error)) return {false, FileError(error)};
-  return ReplaceCollection(ReadPlainLevelFile(bytes));
+  if (!Exists(path)) return ReplaceCollection(ReadPlainLevelFile({}));
+  std::string error;
+  auto read = ReadLevelFileAt(path, ReadPlainLevelFile, error);
+  if (!read) return {false, FileError(error)};
+  return ReplaceCollection(std::move(*read));
 }
 
 std::optional<EditorMessage> EditorModel::SavePlainFile(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "editor/EditorHistory.h"
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
+#include "levels/CodePage.h"
 #include "platform/StandardDialogs.h"
 
 namespace quorbel {
@@ -263,7 +264,7 @@ int TForm4::EnergieValue() const {
   return EnergieEDIT->TypedValue();
 }
 std::string TForm4::PasswortText() const {
-  return PWEDIT->text().toLatin1().toStdString();
+  return Utf8ToCodePageLossy(PWEDIT->text().toStdString());
 }
 
 void TForm4::ShowLevelFields(int charges, int fields, const std::string& password) {
@@ -273,8 +274,7 @@ void TForm4::ShowLevelFields(int charges, int fields, const std::string& passwor
   // Fields that show their value already are left alone: setting them would draw them again.
   if (SprengEDIT->text() != QString::number(charges)) SprengEDIT->setValue(charges);
   if (EnergieEDIT->text() != QString::number(fields)) EnergieEDIT->setValue(fields);
-  const QString shown =
-      QString::fromLatin1(password.data(), static_cast<qsizetype>(password.size()));
+  const QString shown = QString::fromStdString(CodePageToUtf8(password));
   PasswortFilter->AllowCharactersOf(shown);
   if (PWEDIT->text() != shown) PWEDIT->setText(shown);
 }

@@ -90,6 +90,9 @@ class BasicGameEngine {
   // "Gehe zu Level" confirmed with `typed` (bytes as typed): starts the highest-numbered level
   // whose password matches exactly, or restarts the level being played.
   void JumpToPassword(std::string_view typed);
+  // The same with the text as typed in UTF-8, converted to the code page of level files; a
+  // character the code page cannot hold matches no level.
+  void JumpToTypedPassword(std::string_view utf8);
 
   // The status bar text of panel 0 to 2: eight blanks for the icon, then the number.
   static std::string CountPanel(int number);

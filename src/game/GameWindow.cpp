@@ -17,8 +17,8 @@
 #include "editor/EditorWindow.h"
 #include "game/SoundFiles.h"
 #include "help/HelpWindow.h"
+#include "levels/CodePage.h"
 #include "levels/FileAccess.h"
-#include "levels/Latin1.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
 #include "levels/ProgramRandom.h"
@@ -278,11 +278,14 @@ void TForm1::ShowError(const std::string& text) {
 }
 
 // A box shown before the game window (a start-up error) stands alone in the middle of the
-// screen: over the hidden window it would stand where that window was not yet placed.
+// screen: over the hidden window it would stand where that window was not yet placed. A box
+// knows its size only once it is shown, so it is centred then.
 void TForm1::ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
+  const bool alone = !isVisible();
   QMessageBox box(icon, QString::fromUtf8(caption), FromUtf8(text), QMessageBox::Ok,
-                  isVisible() ? this : nullptr);
+                  alone ? nullptr : this);
   FitCaption(box);
+  if (alone) QTimer::singleShot(0, &box, [&box] { CentreOnScreen(box); });
   box.exec();
 }
 
@@ -320,7 +323,7 @@ void TForm1::Nein1Click() {
   if (form2_ == nullptr) return;
   CentreOver(*form2_, *this);
   if (form2_->exec() != TForm2::ResultOk) return;
-  engine_.JumpToPassword(Utf8ToLatin1(form2_->Password().toStdString()));
+  engine_.JumpToTypedPassword(form2_->Password().toStdString());
 }
 
 void TForm1::Hilfe1Click() {
@@ -374,13 +377,14 @@ QString TForm1::ChooseLevelFileByDialog() {
 void TForm1::Levelladen1Click() {
   const QString path = ChooseLevelFile();
   if (path.isEmpty()) return;
-  std::string bytes;
   std::string error;
-  if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes, error)) {
+  const auto read =
+      ReadLevelFileAt(QFile::encodeName(path).toStdString(), ReadScrambledLevelFile, error);
+  if (!read) {
     ShowError(error);
     return;
   }
-  const LevelFileContents contents = ReadScrambledLevelFile(bytes);
+  const LevelFileContents& contents = *read;
   if (contents.declaredCount < 1) {
     ShowMessage(
         "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist NICHT verschlüsselt.\r\n"

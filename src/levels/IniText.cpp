@@ -1,8 +1,10 @@
 #include "levels/IniText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <span>
+#include <stdexcept>
 
 #include "levels/TextLines.h"
 
@@ -67,53 +69,167 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::size_t IniText::NameHash::operator()(std::string_view name) const {
-  std::size_t hash = 14695981039346656037ull;
-  for (const char ch : name) {
-    hash = (hash ^ static_cast<unsigned char>(LowerAscii(ch))) * 1099511628211ull;
+namespace {
+
+enum class LineKind { Skipped, Header, Body };
+
+// What a line is by the reading rules, and its text stripped.
+LineKind Classify(std::string_view raw, std::string_view& line) {
+  line = Strip(raw);
+  if (line.empty() || line.front() == ';') return LineKind::Skipped;
+  if (line.size() >= 2 && line.front() == '[' && line.back() == ']') return LineKind::Header;
+  return LineKind::Body;
+}
+
+// Orders names without regard to ASCII letter case.
+bool NameLess(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(LowerAscii(a[i]));
+    const auto y = static_cast<unsigned char>(LowerAscii(b[i]));
+    if (x != y) return x < y;
   }
-  return hash;
+  return a.size() < b.size();
 }
 
-bool IniText::NameEqual::operator()(std::string_view a, std::string_view b) const {
-  return SameIniName(a, b);
-}
-
-IniText::IniText(std::string bytes) {
-  ForEachTextLine(texts_.emplace_back(std::move(bytes)),
-                  [this](std::string_view line) { ParseLine(line); });
-}
-
-IniText::IniText(std::string joinedLines, const std::vector<std::size_t>& lineLengths) {
-  const std::string_view text = texts_.emplace_back(std::move(joinedLines));
-  std::size_t at = 0;
-  for (const std::size_t length : lineLengths) {
-    ParseLine(text.substr(at, length));
-    at += length;
+std::uint32_t Size32(std::size_t size) {
+  if (size > std::numeric_limits<std::uint32_t>::max()) {
+    throw std::length_error("INI text larger than 4 GiB");
   }
+  return static_cast<std::uint32_t>(size);
+}
+
+}  // namespace
+
+IniText::IniText(std::string bytes) : text_(std::move(bytes)) {
+  Parse([this](auto visit) { ForEachTextLine(text_, visit); });
+}
+
+IniText::IniText(std::string joinedLines, const std::vector<std::uint32_t>& lineLengths)
+    : text_(std::move(joinedLines)) {
+  Parse([&](auto visit) {
+    const std::string_view text = text_;
+    std::size_t at = 0;
+    for (const std::uint32_t length : lineLengths) {
+      visit(text.substr(at, length));
+      at += length;
+    }
+  });
+}
+
+// Counts first, so the arrays are made in their final size: a file of short lines then costs
+// no reserve for growth.
+template <typename ForEachLine>
+void IniText::Parse(ForEachLine forEachLine) {
+  Size32(text_.size());
+  std::size_t sections = 0, lines = 0;
+  forEachLine([&](std::string_view raw) {
+    std::string_view line;
+    const LineKind kind = Classify(raw, line);
+    sections += kind == LineKind::Header;
+    lines += kind == LineKind::Body && sections > 0;
+  });
+  sections_.reserve(sections);
+  lines_.reserve(lines);
+  forEachLine([this](std::string_view raw) { ParseLine(raw); });
+  BuildIndex();
 }
 
 void IniText::ParseLine(std::string_view raw) {
-  const std::string_view line = Strip(raw);
-  if (line.empty() || line.front() == ';') return;
-  if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-    const Section& opened =
-        sections_.emplace_back(Section{Strip(line.substr(1, line.size() - 2)), {}});
-    index_.insert_or_assign(opened.name, sections_.size() - 1);
-  } else if (!sections_.empty()) {
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos) {
-      sections_.back().lines.push_back({line, {}, false});
-    } else {
-      sections_.back().lines.push_back(
-          {Strip(line.substr(0, equals)), Strip(line.substr(equals + 1)), true});
-    }
+  std::string_view line;
+  const LineKind kind = Classify(raw, line);
+  const auto offset = [this](std::string_view part) {
+    return static_cast<std::uint32_t>(part.data() - text_.data());
+  };
+  if (kind == LineKind::Header) {
+    const std::string_view name = Strip(line.substr(1, line.size() - 2));
+    sections_.push_back({offset(name), static_cast<std::uint32_t>(name.size()),
+                         static_cast<std::uint32_t>(lines_.size()), 0});
+  } else if (kind == LineKind::Body && !sections_.empty()) {
+    lines_.push_back({offset(line), static_cast<std::uint32_t>(line.size())});
+    ++sections_.back().lineCount;
   }
 }
 
+void IniText::BuildIndex() {
+  index_.resize(sections_.size());
+  for (std::uint32_t i = 0; i < index_.size(); ++i) index_[i] = i;
+  // Stable, so the last section of each name ends its run of equal names.
+  std::stable_sort(index_.begin(), index_.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return NameLess(NameOf(sections_[a]), NameOf(sections_[b]));
+  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < index_.size(); ++i) {
+    const bool laterOfSameName =
+        i + 1 < index_.size() &&
+        SameIniName(NameOf(sections_[index_[i]]), NameOf(sections_[index_[i + 1]]));
+    if (!laterOfSameName) index_[kept++] = index_[i];
+  }
+  index_.resize(kept);
+}
+
+std::string_view IniText::View(std::uint32_t start, std::uint32_t length) const {
+  return std::string_view(text_).substr(start, length);
+}
+
+std::string_view IniText::NameOf(const Section& section) const {
+  return View(section.nameStart, section.nameLength);
+}
+
+namespace {
+
+// The name and the value of a key line; false for a line without "=".
+bool SplitKeyLine(std::string_view line, std::string_view& name, std::string_view& value) {
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos) return false;
+  name = Strip(line.substr(0, equals));
+  value = Strip(line.substr(equals + 1));
+  return true;
+}
+
+}  // namespace
+
+IniLine ClassifyIniLine(std::string_view raw) {
+  std::string_view line;
+  switch (Classify(raw, line)) {
+    case LineKind::Skipped:
+      return {IniLine::Kind::Skipped, {}};
+    case LineKind::Header:
+      return {IniLine::Kind::Header, Strip(line.substr(1, line.size() - 2))};
+    case LineKind::Body:
+      break;
+  }
+  std::string_view name, value;
+  if (SplitKeyLine(line, name, value)) return {IniLine::Kind::Key, name};
+  return {IniLine::Kind::Other, {}};
+}
+
+std::string_view IniText::TextOf(const Line& line) const {
+  return View(line.start, line.length);
+}
+
+std::size_t IniText::IndexPosition(std::string_view name) const {
+  const auto found = std::lower_bound(index_.begin(), index_.end(), name,
+                                      [this](std::uint32_t section, std::string_view wanted) {
+                                        return NameLess(NameOf(sections_[section]), wanted);
+                                      });
+  return static_cast<std::size_t>(found - index_.begin());
+}
+
 const IniText::Section* IniText::FindSection(std::string_view name) const {
-  const auto found = index_.find(name);
-  return found == index_.end() ? nullptr : &sections_[found->second];
+  const std::size_t position = IndexPosition(name);
+  if (position == index_.size()) return nullptr;
+  const Section& section = sections_[index_[position]];
+  return SameIniName(NameOf(section), name) ? &section : nullptr;
+}
+
+const IniText::Line* IniText::FindLine(const Section& section, std::string_view key) const {
+  for (std::uint32_t i = section.lineCount; i-- > 0;) {
+    const Line& line = lines_[section.firstLine + i];
+    std::string_view name, value;
+    if (SplitKeyLine(TextOf(line), name, value) && SameIniName(name, key)) return &line;
+  }
+  return nullptr;
 }
 
 std::optional<std::string_view> IniText::Find(std::string_view section,
@@ -123,10 +239,10 @@ std::optional<std::string_view> IniText::Find(std::string_view section,
 
 std::optional<std::string_view> IniText::Find(const Section* section, std::string_view key) const {
   if (section == nullptr) return std::nullopt;
-  for (auto line = section->lines.rbegin(); line != section->lines.rend(); ++line) {
-    if (line->isKey && SameIniName(line->name, key)) return line->value;
-  }
-  return std::nullopt;
+  const Line* line = FindLine(*section, key);
+  std::string_view name, value;
+  if (line == nullptr || !SplitKeyLine(TextOf(*line), name, value)) return std::nullopt;
+  return value;
 }
 
 std::string IniText::ReadString(std::string_view section, std::string_view key,
@@ -141,15 +257,24 @@ std::int32_t IniText::ReadInteger(std::string_view section, std::string_view key
   return ParseIniInteger(*value).value_or(fallback);
 }
 
-std::string_view IniText::Keep(std::string text) {
-  return texts_.emplace_back(std::move(text));
+std::uint32_t IniText::Append(std::string_view text) {
+  const std::string copy(text);  // `text` may point into text_, which may move
+  const std::uint32_t start = Size32(text_.size());
+  Size32(text_.size() + copy.size());
+  text_ += copy;
+  return start;
 }
 
 IniText::Section& IniText::SectionForWriting(std::string_view name) {
-  if (const auto found = index_.find(name); found != index_.end()) return sections_[found->second];
-  Section& added = sections_.emplace_back(Section{Keep(std::string(name)), {}});
-  index_.emplace(added.name, sections_.size() - 1);
-  return added;
+  if (Section* found = const_cast<Section*>(FindSection(name))) return *found;
+  const std::string kept(name);
+  const std::size_t position = IndexPosition(kept);
+  const std::uint32_t start = Append(kept);
+  sections_.push_back({start, static_cast<std::uint32_t>(kept.size()),
+                       static_cast<std::uint32_t>(lines_.size()), 0});
+  index_.insert(index_.begin() + static_cast<std::ptrdiff_t>(position),
+                static_cast<std::uint32_t>(sections_.size() - 1));
+  return sections_.back();
 }
 
 void IniText::AppendLineSafe(std::string& out, std::string_view value) {
@@ -161,31 +286,46 @@ void IniText::AppendLineSafe(std::string& out, std::string_view value) {
 }
 
 void IniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string clean;
-  AppendLineSafe(clean, value);
+  std::string text(key);
+  text += '=';
+  AppendLineSafe(text, value);
+  const std::string_view line = Strip(text);
+  const Line written{Append(line), static_cast<std::uint32_t>(line.size())};
   Section& target = SectionForWriting(section);
-  const Line written{Keep(std::string(key)), Keep(std::move(clean)), true};
-  for (auto line = target.lines.rbegin(); line != target.lines.rend(); ++line) {
-    if (line->isKey && SameIniName(line->name, key)) {
-      *line = written;
-      return;
-    }
+  if (const Line* found = FindLine(target, key)) {
+    *const_cast<Line*>(found) = written;
+    return;
   }
-  target.lines.push_back(written);
+  // A section grows at the end of lines_: one whose lines stand elsewhere moves there first.
+  if (target.firstLine + target.lineCount != lines_.size()) {
+    const std::uint32_t first = Size32(lines_.size());
+    for (std::uint32_t i = 0; i < target.lineCount; ++i) {
+      const Line moved = lines_[target.firstLine + i];
+      lines_.push_back(moved);
+    }
+    target.firstLine = first;
+  }
+  lines_.push_back(written);
+  ++target.lineCount;
 }
 
 std::string IniText::Text() const {
   std::string out;
+  out.reserve(text_.size() + 4 * (lines_.size() + sections_.size()));
   for (const Section& section : sections_) {
     out += '[';
-    out.append(section.name);
+    out.append(NameOf(section));
     AppendTextLine(out, "]");
-    for (const Line& line : section.lines) {
-      if (line.isKey) {
-        out.append(line.name);
+    for (std::uint32_t i = 0; i < section.lineCount; ++i) {
+      const std::string_view line = TextOf(lines_[section.firstLine + i]);
+      std::string_view name, value;
+      if (SplitKeyLine(line, name, value)) {
+        out.append(name);
         out += '=';
+        AppendTextLine(out, value);
+      } else {
+        AppendTextLine(out, line);
       }
-      AppendTextLine(out, line.isKey ? line.value : line.name);
     }
     AppendTextLine(out, {});
   }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quorbel {
@@ -30,7 +28,7 @@ class IniText {
   explicit IniText(std::string bytes);
   // Parses lines given as one text and the length of each line, in order. Nothing inside a
   // line ends it, not even CR, LF or NUL.
-  IniText(std::string joinedLines, const std::vector<std::size_t>& lineLengths);
+  IniText(std::string joinedLines, const std::vector<std::uint32_t>& lineLengths);
 
   IniText(const IniText&) = delete;
   IniText& operator=(const IniText&) = delete;
@@ -40,7 +38,8 @@ class IniText {
   struct Section;
   // The section that counts, or null; valid until the next WriteString.
   const Section* FindSection(std::string_view name) const;
-  // The value of the key that counts, or nothing when the section or the key is missing.
+  // The value of the key that counts, or nothing when the section or the key is missing. The
+  // view is valid until the next WriteString.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   std::optional<std::string_view> Find(const Section* section, std::string_view key) const;
   std::string ReadString(std::string_view section, std::string_view key,
@@ -52,7 +51,7 @@ class IniText {
                            std::int32_t fallback) const;
 
   // Control characters in `value` cannot stand on a line; they are written as "?" (see
-  // AppendLineSafe).
+  // AppendLineSafe). Blanks at both ends of `value` are not kept, as no reader would see them.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   // Appends `value` to `out` with every control character (codes 0 to 31) replaced by "?".
   static void AppendLineSafe(std::string& out, std::string_view value);
@@ -60,37 +59,56 @@ class IniText {
   // The whole text, every line ending with CR LF.
   std::string Text() const;
 
-  struct Line {
-    std::string_view name;   // a key's name, or the whole line when it holds no "="
-    std::string_view value;  // a key's value
-    bool isKey = false;
-  };
+  // A section: its name and its lines, a range of lines_. Positions are offsets into text_, so
+  // a file of many short lines costs a few bytes per line beside its text.
   struct Section {
-    std::string_view name;
-    std::vector<Line> lines;
+    std::uint32_t nameStart;
+    std::uint32_t nameLength;
+    std::uint32_t firstLine;
+    std::uint32_t lineCount;
   };
 
  private:
-  struct NameHash {
-    std::size_t operator()(std::string_view name) const;
-  };
-  struct NameEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
+  // A line inside a section, stripped: text_[start, start + length). A line that holds "="
+  // is a key line: its name is the text before the first "=", its value the text after it,
+  // both stripped.
+  struct Line {
+    std::uint32_t start;
+    std::uint32_t length;
   };
 
+  template <typename ForEachLine>
+  void Parse(ForEachLine forEachLine);
   void ParseLine(std::string_view raw);
+  void BuildIndex();
+  std::string_view View(std::uint32_t start, std::uint32_t length) const;
+  std::string_view NameOf(const Section& section) const;
+  std::string_view TextOf(const Line& line) const;
+  const Line* FindLine(const Section& section, std::string_view key) const;
+  // The position in index_ where a section named `name` is or would go.
+  std::size_t IndexPosition(std::string_view name) const;
   Section& SectionForWriting(std::string_view name);
-  std::string_view Keep(std::string text);
+  std::uint32_t Append(std::string_view text);
 
-  // The parsed bytes and every text written since; names and values point into them. A deque
-  // never moves its elements, not even when the IniText is moved.
-  std::deque<std::string> texts_;
+  std::string text_;  // the parsed bytes, then every text written since
+  std::vector<Line> lines_;
   std::vector<Section> sections_;
-  std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> index_;  // last wins
+  // Indices into sections_ of the sections that count (the last of each name), sorted by
+  // name without regard to ASCII letter case.
+  std::vector<std::uint32_t> index_;
 };
 
 // Compares section or key names as IniText does: without regard to ASCII letter case.
 bool SameIniName(std::string_view a, std::string_view b);
+
+// How the reading rules take one line: skipped (empty or a comment), a section header, a key
+// line with its name, or a line inside a section that matches no key.
+struct IniLine {
+  enum class Kind { Skipped, Header, Key, Other };
+  Kind kind;
+  std::string_view name;  // the section's or the key's name
+};
+IniLine ClassifyIniLine(std::string_view raw);
 
 // Reads `text` by the integer rule of IniText::ReadInteger.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);

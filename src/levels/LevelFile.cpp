@@ -1,9 +1,12 @@
 #include "levels/LevelFile.h"
 
+#include <cerrno>
 #include <cstring>
+#include <new>
 #include <random>
 #include <span>
 
+#include "levels/FileAccess.h"
 #include "levels/FileScrambler.h"
 #include "levels/IniText.h"
 #include "levels/LevelMap.h"
@@ -47,6 +50,8 @@ LevelFileContents ReadLevels(const IniText& ini) {
   LevelFileContents contents;
   const auto count = ini.Find(CountSection, CountKey);
   contents.countFound = count.has_value();
+  if (count) contents.countText = std::string(*count);
+  contents.levelSectionsFound = ini.FindSection(LevelSection(1)) != nullptr;
   contents.declaredCount = count ? ParseIniInteger(*count).value_or(0) : 0;
   // Reading stops at the first level without a section, so that a few bytes with a huge count
   // cannot demand millions of levels: every level read stands on a section line of its own.
@@ -82,8 +87,8 @@ constexpr FillerPairs MakeFillerPairs() {
 
 constexpr FillerPairs Pairs = MakeFillerPairs();
 
-// A filler line of 2 to 101 characters.
-void AppendFillerLine(std::string& out) {
+// The characters of a filler line of 2 to 101 characters.
+void DrawFillerLine(std::string& out) {
   auto& random = ProgramRandom();
   const auto length =
       static_cast<std::size_t>(2 + std::uniform_int_distribution<int>(0, 99)(random));
@@ -99,6 +104,30 @@ void AppendFillerLine(std::string& out) {
     std::memcpy(out.data() + start + i + 2, Pairs.codes[draw / PairCount], 2);
   }
   out.resize(start + length);
+}
+
+// Whether `line`, unscrambled as a reader that unscrambles every line does, would read as a
+// section header or as a key of the format, and so change what that reader finds.
+bool ReadsAsFormatLine(std::string_view filler) {
+  std::string line(filler);
+  FileScrambler::UnscrambleLine(line);
+  const IniLine read = ClassifyIniLine(line);
+  if (read.kind == IniLine::Kind::Header) return true;
+  if (read.kind != IniLine::Kind::Key) return false;
+  for (const std::string_view key : {MapKey, PasswordKey, FieldsKey, ChargesKey}) {
+    if (SameIniName(read.name, key)) return true;
+  }
+  return false;
+}
+
+// A filler line of 2 to 101 characters, drawn again while it would read as a line of the
+// format once unscrambled.
+void AppendFillerLine(std::string& out) {
+  const std::size_t start = out.size();
+  do {
+    out.resize(start);
+    DrawFillerLine(out);
+  } while (ReadsAsFormatLine(std::string_view(out).substr(start)));
   out += "\r\n";
 }
 
@@ -152,22 +181,39 @@ LevelFileContents ReadPlainLevelFile(std::string_view bytes) {
   return ReadLevels(IniText(std::string(bytes)));
 }
 
-LevelFileContents ReadScrambledLevelFile(std::string_view bytes) {
+namespace {
+
+// The scrambled form read with the filler lines skipped by position, or with every line
+// unscrambled.
+LevelFileContents ReadScrambled(std::string_view bytes, bool skipFiller) {
   // Unscrambled lines may hold CR, LF or NUL, so they are handed on by length.
   std::string text;
-  std::vector<std::size_t> lengths;
+  std::vector<std::uint32_t> lengths;
   text.reserve(bytes.size() / 2);
   bool isFiller = false;
   ForEachTextLine(bytes, [&](std::string_view line) {
     isFiller = !isFiller;
-    if (isFiller) return;
+    if (isFiller && skipFiller) return;
     const std::size_t start = text.size();
     text += line;
     const std::span<char> unscrambled(text.data() + start, line.size());
     FileScrambler::UnscrambleLine(unscrambled);
-    lengths.push_back(line.size());
+    lengths.push_back(static_cast<std::uint32_t>(line.size()));
   });
   return ReadLevels(IniText(std::move(text), lengths));
+}
+
+}  // namespace
+
+LevelFileContents ReadScrambledLevelFile(std::string_view bytes) {
+  LevelFileContents byPosition = ReadScrambled(bytes, true);
+  if (!byPosition.levels.empty() && !byPosition.MissingLevels()) return byPosition;
+  // A line added or removed (a blank line from a text editor) puts the filler lines at the
+  // other positions. Filler lines never read as lines of the format, so unscrambling every
+  // line reads such a file too.
+  LevelFileContents everyLine = ReadScrambled(bytes, false);
+  return everyLine.levels.size() > byPosition.levels.size() ? std::move(everyLine)
+                                                            : std::move(byPosition);
 }
 
 std::string WritePlainLevelFile(const LevelCollection& levels, std::string_view existing) {
@@ -195,11 +241,27 @@ std::string WriteScrambledLevelFile(const LevelCollection& levels) {
   return out;
 }
 
-std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents) {
-  if (contents.MissingLevels()) {
-    return UnplayableMessage(static_cast<int>(contents.levels.size() + 1),
-                             "Die Datei enthält keine Daten für dieses Level.");
+std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
+                                                 LevelFileContents (*read)(std::string_view),
+                                                 std::string& error) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes, error)) return std::nullopt;
+  try {
+    return read(bytes);
+  } catch (const std::bad_alloc&) {
+    error = FileError(path, "gelesen", FileErrorReason(ENOMEM));
+    return std::nullopt;
   }
+}
+
+std::optional<std::string> FindMissingLevel(const LevelFileContents& contents) {
+  if (!contents.MissingLevels()) return std::nullopt;
+  return UnplayableMessage(static_cast<int>(contents.levels.size() + 1),
+                           "Die Datei enthält keine Daten für dieses Level.");
+}
+
+std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents) {
+  if (auto missing = FindMissingLevel(contents)) return missing;
   return FindUnplayableLevel(contents.levels);
 }
 

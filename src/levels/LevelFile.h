@@ -21,8 +21,10 @@ namespace quorbel {
 
 // What a reader found.
 struct LevelFileContents {
-  bool countFound = false;         // section "Anzahlen" holds a key "Level"
-  std::int32_t declaredCount = 0;  // that key's integer, 0 when missing or not a number
+  bool countFound = false;          // section "Anzahlen" holds a key "Level"
+  std::int32_t declaredCount = 0;   // that key's integer, 0 when missing or not a number
+  std::string countText;            // that key's value as written
+  bool levelSectionsFound = false;  // the file has a section "Level1"
   // Levels 1 to N, read up to the first level whose section is missing: a count of
   // 2147483647 over a small file gives only the levels it holds sections for.
   LevelCollection levels;
@@ -33,6 +35,9 @@ struct LevelFileContents {
   }
 };
 
+// The message for a file that names more levels than it holds, naming the first missing one.
+std::optional<std::string> FindMissingLevel(const LevelFileContents& contents);
+
 // Why the levels read cannot all be played: a level without a section, or one whose map
 // cannot be laid, named by its number; nothing when every level can be laid.
 std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents);
@@ -41,8 +46,9 @@ std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents
 LevelFileContents ReadPlainLevelFile(std::string_view bytes);
 
 // The scrambled form, as the game's "Level laden" reads it. The odd-numbered lines are filler
-// and are skipped, so a filler line can never open a section by chance; every other line is
-// unscrambled in chained and then positional mode.
+// and are skipped; every other line is unscrambled in chained and then positional mode. When
+// that finds no level, or misses some, the file is read again with every line unscrambled
+// (a text editor may have added a line), and the reading that finds more levels counts.
 LevelFileContents ReadScrambledLevelFile(std::string_view bytes);
 
 // The plain save. With the bytes of an existing file, its sections and keys are kept and the
@@ -53,8 +59,17 @@ std::string WritePlainLevelFile(const LevelCollection& levels, std::string_view 
 
 // The scrambled save: the plain save of a new file, every line scrambled in positional and
 // then chained mode and preceded by a filler line of 2 to 101 characters from the codes 40
-// to 124, drawn from ProgramRandom().
+// to 124, drawn from ProgramRandom(). A filler line that would read as a section header or a
+// key of the format once unscrambled is drawn again, so a reader that unscrambles every line
+// reads the file right too.
 std::string WriteScrambledLevelFile(const LevelCollection& levels);
+
+// Reads the file at `path` with `read` (ReadPlainLevelFile or ReadScrambledLevelFile). Nothing,
+// with `error` set to a German sentence naming the file and the cause, when the file cannot be
+// read or the memory runs out while it is read: the caller keeps its state.
+std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
+                                                 LevelFileContents (*read)(std::string_view),
+                                                 std::string& error);
 
 // The password a level gets when its section has no key "Passwort": a fixed word followed by
 // the level number (1-based), "Komet1", "Komet2", ...

@@ -1,6 +1,6 @@
 #include "levels/LevelMap.h"
 
-#include "levels/Latin1.h"
+#include "levels/CodePage.h"
 
 namespace quorbel {
 
@@ -25,8 +25,8 @@ std::string DescribeMapProblem(const MapProblem& problem) {
   const auto row = problem.position / PlayfieldColumns + 1;
   const auto column = problem.position % PlayfieldColumns + 1;
   const auto code = static_cast<unsigned char>(problem.character);
-  const std::string shown = code >= 32 && code != 127
-                                ? "\"" + Latin1ToUtf8(std::string(1, problem.character)) + "\""
+  const std::string shown = IsPrintableInCodePage(code)
+                                ? "\"" + CodePageToUtf8(std::string(1, problem.character)) + "\""
                                 : "mit dem Code " + std::to_string(code);
   return "Die Karte enthält in Zeile " + std::to_string(row) + ", Spalte " +
          std::to_string(column) + " das Zeichen " + shown +

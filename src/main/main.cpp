@@ -38,6 +38,7 @@ void AnswerCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  UseGermanDates();
   AnswerCommandLine(argc, argv);
 
   QApplication app(argc, argv);

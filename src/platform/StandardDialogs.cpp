@@ -24,6 +24,10 @@ bool QtSpeaksGerman() {
 
 }  // namespace
 
+void UseGermanDates() {
+  if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_TIME", "de_DE.UTF-8");
+}
+
 bool LoadGermanQtTexts(QCoreApplication& app) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   auto translator = std::make_unique<QTranslator>();

@@ -9,6 +9,11 @@ namespace quorbel {
 // The dialogs that Qt draws itself, made to fit the program: German whatever the system's
 // language, and message boxes that show their whole caption.
 
+// Makes Qt write dates in German (the file dialogs' "Änderungsdatum"), which it takes from the
+// system's locale, LC_TIME. To be called before the application object is made; a system
+// locale set with LC_ALL stays as it is.
+void UseGermanDates();
+
 // Installs Qt's own German texts (file dialogs, context menus of text fields, the buttons of
 // message boxes, the command line's help) into `app`, and German as the default locale.
 // Returns false when the translation is not installed; the file dialogs then label

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
@@ -16,9 +17,10 @@ bool HasFrame(const QWidget& window) {
 
 void CentreIn(QWidget& window, const QRect& area) {
   window.ensurePolished();
+  // A window not shown yet has Qt's default size until its layout has fixed the real one.
+  if (QLayout* layout = window.layout()) layout->activate();
   // move() places the frame's corner, so the frame's size is what is centred.
-  const QSize frame = window.frameGeometry().size() - window.size();
-  const QSize size = window.size().expandedTo(window.sizeHint()) + frame;
+  const QSize size = window.frameGeometry().size();
   window.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
@@ -27,8 +29,12 @@ void CentreIn(QWidget& window, const QRect& area) {
 // frame is there, then goes.
 class CentreWhenFramed : public QObject {
  public:
+  // Found by name: without a meta-object of its own, a search by type would find any child.
+  static constexpr char Name[] = "CentreWhenFramed";
+
   CentreWhenFramed(QWidget& window, std::function<QRect()> area)
       : QObject(&window), window_(window), area_(std::move(area)) {
+    setObjectName(Name);
     window.installEventFilter(this);
   }
 
@@ -52,7 +58,7 @@ class CentreWhenFramed : public QObject {
 void Centre(QWidget& window, std::function<QRect()> area) {
   CentreIn(window, area());
   if (!HasFrame(window) &&
-      window.findChild<CentreWhenFramed*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+      window.findChild<QObject*>(CentreWhenFramed::Name, Qt::FindDirectChildrenOnly) == nullptr) {
     new CentreWhenFramed(window, std::move(area));
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
@@ -43,6 +44,26 @@ std::vector<std::string_view> Lines(const std::string& text) {
   return SplitTextLines(text);
 }
 
+// A collection file whose count names three levels, with the sections of levels 1 and 3 only.
+std::string GapFile() {
+  std::string bytes = WritePlainLevelFile(MadeUpLevels(3));
+  const auto second = bytes.find("[Level2]");
+  bytes.erase(second, bytes.find("[Level3]") - second);
+  return bytes;
+}
+
+// The same, scrambled: the scrambled save of the three levels without the lines of level 2.
+std::string ScrambledGapFile() {
+  const std::string full = WriteScrambledLevelFile(MadeUpLevels(3));
+  const auto lines = SplitTextLines(full);
+  std::string bytes;
+  // Lines 2(3 + 6) to 2(3 + 12) - 1 stand for the section of level 2 and its filler.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i < 2 * 9 || i >= 2 * 15) AppendTextLine(bytes, lines[i]);
+  }
+  return bytes;
+}
+
 TEST_F(LevelsToolTest, CheckReportsEveryLevelOfAGoodFileInEitherForm) {
   const LevelCollection levels = {ExampleLevel(), TestLevels::MadeUpLevel(2)};
   for (const bool scrambled : {false, true}) {
@@ -67,7 +88,7 @@ TEST_F(LevelsToolTest, CheckReportsEveryLevelOfAGoodFileInEitherForm) {
 TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
   LevelCollection levels(5, ExampleLevel());
   levels[0].Map.resize(100);
-  levels[1].Map[45] = 'x';
+  levels[1].Map[45] = ' ';
   levels[2].Map[25] = '0';
   levels[3].Map[197] = '1';
   levels[4].Password = "gr\xfcn";
@@ -78,7 +99,7 @@ TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
   ASSERT_EQ(lines.size(), 7u) << run.out;
   EXPECT_TRUE(lines[0].starts_with("Level 1: Die Karte hat 100 statt 240 Zeichen. |")) << lines[0];
   EXPECT_TRUE(
-      lines[1].starts_with("Level 2: Die Karte enthält in Zeile 3, Spalte 6 das Zeichen \"x\""))
+      lines[1].starts_with("Level 2: Die Karte enthält in Zeile 3, Spalte 6 das Zeichen \" \""))
       << lines[1];
   EXPECT_TRUE(lines[2].starts_with(
       "Level 3: Die Karte hat 2 Spielerfelder statt genau einem. | Spieler 2,"))
@@ -108,6 +129,24 @@ TEST_F(LevelsToolTest, UnreadableFilesGiveOneLineOnStandardErrorAndExitCodeTwo) 
       {"a count without level sections",
        {"check", File("count.lvl", "[Anzahlen]\r\nLevel=2147483647\r\n").string()},
        "enthält keine Leveldaten"},
+      {"level sections without a count",
+       {"check", File("nocount.lvl", ExampleFile.substr(ExampleFile.find("[Level1]"))).string()},
+       "“ hat Levelabschnitte, aber keine Levelanzahl: im Abschnitt „Anzahlen“ fehlt der "
+       "Schlüssel „Level“."},
+      {"level sections with a count that is no number",
+       {"check", File("badcount.lvl",
+                      "[Anzahlen]\r\nLevel=dr\x07"
+                      "ei\r\n" +
+                          ExampleFile.substr(ExampleFile.find("[Level1]")))
+                     .string()},
+       "“ hat Levelabschnitte, aber keine brauchbare Levelanzahl: „Level=dr\\x07ei“ im Abschnitt "
+       "„Anzahlen“ ist keine Zahl ab 1."},
+      {"scramble a file that misses a level",
+       {"scramble", File("gap.lvl", GapFile()).string(), (folder / "o").string()},
+       "“: Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level."},
+      {"unscramble a file that misses a level",
+       {"unscramble", File("sgap.lvl", ScrambledGapFile()).string(), (folder / "o").string()},
+       "“: Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level."},
       {"scramble a scrambled file",
        {"scramble", File("s.lvl", WriteScrambledLevelFile({ExampleLevel()})).string(),
         (folder / "o").string()},
@@ -132,6 +171,46 @@ TEST_F(LevelsToolTest, UnreadableFilesGiveOneLineOnStandardErrorAndExitCodeTwo) 
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(folder / "o"));
   }
+}
+
+// Root passes every permission check, so the tool runs as an ordinary user here.
+TEST_F(LevelsToolTest, ScrambleRefusesAWriteProtectedTarget) {
+  const fs::path home = folder / "home";
+  fs::create_directories(home);
+  const fs::path in = home / "in.lvl";
+  const fs::path out = home / "out.lvl";
+  std::ofstream(in, std::ios::binary) << ExampleFile;
+  std::ofstream(out, std::ios::binary) << "protected";
+  fs::permissions(out, fs::perms(0444));
+  const ToolRun run = RunToolAsOrdinaryUser(home.string(), {"scramble", in.string(), out.string()});
+  if (run.exitCode == OrdinaryUserUnavailable) GTEST_SKIP() << run.err;
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "quorbel-levels: Die Datei „" + out.string() +
+                         "“ kann nicht geschrieben werden (Zugriff verweigert).\n");
+  EXPECT_EQ(Slurp(out), "protected");
+  EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);
+}
+
+// The tool runs with its address space limited (prlimit) on a file that needs more.
+TEST_F(LevelsToolTest, RunningOutOfMemoryIsReportedInGerman) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+  const fs::path path = File("gross.lvl", TestLevels::ManyShortSections());
+  const ToolRun run =
+      RunProgram({"prlimit", "--as=300000000", QUORBEL_LEVELS_TOOL, "check", path.string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "quorbel-levels: Nicht genug Arbeitsspeicher.\n");
+}
+
+TEST_F(LevelsToolTest, CheckShowsControlBytesEscaped) {
+  std::string bytes = ExampleFile;  // a control byte inside a value is read as it stands
+  bytes.replace(bytes.find("KometZ"), 6, "a\x1b[2Jb\x80");
+  const ToolRun run = RunTool({"check", File("c.lvl", bytes).string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Passwort „a\\x1B[2Jb€“"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
 }
 
 TEST_F(LevelsToolTest, ScrambleAndUnscrambleAreTheEditorsSaveAndTheGamesReading) {
@@ -162,6 +241,18 @@ TEST_F(LevelsToolTest, PlayReadsALevelFileOfEitherForm) {
     EXPECT_NE(run.out.find("\"Level 2, Passwort: " + levels[1].Password + "\""), std::string::npos)
         << run.out;
   }
+}
+
+// A field raised at (2, 1) and a charge laid at (3, 2): every coordinate in its own key.
+TEST_F(LevelsToolTest, PlayReportsWhereTheChargeAndTheFieldAre) {
+  const fs::path path = File("set.lvl", ExampleFile);
+  const ToolRun run = RunTool({"play", path.string(), "1", "R E D R S"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto state = nlohmann::json::parse(run.out);
+  EXPECT_EQ(state["FieldCol"], 2);
+  EXPECT_EQ(state["FieldRow"], 1);
+  EXPECT_EQ(state["ChargeCol"], 3);
+  EXPECT_EQ(state["ChargeRow"], 2);
 }
 
 TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {

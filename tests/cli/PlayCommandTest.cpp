@@ -42,26 +42,61 @@ INSTANTIATE_TEST_SUITE_P(
                 "no-such-set.lvl"},
         BadCall{"LevelNotANumber",
                 {"play", "builtin", "zwei", "R"},
-                "LEVEL 'zwei' is not a whole number"},
+                "LEVEL „zwei“ ist keine ganze Zahl."},
         BadCall{"LevelWithTrailingText",
                 {"play", "builtin", "2x", "R"},
-                "LEVEL '2x' is not a whole number"},
-        BadCall{"LevelZero", {"play", "builtin", "0", "R"}, "LEVEL 0 is outside 1 to 9"},
-        BadCall{"LevelTen", {"play", "builtin", "10", "R"}, "LEVEL 10 is outside 1 to 9"},
+                "LEVEL „2x“ ist keine ganze Zahl."},
+        BadCall{
+            "LevelZero", {"play", "builtin", "0", "R"}, "LEVEL 0 liegt nicht zwischen 1 und 9."},
+        BadCall{
+            "LevelTen", {"play", "builtin", "10", "R"}, "LEVEL 10 liegt nicht zwischen 1 und 9."},
         BadCall{"UnknownToken",
                 {"play", "builtin", "1", "R *\n  R Q"},
-                "unknown token 'Q' at line 2, column 5"},
+                "TAPE: unbekanntes Zeichen 'Q' in Zeile 2, Spalte 5"},
         BadCall{"UnterminatedPassword",
                 {"play", "builtin", "1", "R P\"Mondschub"},
-                "unterminated password at line 1, column 3"},
+                "TAPE: Passwort ohne schließendes Anführungszeichen in Zeile 1, Spalte 3"},
         BadCall{"CountWithoutToken",
                 {"play", "builtin", "1", "R 12 # twelve of what?"},
-                "count without a token at line 1, column 3"},
+                "TAPE: Anzahl ohne Zeichen danach in Zeile 1, Spalte 3"},
         BadCall{"TapeFileMissing",
                 {"play", "builtin", "1", "@" + TapePath("no-such.tape")},
-                "TAPE file '" + TapePath("no-such.tape") + "' cannot be read"},
-        BadCall{"TapeMissing", {"play", "builtin", "1"}, "TAPE"}),
+                "Die Datei „" + TapePath("no-such.tape") +
+                    "“ kann nicht geöffnet werden (Datei oder Ordner nicht gefunden)."},
+        BadCall{"TapeFileIsAFolder",
+                {"play", "builtin", "1", "@" + TapePath("")},
+                "“ kann nicht geöffnet werden (das ist ein Ordner)."},
+        BadCall{"TapeMissing", {"play", "builtin", "1"}, "Es fehlt das Argument TAPE."},
+        BadCall{"NoCommand",
+                {},
+                "Es fehlt der Befehl (play, check, scramble, unscramble, render, solve)."},
+        BadCall{"ExtraArgument", {"play", "builtin", "1", "R", "L"}, "Unerwartete Argumente: L."}),
     [](const auto& info) { return info.param.name; });
+
+// The help of the tool and of each command is German, CLI11's own labels too.
+TEST(LevelsToolHelp, IsGerman) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"},
+                                             {"play", "--help"},
+                                             {"check", "--help"},
+                                             {"scramble", "--help"},
+                                             {"unscramble", "--help"},
+                                             {"render", "--help"},
+                                             {"solve", "--help"}}) {
+    SCOPED_TRACE(args[0]);
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Aufruf: "), std::string::npos) << run.out;
+    EXPECT_NE(
+        run.out.find("Optionen:\n  -h,--help                   Diese Hilfe zeigen und beenden"),
+        std::string::npos)
+        << run.out;
+    for (const char* english : {"Usage", "Options", "Subcommand", "SUBCOMMAND", "Positionals",
+                                "REQUIRED", "TEXT", "Print this", " the "}) {
+      EXPECT_EQ(run.out.find(english), std::string::npos) << english << " in\n" << run.out;
+    }
+  }
+}
 
 TEST(PlayCommand, PrintsTheFinalStateAsOneJsonLine) {
   const ToolRun run = RunTool({"play", "builtin", "1", "L * U *"});

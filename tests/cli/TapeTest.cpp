@@ -8,6 +8,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameScrambler.h"
 #include "engine/HeadlessHost.h"
+#include "support/TestLevels.h"
 
 using namespace quorbel;
 
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Kind::Key, Key::Right, "", 3, 1, 1},
                   {Kind::Interval, 0, "", 10, 1, 4},
                   {Kind::UntilTimerOff, 0, "", 7, 1, 8}}},
+        GoodTape{"LargestCount", "10000000L", {{Kind::Key, Key::Left, "", 10'000'000, 1, 1}}},
         GoodTape{"CountAcrossBlanksAndAComment",
                  "12 # twelve steps down\n D",
                  {{Kind::Key, Key::Down, "", 12, 1, 1}}},
@@ -121,13 +123,17 @@ TEST_P(TapeRejects, NamingThePlace) {
 INSTANTIATE_TEST_SUITE_P(
     Tapes, TapeRejects,
     ::testing::Values(
-        BadTape{"UnknownLetter", "R\n  q", "unknown token 'q' at line 2, column 3"},
-        BadTape{"ControlCharacter", "R\x01", "unknown token code 1 at line 1, column 2"},
-        BadTape{"CountAtTheEnd", "R 5 # five", "count without a token at line 1, column 3"},
-        BadTape{"CountAboveTheLimit", "10000001R", "count above 10000000 at line 1, column 1"},
+        BadTape{"UnknownLetter", "R\n  q", "TAPE: unbekanntes Zeichen 'q' in Zeile 2, Spalte 3"},
+        BadTape{"ControlCharacter", "R\x01",
+                "TAPE: unbekanntes Zeichen mit dem Code 1 in Zeile 1, Spalte 2"},
+        BadTape{"CountAtTheEnd", "R 5 # five",
+                "TAPE: Anzahl ohne Zeichen danach in Zeile 1, Spalte 3"},
+        BadTape{"CountAboveTheLimit", "10000001R",
+                "TAPE: Anzahl über 10000000 in Zeile 1, Spalte 1"},
         BadTape{"PasswordWithoutQuotes", "P Mondschub",
-                "P needs a password in double quotes at line 1, column 1"},
-        BadTape{"PasswordNotClosed", "L\n P\"Mond", "unterminated password at line 2, column 2"}),
+                "TAPE: P braucht ein Passwort in doppelten Anführungszeichen in Zeile 1, Spalte 1"},
+        BadTape{"PasswordNotClosed", "L\n P\"Mond",
+                "TAPE: Passwort ohne schließendes Anführungszeichen in Zeile 2, Spalte 2"}),
     [](const auto& info) { return info.param.name; });
 
 class TapePlay : public ::testing::Test {
@@ -162,6 +168,33 @@ TEST_F(TapePlay, AnIntervalTicksOnlyWhileTheTimerRuns) {
   EXPECT_FALSE(engine.Timer1());
   Play("3.");
   EXPECT_FALSE(engine.Timer1());
+}
+
+// A moon over a free cell stays until a key switches the timer on: a level starts with the
+// timer off.
+TEST_F(TapePlay, AnIntervalBeforeAnyKeyLeavesAMoonOverAFreeCell) {
+  LevelEntry level = TestLevels::ExampleLevel();
+  level.Map[4 * 20 + 6] = '5';  // below the moon at (6, 3)
+  engine.SetLevelSet({level});
+  engine.LevelNo = 0;
+  engine.NextLevel();
+  Play("3.");
+  EXPECT_EQ(engine.Playfield(6, 3), CellMoon);
+  EXPECT_EQ(engine.Playfield(6, 4), CellEmpty);
+  Play("K .");
+  EXPECT_EQ(engine.Playfield(6, 4), CellMoon);
+}
+
+TEST_F(TapePlay, APasswordWithUmlautsReachesItsLevel) {
+  LevelCollection levels = TestLevels::MadeUpLevels(2);
+  levels[1].Password =
+      "Gr\xF6\xDF"
+      "e\x80";  // "Größe€" in the code page of level files
+  engine.SetLevelSet(levels);
+  engine.LevelNo = 0;
+  engine.NextLevel();
+  Play("P\"Größe€\"");
+  EXPECT_EQ(engine.LevelNo, 2);
 }
 
 TEST_F(TapePlay, WaitingRunsTicksUntilTheMoonsHaveSettled) {

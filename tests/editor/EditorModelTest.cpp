@@ -13,6 +13,7 @@
 #include "support/LegendMap.h"
 #include "support/RecordingEditorHost.h"
 #include "support/ScratchFolder.h"
+#include "support/TestLevels.h"
 
 using namespace quorbel;
 
@@ -615,6 +616,22 @@ TEST_F(EditorFilesTest, AFailedLoadKeepsEverythingAsItWas) {
   EXPECT_TRUE(host.draws.empty());
   EXPECT_EQ(host.passwort, "ungespeichert");
   EXPECT_EQ(StoredMap(model.CurrentLevel), shownMap);
+}
+
+// Runs under an address space limit in editor_out_of_memory.
+TEST_F(EditorFilesTest, RunningOutOfMemoryWhileLoadingKeepsEverything) {
+  if (!TestLevels::AddressSpaceLimited()) GTEST_SKIP() << "runs in editor_out_of_memory";
+  MakeThreeLevels();
+  const LevelCollection before = model.EditorLevels;
+  const std::string path = folder.File("gross.lvl");
+  Write(path, TestLevels::ManyShortSections());
+  const EditorLoadResult refused = model.LoadPlainFile(path);
+  EXPECT_FALSE(refused.Loaded);
+  ASSERT_TRUE(refused.Message);
+  EXPECT_EQ(refused.Message->Text,
+            "Die Datei „" + path + "“ kann nicht gelesen werden (nicht genug Arbeitsspeicher).");
+  EXPECT_EQ(model.EditorLevels, before);
+  EXPECT_EQ(model.CurrentLevel, 1);
 }
 
 TEST_F(EditorFilesTest, AFailedSaveKeepsModifiedAndTheOldFile) {

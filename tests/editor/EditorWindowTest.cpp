@@ -256,13 +256,13 @@ TEST_F(EditorWindowTest, AppendSwitchAndNewCollectionKeepWhatWasShown) {
   EXPECT_TRUE(Model().Modified);
 
   {
-    MessageBoxAnswers answers({Button::No});
+    ModalAnswerer answers({Button::No});
     Action("Levelsammlung1")->trigger();
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].caption, "Frage");
-    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No);
-    EXPECT_EQ(answers.seen[0].icon, QMessageBox::NoIcon);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].caption, "Frage");
+    EXPECT_EQ(answers.boxes[0].text, SaveQuestion);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
+    EXPECT_EQ(answers.boxes[0].icon, QMessageBox::NoIcon);
   }
   EXPECT_EQ(SelectorEntries(), QStringList{"Level1"});
   EXPECT_EQ(Model().LevelCount(), 1);
@@ -273,18 +273,18 @@ TEST_F(EditorWindowTest, AppendSwitchAndNewCollectionKeepWhatWasShown) {
   EXPECT_TRUE(Model().Modified);  // so the next close asks again
 
   {
-    MessageBoxAnswers answers({Button::Yes});
+    ModalAnswerer answers({Button::Yes});
     saveAnswers = {File("neu.lvl")};
     Action("Levelsammlung1")->trigger();
-    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.boxes.size(), 1u);
   }
   EXPECT_FALSE(Model().Modified);
   EXPECT_EQ(ReadBack(File("neu.lvl")).size(), 1u);
 
   Type(Child("PWEDIT"), "nur getippt");
-  MessageBoxAnswers answers({Button::No});
+  ModalAnswerer answers({Button::No});
   Action("Levelsammlung1")->trigger();  // a typed password is a change too
-  EXPECT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "KometZ");
 }
 
@@ -306,11 +306,11 @@ TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
     form.show();
     Click(6, 6);
     if (!test.saveAnswer.isEmpty() || test.answer == Button::Yes) saveAnswers = {test.saveAnswer};
-    MessageBoxAnswers answers({test.answer});
+    ModalAnswerer answers({test.answer});
     form.close();
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No | Button::Cancel);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, SaveQuestion);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No | Button::Cancel);
     EXPECT_EQ(form.isHidden(), test.hidden) << test.answer;
     EXPECT_EQ(Model().Modified, test.modifiedAfter) << test.answer;
   }
@@ -318,9 +318,10 @@ TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
   EXPECT_EQ(saveOffered.back(), "");  // the cancelled dialog chose nothing to offer
 
   form.show();
-  MessageBoxAnswers none;
+  ModalAnswerer none;
   EXPECT_TRUE(form.FormCloseQuery());  // nothing painted since the save
   form.close();
+  EXPECT_TRUE(none.boxes.empty());
   EXPECT_TRUE(form.isHidden());
   EXPECT_EQ(Shown(6, 6), PictureColour(CellStardust));  // hiding keeps the level
 }
@@ -356,24 +357,28 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
 
   openAnswers = {plain, plain};
   {
-    MessageBoxAnswers answers({Button::No});  // the painting after the plain save goes
+    ModalAnswerer answers({Button::No});  // the painting after the plain save goes
     Action("Laden1")->trigger();
-    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.boxes.size(), 1u);
   }
   EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
   EXPECT_EQ(Selector()->currentIndex(), 0);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Erster");
   EXPECT_EQ(Shown(3, 3), PictureColour(CellStardust));
   EXPECT_FALSE(Model().Modified);  // the collection is the file's
-  Action("Laden1")->trigger();
+  {
+    ModalAnswerer answers;  // a box nobody expects is answered and counted, not left hanging
+    Action("Laden1")->trigger();
+    EXPECT_TRUE(answers.boxes.empty());
+  }
   EXPECT_EQ(openOffered, (std::vector<QString>{"", plain}));
 
-  MessageBoxAnswers answers({Button::Ok});
+  ModalAnswerer answers({Button::Ok});
   openAnswers = {scrambled};
   Action("Laden1")->trigger();
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_EQ(answers.seen[0].caption, "Fehler");
-  EXPECT_EQ(answers.seen[0].text, LoadFailure);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "Fehler");
+  EXPECT_EQ(answers.boxes[0].text, LoadFailure);
 }
 
 TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
@@ -393,18 +398,18 @@ TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
       {"fehlt.lvl", LoadFailure},
   };
   for (const auto& [name, text] : files) {
-    MessageBoxAnswers answers({Button::No, Button::Ok});
+    ModalAnswerer answers({Button::No, Button::Ok});
     openAnswers = {File(name)};
     Action("Laden1")->trigger();
-    ASSERT_EQ(answers.seen.size(), 2u) << name;
-    EXPECT_EQ(answers.seen[1].text, text) << name;
+    ASSERT_EQ(answers.boxes.size(), 2u) << name;
+    EXPECT_EQ(answers.boxes[1].text, text) << name;
   }
   EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
   EXPECT_EQ(Selector()->currentIndex(), 1);
   EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), "Bleibt");
   EXPECT_EQ(Shown(2, 2), PictureColour(CellStardust));
   EXPECT_TRUE(Model().Modified);
-  MessageBoxAnswers answers({Button::No});
+  ModalAnswerer answers({Button::No});
   openAnswers = {""};
   Action("Laden1")->trigger();  // cancelled: nothing at all
   EXPECT_EQ(Model().LevelCount(), 2);
@@ -412,11 +417,11 @@ TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
 }
 
 TEST_F(EditorWindowTest, VerschluesseltLadenOnlySaysItIsSwitchedOff) {
-  MessageBoxAnswers answers({Button::Ok});
+  ModalAnswerer answers({Button::Ok});
   Action("Verschlsseltladen1")->trigger();
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_EQ(answers.seen[0].caption, "Fehler");
-  EXPECT_EQ(answers.seen[0].text, "Tut mir leid, diese Funktion ist natürlich abgeschaltet!");
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "Fehler");
+  EXPECT_EQ(answers.boxes[0].text, "Tut mir leid, diese Funktion ist natürlich abgeschaltet!");
   EXPECT_TRUE(openOffered.empty());
 }
 
@@ -427,22 +432,22 @@ TEST_F(EditorWindowTest, SwitchingToABadMapOffersANewMapAndStaysOnNein) {
   Action("Laden1")->trigger();
   Click(8, 8);
   {
-    MessageBoxAnswers answers({Button::No});
+    ModalAnswerer answers({Button::No});
     Selector()->setFocus();
     QTest::keyClick(Selector(), Qt::Key_Down);
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].caption, "Frage");
-    EXPECT_EQ(answers.seen[0].text,
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].caption, "Frage");
+    EXPECT_EQ(answers.boxes[0].text,
               "Level 2 kann nicht angezeigt werden. Die Karte hat 5 statt 240 Zeichen.\n\nSoll "
               "die Karte durch die eines neuen Levels ersetzt werden?");
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
   }
   EXPECT_EQ(Selector()->currentIndex(), 0);
   EXPECT_EQ(Model().CurrentLevel, 0);
   EXPECT_EQ(Shown(8, 8), PictureColour(CellStardust));
   EXPECT_EQ(Model().EditorLevels[1].Map, "12345");
 
-  MessageBoxAnswers answers({Button::Yes});
+  ModalAnswerer answers({Button::Yes});
   QTest::keyClick(Selector(), Qt::Key_Down);
   EXPECT_EQ(Selector()->currentIndex(), 1);
   EXPECT_EQ(Model().CurrentLevel, 1);
@@ -523,9 +528,9 @@ TEST_F(EditorWindowTest, ChangingACountOrThePasswordIsAChangeThatClosingAsksAbou
   for (const auto& edit : edits) {
     edit();
     EXPECT_TRUE(Model().Modified);
-    MessageBoxAnswers answers({Button::No});
+    ModalAnswerer answers({Button::No});
     form.close();
-    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.boxes.size(), 1u);
     EXPECT_FALSE(Model().Modified);
     form.show();
   }
@@ -549,11 +554,11 @@ TEST_F(EditorWindowTest, LadenWithUnsavedChangesAsksFirst) {
     Click(6, 6);
     if (test.answer == Button::Yes) saveAnswers = {test.saveAnswer};
     if (test.loaded) openAnswers = {File("andere.lvl")};
-    MessageBoxAnswers answers({test.answer});
+    ModalAnswerer answers({test.answer});
     Action("Laden1")->trigger();
-    ASSERT_EQ(answers.seen.size(), 1u) << test.answer;
-    EXPECT_EQ(answers.seen[0].text, SaveQuestion);
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No | Button::Cancel);
+    ASSERT_EQ(answers.boxes.size(), 1u) << test.answer;
+    EXPECT_EQ(answers.boxes[0].text, SaveQuestion);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No | Button::Cancel);
     EXPECT_EQ(Child<QLineEdit>("PWEDIT")->text(), test.loaded ? "Andere" : "Ungesichert");
     EXPECT_EQ(Model().Modified, !test.loaded) << test.answer;
     EXPECT_TRUE(saveAnswers.empty() && openAnswers.empty()) << test.answer;

@@ -24,25 +24,6 @@ namespace {
 
 using Button = QMessageBox::StandardButton;
 
-// Fills in the password dialog once it is shown and confirms it.
-class PasswordAnswer {
- public:
-  explicit PasswordAnswer(QString password) : password_(std::move(password)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* dialog = dynamic_cast<TForm2*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      timer_.stop();
-      dialog->passwortEDIT->setText(password_);
-      QTest::mouseClick(dialog->OKBTN, Qt::LeftButton);
-    });
-    timer_.start(5);
-  }
-
- private:
-  QString password_;
-  QTimer timer_;
-};
-
 // The four windows wired as at program start, in a folder that holds the six sound files.
 class EditorWithGameTest : public EditorWindowFixture {
  protected:
@@ -87,9 +68,9 @@ class EditorWithGameTest : public EditorWindowFixture {
     Action("Level1")->trigger();
     TypePassword("Drei");
   }
-  static QStringList Texts(const MessageBoxAnswers& answers) {
+  static QStringList Texts(const ModalAnswerer& answers) {
     QStringList texts;
-    for (const auto& seen : answers.seen) texts << seen.text;
+    for (const auto& box : answers.boxes) texts << box.text;
     return texts;
   }
 
@@ -107,7 +88,7 @@ TEST_F(EditorWithGameTest, OnlyThisLevelPlaysTheShownLevelAndEndsAfterIt) {
   Action("NurdiesesLevel1")->trigger();
   EXPECT_EQ(Panel3(), "Level 3, Passwort: Drei");
   EXPECT_EQ(game.Engine().LevelCount, 2);
-  MessageBoxAnswers answers({Button::Ok, Button::Ok});
+  ModalAnswerer answers({Button::Ok, Button::Ok});
   Key(Qt::Key_Left);
   EXPECT_EQ(Texts(answers), (QStringList{"Level geschafft!", "Tja nu, das wars dann schon."}));
   EXPECT_FALSE(form.isHidden());
@@ -119,7 +100,7 @@ TEST_F(EditorWithGameTest, AllLevelsStartsAtLevel1AndHoldsTheLatestPainting) {
   Click(6, 6);
   Action("AlleLEvel1")->trigger();
   EXPECT_EQ(Panel3(), "Level 1, Passwort: Eins");
-  MessageBoxAnswers answers({Button::Ok, Button::Ok});
+  ModalAnswerer answers({Button::Ok, Button::Ok});
   Key(Qt::Key_Left);
   Key(Qt::Key_Left);
   EXPECT_EQ(Panel3(), "Level 3, Passwort: Drei");
@@ -132,11 +113,16 @@ TEST_F(EditorWithGameTest, GeheZuLevelSearchesTheWholeTestSet) {
   MakeThreeLevels();
   Action("NurdiesesLevel1")->trigger();
   {
-    PasswordAnswer password("Eins");
+    // Fills in the password dialog once it is shown and confirms it.
+    const ModalAnswerer password([](QWidget& modal) {
+      auto& dialog = dynamic_cast<TForm2&>(modal);
+      dialog.passwortEDIT->setText("Eins");
+      QTest::mouseClick(dialog.OKBTN, Qt::LeftButton);
+    });
     game.Nein1->trigger();
   }
   EXPECT_EQ(Panel3(), "Level 1, Passwort: Eins");
-  MessageBoxAnswers answers({Button::Ok, Button::Ok, Button::Ok});
+  ModalAnswerer answers({Button::Ok, Button::Ok, Button::Ok});
   Key(Qt::Key_Left);
   EXPECT_EQ(Panel3(), "Level 2, Passwort: Zwei");
   Key(Qt::Key_Left);
@@ -155,10 +141,10 @@ TEST_F(EditorWithGameTest, ATestRunWithABadMapIsRefusedAndTheGameGoesOn) {
   openAnswers = {path};
   Action("Laden1")->trigger();
   const QString before = Panel3();
-  MessageBoxAnswers answers({Button::Ok});
+  ModalAnswerer answers({Button::Ok});
   Action("AlleLEvel1")->trigger();
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_TRUE(answers.seen[0].text.contains("Level 2")) << answers.seen[0].text.toStdString();
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_TRUE(answers.boxes[0].text.contains("Level 2")) << answers.boxes[0].text.toStdString();
   EXPECT_EQ(Panel3(), before);
   EXPECT_EQ(game.Engine().LevelCount, 9);
 }
@@ -174,10 +160,10 @@ TEST_F(EditorWithGameTest, ClosingTheGameRunsTheEditorsQuestion) {
     Click(5, 5);
     if (test.answer == Button::Yes) saveAnswers = {""};
     QSignalSpy closed(&game, &TForm1::closed);
-    MessageBoxAnswers answers({test.answer});
+    ModalAnswerer answers({test.answer});
     game.close();
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].caption, "Frage");
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].caption, "Frage");
     EXPECT_EQ(closed.count() == 1, test.programEnds) << test.answer;
     EXPECT_EQ(game.isHidden(), test.programEnds) << test.answer;
     // The program ends with both windows, so that its end does not close (and ask in) the

@@ -69,6 +69,27 @@ TEST_F(GameTest, CornerBlastClearsOnlyVisibleCells) {
   EXPECT_EQ(engine.ChargesLeft, 0);
 }
 
+TEST_F(GameTest, BottomEdgeBlastLeavesTheBorder) {
+  PlayMap({"E::::", ":::::", "::@::"}, {.charges = 1, .layout = {.anchor = Anchor::BottomRight}});
+  Keys({Key::Space, Key::Left, Key::Left});
+  EXPECT_EQ(Blasts(host), 1);
+  EXPECT_EQ(Show(engine.Playfield),
+            Expected({"E::::", ":...:", "@...:"}, {.anchor = Anchor::BottomRight}));
+  EXPECT_TRUE(BorderIntact(engine.Playfield));
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// Without an earth, EarthCol is -1 from the start; a blast of free cells destroys nothing.
+TEST_F(GameTest, BlastInALevelWithoutAnEarthLosesNothing) {
+  PlayMap({"@..", "...", "..*"}, {.charges = 1, .layout = {.fill = '.'}});
+  ASSERT_EQ(engine.EarthCol, -1);
+  Keys({Key::Space, Key::Right, Key::Right});
+  EXPECT_EQ(Blasts(host), 1);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ((Cell{engine.PlayerX / TileSize, engine.PlayerY / TileSize}), (Cell{2, 0}));
+  EXPECT_EQ(engine.ChargesLeft, 0);
+}
+
 TEST_F(GameTest, BlastClearsEveryKindAndMoonsAboveFallAfterwards) {
   PlayMap({".o.o.", ".#o:.", ".:@#.", ".o.|.", "..:.E"}, {.charges = 1, .layout = {.fill = '.'}});
   Keys({Key::Space, Key::Down, Key::Down});

@@ -29,11 +29,13 @@ const std::vector<std::string> Passwords{"Erster",
                                          "",
                                          "Neun",
                                          "Zehnter",
-                                         "Elf"};
+                                         "Elf",
+                                         "Mond?",
+                                         "Mond\x80"};
 
 struct JumpCase {
   const char* name;
-  std::string typed;
+  std::string typed;  // UTF-8, as the dialog and the tape hand it over
   int level;
   const char* shown;  // the password in the status bar, UTF-8
 };
@@ -51,7 +53,7 @@ TEST_P(PasswordTest, StartsTheMatchingLevelOrRestarts) {
   engine.FormKeyDown(Key::Down);
   ASSERT_EQ(engine.SunsLeft, 1);
 
-  engine.JumpToPassword(jump.typed);
+  engine.JumpToTypedPassword(jump.typed);
 
   EXPECT_EQ(engine.LevelNo, jump.level);
   EXPECT_EQ(engine.SunsLeft, jump.level);
@@ -62,22 +64,22 @@ TEST_P(PasswordTest, StartsTheMatchingLevelOrRestarts) {
   EXPECT_TRUE(host.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, PasswordTest,
-                         testing::Values(JumpCase{"First", "Erster", 1, "Erster"},
-                                         JumpCase{"HighestOfTwoWins", "Doppelt", 4, "Doppelt"},
-                                         JumpCase{"EmptyStartsHighestEmpty", "", 8, ""},
-                                         JumpCase{"DigitsAndBlanks", "Mit Ziffer 7", 6,
-                                                  "Mit Ziffer 7"},
-                                         JumpCase{"Latin1",
-                                                  "Gr\xF6\xDF"
-                                                  "e",
-                                                  7, "Größe"},
-                                         JumpCase{"TenthLevel", "Zehnter", 10, "Zehnter"},
-                                         JumpCase{"Eleventh", "Elf", 11, "Elf"},
-                                         JumpCase{"OtherCaseRestarts", "erster", 2, "Zweiter"},
-                                         JumpCase{"TrailingBlankRestarts", "Erster ", 2, "Zweiter"},
-                                         JumpCase{"UnknownRestarts", "Nix", 2, "Zweiter"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PasswordTest,
+    testing::Values(JumpCase{"First", "Erster", 1, "Erster"},
+                    JumpCase{"HighestOfTwoWins", "Doppelt", 4, "Doppelt"},
+                    JumpCase{"EmptyStartsHighestEmpty", "", 8, ""},
+                    JumpCase{"DigitsAndBlanks", "Mit Ziffer 7", 6, "Mit Ziffer 7"},
+                    JumpCase{"Umlauts", "Größe", 7, "Größe"},
+                    JumpCase{"EuroSignIsByte0x80", "Mond€", 13, "Mond€"},
+                    JumpCase{"QuestionMark", "Mond?", 12, "Mond?"},
+                    JumpCase{"OutsideTheCodePageRestarts", "Mond一", 2, "Zweiter"},
+                    JumpCase{"TenthLevel", "Zehnter", 10, "Zehnter"},
+                    JumpCase{"Eleventh", "Elf", 11, "Elf"},
+                    JumpCase{"OtherCaseRestarts", "erster", 2, "Zweiter"},
+                    JumpCase{"TrailingBlankRestarts", "Erster ", 2, "Zweiter"},
+                    JumpCase{"UnknownRestarts", "Nix", 2, "Zweiter"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, EmptyPasswordWithoutAnEmptyOneRestarts) {
   Play(Set({"a", "b"}));

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "editor/EditorWindow.h"
+#include "help/HelpWindow.h"
 #include "platform/PictureBox.h"
 #include "support/GameWindowFixture.h"
 
@@ -265,6 +266,23 @@ TEST_F(GameWindowTest, MissingSoundsGiveOneErrorAndASilentStart) {
     form.reset();
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
+  }
+}
+
+// The help window opens in the middle of the game window wherever that stands.
+TEST_F(GameWindowTest, HelpOpensOverTheGameWindow) {
+  Start();
+  TForm3 help(pictures(), form.get());
+  form->SetWindows(nullptr, &help, nullptr);
+  for (const QPoint& place : {QPoint(40, 30), QPoint(300, 200)}) {
+    form->move(place);
+    QPoint off(100, 100);
+    ModalAnswerer answerer([&](QWidget& modal) {
+      off = modal.frameGeometry().center() - form->frameGeometry().center();
+      modal.close();
+    });
+    form->Hilfe2->trigger();
+    EXPECT_LE(off.manhattanLength(), 1) << off.x() << ", " << off.y();
   }
 }
 

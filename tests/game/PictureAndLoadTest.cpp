@@ -106,7 +106,9 @@ TEST_F(LevelLoadTest, ScrambledFileReplacesTheLevelSet) {
   LevelCollection levels;
   for (int i = 1; i <= 12; ++i)
     levels.push_back(Level(OpenMap(i, 1, 19, 11), "Wort" + std::to_string(i), 4, 1));
+  ModalAnswerer answerer;  // a message box fails the test at once instead of hanging it
   Load(WriteScrambledLevelFile(levels));
+  EXPECT_TRUE(answerer.boxes.empty());
   EXPECT_EQ(engine().LevelCount, 12);
   EXPECT_EQ(engine().LevelNo, 1);
   EXPECT_EQ(engine().PlayerX, 32);

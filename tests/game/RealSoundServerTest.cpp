@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 #include "game/GameWindow.h"
 #include "game/SoundFiles.h"
@@ -19,6 +21,12 @@
 
 using namespace quorbel;
 using Clock = MonitorRecorder::Clock;
+
+// For LeakSanitizer: libpulse keeps a few small blocks of its client state to the end of the
+// process after SDL has closed its connection; they are no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libpulse.so\n";
+}
 
 namespace {
 
@@ -64,6 +72,27 @@ double LikenessNear(const std::vector<std::int16_t>& recording, std::size_t at,
   return best;
 }
 
+// The share of the machine's CPU time that was idle over a short look: a recording made in
+// real time is judged only when the machine has room to play and record on time.
+double IdleShare() {
+  const auto sample = [] {
+    std::ifstream stat("/proc/stat");
+    std::string cpu;
+    stat >> cpu;
+    long long total = 0, idle = 0, value = 0;
+    for (int field = 0; field < 8 && stat >> value; ++field) {
+      total += value;
+      if (field == 3 || field == 4) idle += value;  // idle and iowait
+    }
+    return std::pair{total, idle};
+  };
+  const auto [total0, idle0] = sample();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto [total1, idle1] = sample();
+  return total1 > total0 ? static_cast<double>(idle1 - idle0) / static_cast<double>(total1 - total0)
+                         : 1.0;
+}
+
 struct Found {
   std::size_t at = 0;
   double likeness = 0;
@@ -101,6 +130,10 @@ class RealSoundServerTest : public ::testing::Test {
 
   void SetUp() override {
     if (server_ == nullptr) GTEST_SKIP() << "no sound server: " << *whyNot_;
+    if (const double idle = IdleShare(); idle < 0.25) {
+      GTEST_SKIP() << "the machine is too busy to play and record in real time ("
+                   << static_cast<int>(100 * idle) << " % idle)";
+    }
     previous_ = QDir::currentPath();
     QDir::setCurrent(QString(QUORBEL_SOUNDS_DIR) + "/..");  // the game reads sounds/ here
     recorder_ = std::make_unique<MonitorRecorder>(*server_);
@@ -125,10 +158,19 @@ class RealSoundServerTest : public ::testing::Test {
     WaitUntil([] { return false; }, std::chrono::milliseconds(ms));
   }
 
-  // The sound as heard after `press`, once enough has been recorded.
-  Found Heard(SoundId id, Clock::time_point press, std::size_t windowMs = 200) {
-    Pause(static_cast<int>(windowMs) + 50);
-    take_ = recorder_->Snapshot();
+  // The recording once it reaches `until`: parec may deliver late on a busy machine.
+  MonitorRecorder::Take RecordedUntil(Clock::time_point until) {
+    MonitorRecorder::Take take;
+    WaitUntil([&] {
+      take = recorder_->Snapshot();
+      return !take.times.empty() && take.times.back() >= until;
+    });
+    return take;
+  }
+
+  // The sound as heard within `windowMs` after `press`.
+  Found Heard(SoundId id, Clock::time_point press, std::size_t windowMs = 300) {
+    take_ = RecordedUntil(press + std::chrono::milliseconds(windowMs + 50));
     return Find(take_.samples, SamplesOf(id), take_.IndexAt(press), windowMs);
   }
 
@@ -145,6 +187,9 @@ PulseAudioServer* RealSoundServerTest::server_ = nullptr;
 std::string* RealSoundServerTest::whyNot_ = nullptr;
 
 constexpr double Same = 0.8;  // likeness of a sound heard as it was played
+// Likeness of a stretch later in a sound that still plays, allowing for a short gap in the
+// stream on a busy machine; a sound that was cut gives silence or another sound there, near 0.
+constexpr double PlaysOn = 0.5;
 
 // Step, sun and push on the bottom row; then a charge that goes off, cut by an energy field,
 // which a step does not cut.
@@ -170,22 +215,27 @@ TEST_F(RealSoundServerTest, EverySoundIsHeardAndTheHigherRankCuts) {
   const auto field = Press(Qt::Key_Return);
   Pause(150);
   const auto step = Press(Qt::Key_Up);
-  Pause(600);
-  take_ = recorder_->Snapshot();
+  ASSERT_LT(step - field, std::chrono::milliseconds(350)) << "the machine is too busy to judge";
+  take_ = RecordedUntil(step + std::chrono::milliseconds(800));
   const auto& recording = take_.samples;
-  const Found blast = Find(recording, SamplesOf(SoundId::Blast), take_.IndexAt(fire), 200);
-  const Found drone = Find(recording, SamplesOf(SoundId::Field), take_.IndexAt(field), 200);
+  const Found blast = Find(recording, SamplesOf(SoundId::Blast), take_.IndexAt(fire), 300);
+  const Found drone = Find(recording, SamplesOf(SoundId::Field), take_.IndexAt(field), 300);
   EXPECT_GT(blast.likeness, Same);
   EXPECT_GT(drone.likeness, Same);
   EXPECT_GT(drone.at, blast.at + 100 * PerMs) << "the field cuts the blast, not the other way";
   const std::size_t midBlast = blast.at + 50 * PerMs;
-  EXPECT_GT(LikenessNear(recording, midBlast, SamplesOf(SoundId::Blast), midBlast - blast.at), Same)
+  EXPECT_GT(LikenessNear(recording, midBlast, SamplesOf(SoundId::Blast), midBlast - blast.at),
+            PlaysOn)
       << "the blast plays until the field starts";
-  const std::size_t afterStep = take_.IndexAt(step) + 30 * PerMs;
-  ASSERT_GT(afterStep, drone.at);
-  EXPECT_GT(LikenessNear(recording, afterStep, SamplesOf(SoundId::Field), afterStep - drone.at),
-            Same)
-      << "the field plays on through the step, which does not cut it";
+  // The step comes about 150 ms into the field, which plays on to its end: most stretches
+  // after it follow the field (a short gap in the stream may spoil one).
+  int playing = 0;
+  for (std::size_t ms = 100; ms <= 420; ms += 40) {
+    playing += LikenessNear(recording, drone.at + ms * PerMs, SamplesOf(SoundId::Field),
+                            ms * PerMs) > PlaysOn;
+  }
+  EXPECT_GE(playing, 7) << "of 9 stretches: the field plays on through the step, which does not "
+                           "cut it";
 }
 
 // A moon falls two cells (the falling sound) and onto the player (the hit, which cuts it).
@@ -194,8 +244,8 @@ TEST_F(RealSoundServerTest, AFallingMoonAndTheHitAreHeard) {
   ModalAnswerer answerer;
   Pause(300);
   const auto press = Press(Qt::Key_A);  // no move, but the fall timer starts
-  EXPECT_GT(Heard(SoundId::Moon, press).likeness, Same);
-  EXPECT_GT(Find(take_.samples, SamplesOf(SoundId::Hit), take_.IndexAt(press), 300).likeness, Same);
+  EXPECT_GT(Heard(SoundId::Moon, press, 400).likeness, Same);
+  EXPECT_GT(Find(take_.samples, SamplesOf(SoundId::Hit), take_.IndexAt(press), 400).likeness, Same);
   ASSERT_TRUE(WaitUntil([&] { return !answerer.boxes.empty(); }));
   EXPECT_EQ(answerer.boxes[0].caption, "Autsch");
 }

@@ -48,6 +48,34 @@ case "$("$tool" play builtin 1 'R')" in
   *) fail "installed quorbel-levels does not play" ;;
 esac
 
+# With the game window shown: its place, "BildSpeichern" and the end on SIGTERM.
+play_as_user() {
+  # In the middle of the 1280 x 1024 screen, to a pixel or two (no window manager, no frame).
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  off_x=$((2 * X + WIDTH - 1280))
+  off_y=$((2 * Y + HEIGHT - 1024))
+  [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ] ||
+    fail "the game window stands at $X,$Y (${WIDTH}x$HEIGHT), not in the middle of the screen"
+
+  # "BildSpeichern", the last entry of the menu bar, by the keyboard: Alt, Left, Return. There is
+  # no window manager to give the window the focus.
+  xdotool windowfocus --sync "$window"
+  for key in alt Left Return; do
+    xdotool key --window "$window" "$key"
+    sleep 0.3
+  done
+  picture=$home/Pictures/Quorbel/Level1_0.bmp
+  for _ in $(seq 50); do [ -s "$picture" ] && break; sleep 0.1; done
+  [ -s "$picture" ] || fail "no picture in the pictures folder: $(find "$home" | tr '\n' ' ')"
+  [ "$(head -c 2 "$picture")" = BM ] || fail "the picture is no bitmap"
+  [ "$(stat -c %U "$picture")" = nobody ] || [ "$(id -u)" -ne 0 ] || fail "picture not the user's"
+
+  kill -TERM "$game_pid"
+  for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 "$game_pid" 2>/dev/null || fail "the installed game did not end on SIGTERM"
+  echo "install test: game started by $(stat -c %U "$picture") from $home; picture saved as ${picture#"$home"/}"
+}
+
 # The game as an ordinary user, started from the home folder under a virtual display.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -71,28 +99,21 @@ for _ in $(seq 100); do
     kill -0 "$game_pid" 2>/dev/null || break 2
     fail "a box of width $width stood before the game window (sounds not found?)"
   done
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$work/game.log")"
+  if ! kill -0 "$game_pid" 2>/dev/null; then
+    status=0
+    wait "$game_pid" || status=$?
+    # run-as-user's "skipped": no ordinary user can be had on this machine.
+    [ "$status" -eq 77 ] || fail "the game ended early with $status: $(cat "$work/game.log")"
+    echo "install test: the game as an ordinary user is skipped: $(cat "$work/game.log")"
+    break
+  fi
   sleep 0.1
 done
-[ -n "$window" ] || fail "no game window appeared"
-
-# "BildSpeichern", the last entry of the menu bar, by the keyboard: Alt, Left, Return. There is
-# no window manager to give the window the focus.
-xdotool windowfocus --sync "$window"
-for key in alt Left Return; do
-  xdotool key --window "$window" "$key"
-  sleep 0.3
-done
-picture=$home/Pictures/Quorbel/Level1_0.bmp
-for _ in $(seq 50); do [ -s "$picture" ] && break; sleep 0.1; done
-[ -s "$picture" ] || fail "no picture in the pictures folder: $(find "$home" | tr '\n' ' ')"
-[ "$(head -c 2 "$picture")" = BM ] || fail "the picture is no bitmap"
-[ "$(stat -c %U "$picture")" = nobody ] || [ "$(id -u)" -ne 0 ] || fail "picture not the user's"
-
-kill -TERM "$game_pid"
-for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$game_pid" 2>/dev/null || fail "the installed game did not end on SIGTERM"
-echo "install test: game started by $(stat -c %U "$picture") from $home; picture saved as ${picture#"$home"/}"
+if [ -n "$window" ]; then
+  play_as_user
+elif kill -0 "$game_pid" 2>/dev/null; then
+  fail "no game window appeared"
+fi
 
 # The Debian package of the same files, to Debian policy where lintian is installed.
 if ! command -v lintian >/dev/null; then
@@ -103,5 +124,10 @@ cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpac
   fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/package/quorbel_*.deb)
 dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n || fail "the package lacks the German Qt texts"
-"$support/run-as-user" "$work/lint" lintian --fail-on error,warning "$deb" || fail "lintian finds fault with $(basename "$deb")"
+# lintian warns when run as root; as root with no ordinary user to be had it runs all the same.
+lint=(lintian --fail-on error,warning "$deb")
+status=0
+"$support/run-as-user" "$work/lint" "${lint[@]}" || status=$?
+[ "$status" -ne 77 ] || { status=0; "${lint[@]}" || status=$?; }
+[ "$status" -eq 0 ] || fail "lintian finds fault with $(basename "$deb")"
 echo "install test: lintian passes $(basename "$deb")"

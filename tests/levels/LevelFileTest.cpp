@@ -103,6 +103,8 @@ TEST(PlainLevelFileTest, KeyValuesFollowTheReadingRules) {
   } cases[] = {
       {"hexadecimal energy", "Energie=0x10", {"", "Komet1", 16, 0}},
       {"dollar hexadecimal charges", "Sprengung=$0A", {"", "Komet1", 0, 10}},
+      {"lower-case hexadecimal energy", "Energie=0xff", {"", "Komet1", 255, 0}},
+      {"lower-case dollar hexadecimal charges", "Sprengung=$f0", {"", "Komet1", 0, 240}},
       {"letters read as 0", "Energie=viele", {"", "Komet1", 0, 0}},
       {"300 charges cut to 44", "Sprengung=300", {"", "Komet1", 0, 44}},
       {"256 cut to 0", "Energie=256", {"", "Komet1", 0, 0}},
@@ -162,6 +164,13 @@ TEST(PlainLevelFileTest, TheCountDecidesHowManyLevelsAreRead) {
     EXPECT_EQ(read.levels.size(), c.levels);
     EXPECT_EQ(read.MissingLevels(), c.declared > static_cast<std::int32_t>(c.levels));
   }
+}
+
+TEST(PlainLevelFileTest, ABlankInsideAPasswordSurvivesByteForByte) {
+  const LevelEntry level{ExampleMap, "Mond  und\xA0Sterne", 1, 2};
+  const std::string written = WritePlainLevelFile({level});
+  EXPECT_NE(written.find("\r\nPasswort=Mond  und\xA0Sterne\r\n"), std::string::npos);
+  EXPECT_EQ(ReadPlainLevelFile(written).levels, LevelCollection{level});
 }
 
 TEST(PlainLevelFileTest, ControlCharactersCannotBreakTheLines) {
@@ -261,6 +270,45 @@ TEST_F(ScrambledLevelFileTest, AFillerLineThatLooksLikeASectionIsNeverRead) {
                                        FileScrambler::kodieren(FileScrambler::Positional, line)));
   }
   EXPECT_EQ(ReadScrambledLevelFile(bytes).levels, LevelCollection{ExampleLevel()});
+}
+
+// The writer draws a filler line again when, unscrambled, it would read as a section header
+// or a key of the format, so a reader that unscrambles every line (as the format allows) reads
+// the file right. 60003 filler lines hold several such lines when they are not drawn again.
+TEST_F(ScrambledLevelFileTest, NoFillerLineReadsAsALineOfTheFormat) {
+  const LevelCollection levels = MadeUpLevels(10000);
+  const std::string scrambled = WriteScrambledLevelFile(levels);
+  std::string everyLineUnscrambled;
+  bool filler = true;
+  for (const std::string_view line : SplitTextLines(scrambled)) {
+    std::string unscrambled(line);
+    FileScrambler::UnscrambleLine(unscrambled);
+    if (filler) {
+      const IniLine read = ClassifyIniLine(unscrambled);
+      EXPECT_NE(read.kind, IniLine::Kind::Header) << unscrambled;
+      if (read.kind == IniLine::Kind::Key) {
+        for (const char* key : {"Level", "Passwort", "Energie", "Sprengung"}) {
+          EXPECT_FALSE(SameIniName(read.name, key)) << unscrambled;
+        }
+      }
+    }
+    filler = !filler;
+    AppendTextLine(everyLineUnscrambled, unscrambled);
+  }
+  EXPECT_EQ(ReadPlainLevelFile(everyLineUnscrambled).levels, levels);
+}
+
+// A text editor that adds a line puts the filler lines at the other positions; the reader then
+// unscrambles every line.
+TEST_F(ScrambledLevelFileTest, ALineAddedByATextEditorKeepsTheFileReadable) {
+  const LevelCollection levels = MadeUpLevels(3);
+  const std::string scrambled = WriteScrambledLevelFile(levels);
+  const std::string blankFirst = "\r\n" + scrambled;
+  std::string blankInside = scrambled;
+  blankInside.insert(SplitTextLines(scrambled)[20].data() - scrambled.data(), "\r\n");
+  for (const std::string& bytes : {blankFirst, blankInside}) {
+    EXPECT_EQ(ReadScrambledLevelFile(bytes).levels, levels);
+  }
 }
 
 TEST_F(ScrambledLevelFileTest, PasswordsOutsideTheRangeKeepTheFileReadable) {

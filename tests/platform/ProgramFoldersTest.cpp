@@ -3,9 +3,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "platform/ProgramFolders.h"
+#include "support/ScratchFolder.h"
 
 using namespace quorbel;
 
@@ -15,13 +15,12 @@ namespace {
 // under `top/usr` (program in games/, sounds in share/quorbel/sounds), either with or without
 // its sound files.
 struct Folders {
-  QTemporaryDir top;
-  QString home() const { return top.filePath(QStringLiteral("home")); }
-  QString unpacked() const { return top.filePath(QStringLiteral("unpacked")); }
-  QString games() const { return top.filePath(QStringLiteral("usr/games")); }
-  QString installedSounds() const {
-    return top.filePath(QStringLiteral("usr/share/quorbel/sounds"));
-  }
+  ScratchFolder top;
+  QString In(const char* path) const { return QString::fromStdString(top.File(path)); }
+  QString home() const { return In("home"); }
+  QString unpacked() const { return In("unpacked"); }
+  QString games() const { return In("usr/games"); }
+  QString installedSounds() const { return In("usr/share/quorbel/sounds"); }
 
   void Make(const QString& folder, bool withSound) const {
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -48,7 +47,6 @@ TEST(FindSoundFolderTest, CurrentFolderFirstThenTheInstalledData) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Folders f;
-    ASSERT_TRUE(f.top.isValid());
     ASSERT_TRUE(QDir().mkpath(f.home()));
     ASSERT_TRUE(QDir().mkpath(f.games()));
     if (c.localFolder) f.Make(QDir(f.home()).filePath(QStringLiteral("sounds")), c.localSound);
@@ -76,7 +74,7 @@ TEST(FindPictureFolderTest, ProgramFolderWhenWritableElseThePicturesFolder) {
   qunsetenv("XDG_CONFIG_HOME");
 
   EXPECT_EQ(FindPictureFolder(f.unpacked()).toStdString(), f.unpacked().toStdString());
-  const QString missing = f.top.filePath(QStringLiteral("no-such-folder"));
+  const QString missing = f.In("no-such-folder");
   EXPECT_EQ(FindPictureFolder(missing).toStdString(),
             QDir(f.home()).filePath(QStringLiteral("Pictures/Quorbel")).toStdString());
   EXPECT_FALSE(QDir(QDir(f.home()).filePath(QStringLiteral("Pictures/Quorbel"))).exists())

@@ -16,6 +16,7 @@
 
 #include "editor/EditorWindow.h"
 #include "resources/CellPictures.h"
+#include "support/UiTestSupport.h"
 
 namespace quorbel {
 
@@ -37,60 +38,6 @@ inline CellPictures TestPictures() {
   }
   return pictures;
 }
-
-// Answers, in order, the message boxes that open while it lives, and records what they showed.
-// A box beyond the given answers is a test failure and is closed unanswered.
-class MessageBoxAnswers {
- public:
-  struct Seen {
-    QString caption;
-    QString text;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::Icon icon;
-  };
-
-  explicit MessageBoxAnswers(std::deque<QMessageBox::StandardButton> answers = {})
-      : answers_(std::move(answers)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
-    timer_.start(5);
-  }
-
-  std::vector<Seen> seen;
-
- private:
-  void AnswerOpenBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    // Boxes live on the stack, so a later one may reuse an earlier one's address: mark them.
-    if (!box || box->property("answered").toBool()) return;
-    box->setProperty("answered", true);
-    seen.push_back({box->windowTitle(), box->text(), VisibleButtons(*box), box->icon()});
-    if (answers_.empty()) {
-      ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
-      box->close();
-      return;
-    }
-    QAbstractButton* button = box->button(answers_.front());
-    answers_.pop_front();
-    if (!button) {
-      ADD_FAILURE() << "the box lacks the answer's button: " << box->text().toStdString();
-      box->close();
-      return;
-    }
-    button->click();
-  }
-
-  // A hidden button may stand for Escape and the close box; the user sees only the others.
-  static QMessageBox::StandardButtons VisibleButtons(const QMessageBox& box) {
-    QMessageBox::StandardButtons visible;
-    for (QAbstractButton* button : box.buttons()) {
-      if (button->isVisibleTo(&box)) visible |= box.standardButton(button);
-    }
-    return visible;
-  }
-
-  std::deque<QMessageBox::StandardButton> answers_;
-  QTimer timer_;
-};
 
 // The editor window shown on the offscreen platform, its file dialogs replaced by queues of
 // answers (an empty text cancels), and helpers that send real mouse and key events.

@@ -78,22 +78,17 @@ std::unique_ptr<PulseAudioServer> PulseAudioServer::Start(std::string& whyNot) {
       return nullptr;
     }
   }
-  char pattern[] = "/tmp/quorbel-pulse.XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    whyNot = "no private folder for the server";
-    return nullptr;
-  }
-  std::unique_ptr<PulseAudioServer> server(new PulseAudioServer(pattern));
+  std::unique_ptr<PulseAudioServer> server(new PulseAudioServer());
   if (!server->Launch(whyNot)) return nullptr;
   return server;
 }
 
-PulseAudioServer::PulseAudioServer(std::string folder) : folder_(std::move(folder)) {}
+PulseAudioServer::PulseAudioServer() {
+  std::filesystem::permissions(scratch_.Path(), std::filesystem::perms::owner_all);
+}
 
 PulseAudioServer::~PulseAudioServer() {
   Stop();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 std::string PulseAudioServer::Address() const {

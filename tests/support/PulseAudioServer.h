@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/ScratchFolder.h"
+
 namespace quorbel {
 
 // A PulseAudio server of the caller's own, for hearing what the game plays: started as a
@@ -48,12 +50,13 @@ class PulseAudioServer {
   std::string Log() const;
 
  private:
-  explicit PulseAudioServer(std::string folder);
+  PulseAudioServer();
   bool Launch(std::string& whyNot);
   void Stop();
   std::string Pactl(const std::string& arguments) const;
 
-  std::string folder_;
+  ScratchFolder scratch_;
+  std::string folder_ = scratch_.Path().string();  // private to this user
   pid_t pid_ = -1;
 };
 

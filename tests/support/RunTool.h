@@ -12,7 +12,8 @@ struct ToolRun {
   std::string err;
 };
 
-// Runs `argv` (the program's path first) and waits for it; stdout and stderr are caught whole.
+// Runs `argv` (the program first, found through PATH when it names no folder) and waits for it;
+// stdout and stderr are caught whole.
 ToolRun RunProgram(std::vector<std::string> argv);
 
 // Runs the quorbel-levels binary of this build with `args` and waits for it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <string>
 
 #include "levels/LevelCollection.h"
@@ -50,6 +52,23 @@ inline LevelCollection MadeUpLevels(int count) {
   LevelCollection levels;
   for (int number = 1; number <= count; ++number) levels.push_back(MadeUpLevel(number));
   return levels;
+}
+
+// Whether the address space is limited (the test runs under prlimit): a test of running out of
+// memory skips itself otherwise.
+inline bool AddressSpaceLimited() {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+// 60 MB of sections of one line each, within the size limit of level files: reading them
+// needs more memory than the tests that run out of memory are given (see
+// quorbel_add_memory_limited_test).
+inline std::string ManyShortSections() {
+  std::string bytes = "[Anzahlen]\r\nLevel=1\r\n";
+  bytes.reserve(60'000'000);
+  while (bytes.size() < 60'000'000 - 4) bytes += "[a]\n";
+  return bytes;
 }
 
 }  // namespace TestLevels

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QMessageBox>
 #include <QString>
 #include <QTimer>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +18,6 @@
 #include "platform/SoundOutput.h"
 #include "support/LegendMap.h"
 
-class QMessageBox;
 class QWidget;
 
 namespace quorbel {
@@ -57,25 +59,34 @@ class RecordingSoundOutput : public SoundOutput {
   }
 };
 
-// Answers modal windows while it lives: whenever a modal window is open, `answer` gets it and
-// must close it. Message boxes are answered with OK by default and remembered.
+// Answers modal windows while it lives, looking every 5 ms. Each message box is remembered and
+// answered: with OK, or, when buttons are given, with the next of them; a box beyond the given
+// buttons, or one that lacks its button, is a test failure and is closed unanswered. Any other
+// modal window goes to `answer`, which must close it.
 class ModalAnswerer {
  public:
   struct Box {
     QString caption;
     QString text;
+    QMessageBox::StandardButtons buttons;  // the buttons the user sees
+    QMessageBox::Icon icon;
   };
   using Answer = std::function<void(QWidget&)>;
 
-  ModalAnswerer();  // answers message boxes with OK
+  ModalAnswerer();  // OK for every message box
   explicit ModalAnswerer(Answer answer);
+  explicit ModalAnswerer(std::deque<QMessageBox::StandardButton> buttons);
 
   // Called with each message box before it is answered, e.g. to look at the screen.
   std::function<void(QMessageBox&)> onMessageBox;
   std::vector<Box> boxes;
 
  private:
+  ModalAnswerer(std::optional<std::deque<QMessageBox::StandardButton>> buttons, Answer answer);
   void Poll();
+  void AnswerBox(QMessageBox& box);
+
+  std::optional<std::deque<QMessageBox::StandardButton>> buttons_;  // none: OK for every box
   Answer answer_;
   QTimer timer_;
 };

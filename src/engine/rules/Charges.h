@@ -25,13 +25,19 @@ void BasicGameEngine<Host>::sprengung() {
       }
     }
   }
-  if (Playfield(EarthCol, EarthRow) == CellEmpty) EarthCol = -1;
+  // A level without an earth has EarthCol -1 from the start: only a blast that clears the
+  // earth's cell destroys it.
+  bool earthDestroyed = false;
+  if (EarthCol >= 0 && Playfield(EarthCol, EarthRow) == CellEmpty) {
+    EarthCol = -1;
+    earthDestroyed = true;
+  }
   int sunsOnField = 0;
   for (int r = 0; r < PlayfieldRows; ++r) {
     for (int c = 0; c < PlayfieldColumns; ++c) sunsOnField += Playfield(c, r) == CellSun;
   }
   ChargeCol = ChargeRow = -1;
-  if (sunsOnField < SunsLeft || EarthCol == -1) LoseAttempt(PlayerX, PlayerY, false);
+  if (sunsOnField < SunsLeft || earthDestroyed) LoseAttempt(PlayerX, PlayerY, false);
 }
 
 }  // namespace quorbel

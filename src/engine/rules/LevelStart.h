@@ -8,7 +8,7 @@
 #include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "engine/GameScrambler.h"
-#include "levels/Latin1.h"
+#include "levels/CodePage.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {
@@ -103,7 +103,7 @@ void BasicGameEngine<Host>::NextLevel() {
   host_.SetPanel(2, CountPanel(FieldsLeft));
   host_.SetPanel(0, CountPanel(SunsLeft));
   host_.SetPanel(3, "Level " + std::to_string(LevelNo) + ", Passwort: " +
-                        Latin1ToUtf8(GameScrambler::dekodieren(LevelPasswords[i])));
+                        CodePageToUtf8(GameScrambler::dekodieren(LevelPasswords[i])));
   host_.PresentPlayfield();
 }
 
@@ -120,6 +120,15 @@ void BasicGameEngine<Host>::JumpToPassword(std::string_view typed) {
     if (LevelPasswords[i] == scrambled) LevelNo = static_cast<int>(i) + 1;
   }
   Restart();
+}
+
+template <class Host>
+void BasicGameEngine<Host>::JumpToTypedPassword(std::string_view utf8) {
+  if (const auto typed = Utf8ToCodePage(utf8)) {
+    JumpToPassword(*typed);
+  } else {
+    Restart();  // no level file can hold that password
+  }
 }
 
 }  // namespace quorbel

@@ -1,0 +1,70 @@
+// Qt's own dialogs in German: with Qt's translation, and the file dialogs without it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <memory>
+
+#include "platform/StandardDialogs.h"
+
+using namespace quorbel;
+
+namespace {
+
+QStringList ActionTexts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) {
+    if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
+  }
+  return texts;
+}
+
+}  // namespace
+
+// Without Qt's German texts (as in this test program) the file dialogs label themselves.
+TEST(StandardDialogsTest, FileDialogsLabelThemselvesWithoutQtsTranslation) {
+  struct Case {
+    QFileDialog::AcceptMode mode;
+    const char* title;
+    const char* accept;
+  };
+  for (const Case& c : {Case{QFileDialog::AcceptOpen, "Öffnen", "Ö&ffnen"},
+                        Case{QFileDialog::AcceptSave, "Speichern unter", "&Speichern"}}) {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(c.mode);
+    LabelInGerman(dialog);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), c.title);
+    EXPECT_EQ(dialog.labelText(QFileDialog::Accept).toStdString(), c.accept);
+    EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), "Suchen in:");
+    EXPECT_EQ(dialog.labelText(QFileDialog::FileName), "Dateiname:");
+    EXPECT_EQ(dialog.labelText(QFileDialog::FileType), "Dateityp:");
+    EXPECT_EQ(dialog.labelText(QFileDialog::Reject), "Abbrechen");
+  }
+}
+
+// With Qt's translation (the package qt6-translations-l10n) Qt itself speaks German, in the
+// context menu of a text field too, and the file dialogs keep Qt's own labels.
+TEST(StandardDialogsTest, QtsTranslationMakesQtsOwnTextsGerman) {
+  if (!LoadGermanQtTexts(*QCoreApplication::instance())) {
+    GTEST_SKIP() << "Qt's German translation (qt6-translations-l10n) is not installed";
+  }
+  QLineEdit edit(QStringLiteral("Text"));
+  const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  const QStringList texts = ActionTexts(*menu);
+  EXPECT_TRUE(texts.contains(QStringLiteral("&Rückgängig"))) << texts.join(", ").toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Alles auswählen")) ||
+              texts.contains(QStringLiteral("Alles a&uswählen")))
+      << texts.join(", ").toStdString();
+
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QString qtsOwn = dialog.labelText(QFileDialog::FileType);
+  LabelInGerman(dialog);
+  EXPECT_EQ(dialog.labelText(QFileDialog::FileType), qtsOwn) << "Qt's own label is kept";
+  EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), "Suchen in:");
+}
