@@ -704,10 +704,10 @@ TEST_F(EditorCommandsTest, QuickSaveWritesWhereTheCollectionCameFromWithoutADial
   Action("Laden1")->trigger();
   Click(9, 9);
   {
-    MessageBoxAnswers answers({Button::Ok});
+    ModalAnswerer answers({Button::Ok});
     saveAnswers = {File("fehlt/x.lvl")};
     Action("Speichern1")->trigger();  // fails: the quick save keeps its file
-    EXPECT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.boxes.size(), 1u);
   }
   EXPECT_TRUE(Model().Modified);
   Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
@@ -717,10 +717,10 @@ TEST_F(EditorCommandsTest, QuickSaveWritesWhereTheCollectionCameFromWithoutADial
   ASSERT_TRUE(QDir(File("ordner")).removeRecursively());
   Click(10, 9);
   {
-    MessageBoxAnswers answers({Button::Ok});
+    ModalAnswerer answers({Button::Ok});
     Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].caption, "Quorbel");  // the error box of "Speichern"
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].caption, "Quorbel");  // the error box of "Speichern"
   }
   EXPECT_TRUE(Model().Modified);
   QDir().mkdir(File("ordner"));
@@ -749,13 +749,13 @@ TEST_F(EditorCommandsTest, TheSelectorsContextMenuDuplicatesDeletesAndMovesLevel
   Child<QMenu>("LevelMenu")->close();
 
   {
-    MessageBoxAnswers answers({Button::No, Button::Yes});
+    ModalAnswerer answers({Button::No, Button::Yes});
     ChooseFromLevelMenu("LevelLoeschen");
     ChooseFromLevelMenu("LevelLoeschen");
-    ASSERT_EQ(answers.seen.size(), 2u);
-    EXPECT_EQ(answers.seen[0].caption, "Frage");
-    EXPECT_EQ(answers.seen[0].text, "Wollen Sie Level 1 löschen?");
-    EXPECT_EQ(answers.seen[0].buttons, Button::Yes | Button::No);
+    ASSERT_EQ(answers.boxes.size(), 2u);
+    EXPECT_EQ(answers.boxes[0].caption, "Frage");
+    EXPECT_EQ(answers.boxes[0].text, "Wollen Sie Level 1 löschen?");
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
   }
   EXPECT_EQ(SelectorEntries(), QStringList{"Level1"});
   EXPECT_EQ(Password(), "KometZ");
