@@ -5,13 +5,12 @@
 
 #include "cli/LevelSource.h"
 #include "cli/Tape.h"
+#include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {
-
-namespace {
 
 int ParseLevelNumber(const std::string& text, int levelCount) {
   int number = 0;
@@ -26,6 +25,8 @@ int ParseLevelNumber(const std::string& text, int levelCount) {
   return number;
 }
 
+namespace {
+
 std::string TapeText(const std::string& tape) {
   if (tape.empty() || tape[0] != '@') return tape;
   return ReadFileOrThrow(tape.substr(1));
@@ -33,16 +34,22 @@ std::string TapeText(const std::string& tape) {
 
 }  // namespace
 
-void LoadSource(GameEngine& engine, const std::string& source) {
-  if (source == "builtin") {
-    engine.SetUpBuiltinLevels();
-    return;
-  }
-  const auto file = ReadLevelFileOfEitherForm(source);
+LevelCollection LoadSourceLevels(const std::string& source) {
+  if (source == "builtin") return BuiltinLevelCollection();
+  auto file = ReadLevelFileOfEitherForm(source);
   if (const auto unplayable = FindUnplayableLevel(file.contents)) {
     throw UsageError("SOURCE „" + source + "“: " + *unplayable);
   }
-  engine.SetLevelSet(file.contents.levels);
+  return std::move(file.contents.levels);
+}
+
+// The built-in set keeps its stored scrambled passwords, as the game sets it up.
+void LoadSource(GameEngine& engine, const std::string& source) {
+  if (source == "builtin") {
+    engine.SetUpBuiltinLevels();
+  } else {
+    engine.SetLevelSet(LoadSourceLevels(source));
+  }
 }
 
 void StartLevel(GameEngine& engine, const std::string& level) {

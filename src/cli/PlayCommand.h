@@ -14,6 +14,13 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The levels named by SOURCE: the word "builtin" or a level collection file in either form.
+// Throws UsageError when it cannot be read, holds no level, or a level's map cannot be laid.
+LevelCollection LoadSourceLevels(const std::string& source);
+
+// The number LEVEL names, 1 to `levelCount`; throws UsageError for anything else.
+int ParseLevelNumber(const std::string& text, int levelCount);
+
 // The level set named by SOURCE: the word "builtin" or a level collection file in either form.
 // Throws UsageError when it cannot be read, holds no level, or a level's map cannot be laid.
 void LoadSource(GameEngine& engine, const std::string& source);

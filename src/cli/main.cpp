@@ -6,6 +6,7 @@
 #include "cli/LevelsCommands.h"
 #include "cli/PlayCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/SolveCommand.h"
 #include "cli/Tape.h"
 
 using namespace quorbel;
@@ -54,6 +55,32 @@ int main(int argc, char** argv) {
   AddArgument(*render, "LEVEL", level, "Nummer des Levels, ab 1");
   AddArgument(*render, "OUT", picture, "die BMP-Datei, die geschrieben wird (ganz ersetzt)");
 
+  SolveArguments solveArguments;
+  auto* solve = AddGermanSubcommand(
+      app, "solve",
+      "Sucht im geduldigen Spiel auf Level LEVEL von SOURCE ein Tastenband, das es gewinnt; "
+      "eine JSON-Zeile je Level: Level, Result, Tape, Keys, States, Seconds. Geduldiges Spiel: "
+      "nach jeder Taste (Pfeile, Leertaste, Eingabe) fallen die Monde, bis der Timer aus ist, "
+      "wie bei „*“; Escape und Passwörter kommen nie vor. „solved“: Tape gewinnt mit play. "
+      "„unsolvable“: jeder Zustand des geduldigen Spiels wurde besucht, keiner gewinnt; ein "
+      "Beweis nur für geduldiges Spiel (wer zieht, während Monde fallen, hat mehr "
+      "Möglichkeiten). „unknown“: das Budget war vorher aufgebraucht. Exit 0: jedes Level "
+      "gelöst, 1: nicht, 2: Fehler.");
+  AddArgument(*solve, "SOURCE", solveArguments.source, sourceHelp);
+  AddArgument(*solve, "LEVEL", solveArguments.level, "Nummer des Levels, ab 1, oder „all“");
+  solve->add_option("--seconds", solveArguments.seconds, "Zeit je Level in Sekunden (60)")
+      ->type_name("S");
+  solve
+      ->add_option("--states", solveArguments.states,
+                   "verschiedene Zustände je Level (20000000, geteilt durch die Jobs: unter 4 GiB)")
+      ->type_name("N");
+  solve->add_flag("--shortest", solveArguments.shortest,
+                  "Breitensuche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");
+  solve
+      ->add_option("--jobs", solveArguments.jobs,
+                   "Level von „all“, die nebeneinander gelöst werden (1)")
+      ->type_name("J");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& answered) {  // --help, --version
@@ -69,12 +96,17 @@ int main(int argc, char** argv) {
     if (scramble->parsed()) RunScramble(in, out);
     if (unscramble->parsed()) RunUnscramble(in, out);
     if (render->parsed()) RunRender(source, level, picture);
+    if (solve->parsed()) return RunSolve(solveArguments, std::cout);
     return 0;
+  } catch (const UsageError& error) {
+    std::cerr << "quorbel-levels: " << error.what() << '\n';
+  } catch (const TapeError& error) {
+    std::cerr << "quorbel-levels: " << error.what() << '\n';
   } catch (const std::bad_alloc&) {
     std::cerr << "quorbel-levels: Nicht genug Arbeitsspeicher.\n";
-    return 2;
   } catch (const std::exception& error) {
-    std::cerr << "quorbel-levels: " << error.what() << '\n';
-    return 2;
+    // Our own errors are German sentences; anything else is a fault of the program itself.
+    std::cerr << "quorbel-levels: Unerwarteter Fehler im Programm (" << error.what() << ").\n";
   }
+  return 2;
 }

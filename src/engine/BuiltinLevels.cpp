@@ -1,5 +1,7 @@
 #include "engine/BuiltinLevels.h"
 
+#include "engine/GameScrambler.h"
+
 namespace quorbel {
 
 // The nine levels the game plays after start, in order.
@@ -141,5 +143,14 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "44444444444444444444",
      "_lS[SZiaRTX^", 1, 0},
 }};
+
+LevelCollection BuiltinLevelCollection() {
+  LevelCollection levels;
+  for (const BuiltinLevel& level : BuiltinLevels) {
+    levels.push_back({std::string(level.Map), GameScrambler::dekodieren(level.ScrambledPassword),
+                      level.Fields, level.Charges});
+  }
+  return levels;
+}
 
 }  // namespace quorbel

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "levels/LevelCollection.h"
+
 namespace quorbel {
 
 // One level of the set the game plays after start. The password is kept only in the form
@@ -16,5 +18,8 @@ struct BuiltinLevel {
 };
 
 extern const std::array<BuiltinLevel, 9> BuiltinLevels;
+
+// The nine as a collection, with their passwords in plain text.
+LevelCollection BuiltinLevelCollection();
 
 }  // namespace quorbel

@@ -91,11 +91,34 @@ TEST_P(BuiltinLevelPlay, SurvivesTheFirstKeyAndTheMoonsSettling) {
   EXPECT_EQ(engine.Playfield(engine.PlayerX / TileSize, engine.PlayerY / TileSize), CellPlayer);
 }
 
+INSTANTIATE_TEST_SUITE_P(OneToNine, BuiltinLevelPlay, ::testing::Range(1, 10));
+
+// A tape of a built-in level: the hand-made one ("builtin-N.tape") or the one that
+// `quorbel-levels solve` found ("solver-N.tape").
+struct LevelTape {
+  int level;
+  const char* maker;
+};
+
+void PrintTo(const LevelTape& tape, std::ostream* out) {
+  *out << tape.maker << "-" << tape.level;
+}
+
+std::vector<LevelTape> AllTapes() {
+  std::vector<LevelTape> tapes;
+  for (int level = 1; level <= 9; ++level) tapes.push_back({level, "builtin"});
+  for (const int level : {1, 2, 4, 5, 8, 9}) tapes.push_back({level, "solver"});
+  return tapes;
+}
+
+class BuiltinLevelTape : public ::testing::TestWithParam<LevelTape> {};
+
 // Each tape wins its level through the tool, without a lost attempt on the way; the next
 // level is then laid, or after the last one the closing message follows.
-TEST_P(BuiltinLevelPlay, IsWonByItsTape) {
-  const int level = GetParam();
-  const std::string tape = "@" + TapePath("builtin-" + std::to_string(level) + ".tape");
+TEST_P(BuiltinLevelTape, WinsItsLevel) {
+  const int level = GetParam().level;
+  const std::string tape =
+      "@" + TapePath(std::string(GetParam().maker) + "-" + std::to_string(level) + ".tape");
   const ToolRun run = RunTool({"play", "builtin", std::to_string(level), tape});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto state = nlohmann::json::parse(run.out);
@@ -124,6 +147,9 @@ TEST_P(BuiltinLevelPlay, IsWonByItsTape) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OneToNine, BuiltinLevelPlay, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(HandMadeAndSolved, BuiltinLevelTape, ::testing::ValuesIn(AllTapes()),
+                         [](const auto& info) {
+                           return std::string(info.param.maker) + std::to_string(info.param.level);
+                         });
 
 }  // namespace

@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"play", "builtin", "1", "@" + TapePath("")},
                 "“ kann nicht geöffnet werden (das ist ein Ordner)."},
         BadCall{"TapeMissing", {"play", "builtin", "1"}, "Es fehlt das Argument TAPE."},
-        BadCall{
-            "NoCommand", {}, "Es fehlt der Befehl (play, check, scramble, unscramble, render)."},
+        BadCall{"NoCommand",
+                {},
+                "Es fehlt der Befehl (play, check, scramble, unscramble, render, solve)."},
         BadCall{"ExtraArgument", {"play", "builtin", "1", "R", "L"}, "Unerwartete Argumente: L."}),
     [](const auto& info) { return info.param.name; });
 
@@ -80,7 +81,8 @@ TEST(LevelsToolHelp, IsGerman) {
                                              {"check", "--help"},
                                              {"scramble", "--help"},
                                              {"unscramble", "--help"},
-                                             {"render", "--help"}}) {
+                                             {"render", "--help"},
+                                             {"solve", "--help"}}) {
     SCOPED_TRACE(args[0]);
     const ToolRun run = RunTool(args);
     EXPECT_EQ(run.exitCode, 0) << run.err;

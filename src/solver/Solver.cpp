@@ -1,0 +1,295 @@
+#include "solver/Solver.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/GameEngine.h"
+#include "levels/LevelMap.h"
+#include "solver/PackedState.h"
+#include "solver/StateTable.h"
+
+namespace quorbel {
+
+namespace {
+
+using solver::PackedState;
+using solver::PlayState;
+using solver::StateTable;
+
+// The keys of patient play, by number, with their tape tokens. Escape is never pressed.
+constexpr std::array<std::uint16_t, 6> SearchKeys = {Key::Left, Key::Right, Key::Up,
+                                                     Key::Down, Key::Space, Key::Return};
+constexpr std::array<char, 6> SearchTokens = {'L', 'R', 'U', 'D', 'S', 'E'};
+
+constexpr std::uint32_t ExpansionsBetweenClockLooks = 256;
+constexpr double SecondsBetweenProgressReports = 0.1;
+
+constexpr int CellCount = PlayfieldColumns * PlayfieldRows;
+
+// Walks from the player's cell: for each cell the steps to it, where a moon in the way costs
+// `detour` steps more (it may fall or be pushed away) and a wall too when a charge is at hand
+// (detour 0: neither can be passed). Cells that cannot be reached keep Unreached.
+class Walk {
+ public:
+  static constexpr int Unreached = 1 << 20;
+
+  Walk(const QuietEngine& engine, int detour) {
+    steps_.fill(Unreached);
+    const bool blast = engine.ChargesLeft > 0 || engine.ChargeCol > -1;
+    const auto cost = [&](CellKind kind) {
+      if (kind == CellMoon) return detour > 0 ? 1 + detour : 0;
+      if (kind == CellWall) return detour > 0 && blast ? 1 + detour : 0;
+      return 1;
+    };
+    // Dial's buckets: a cell's steps are final when it is first reached, since the cost of a
+    // step depends only on the cell stepped into, and a step costs at most 1 + detour.
+    std::array<std::array<std::uint8_t, CellCount>, Buckets> queue;
+    std::array<int, Buckets> head{}, tail{};
+    const int start = Number(engine.PlayerX / TileSize, engine.PlayerY / TileSize);
+    steps_[static_cast<std::size_t>(start)] = 0;
+    queue[0][static_cast<std::size_t>(tail[0]++)] = static_cast<std::uint8_t>(start);
+    int waiting = 1;
+    for (int distance = 0; waiting > 0; ++distance) {
+      const int bucket = distance % Buckets;
+      while (head[bucket] < tail[bucket]) {
+        const int cell =
+            queue[static_cast<std::size_t>(bucket)][static_cast<std::size_t>(head[bucket]++)];
+        --waiting;
+        const int c = cell / PlayfieldRows, r = cell % PlayfieldRows;
+        for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+          const int tc = c + dc, tr = r + dr;
+          if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) continue;
+          const int next = Number(tc, tr);
+          const int step = cost(engine.Playfield(tc, tr));
+          if (step == 0 || steps_[static_cast<std::size_t>(next)] != Unreached) continue;
+          steps_[static_cast<std::size_t>(next)] = distance + step;
+          const int to = (distance + step) % Buckets;
+          queue[static_cast<std::size_t>(to)][static_cast<std::size_t>(tail[to]++)] =
+              static_cast<std::uint8_t>(next);
+          ++waiting;
+        }
+      }
+      head[bucket] = tail[bucket] = 0;
+    }
+  }
+
+  int To(int c, int r) const { return steps_[static_cast<std::size_t>(Number(c, r))]; }
+
+ private:
+  static constexpr int Buckets = 16;
+  static int Number(int c, int r) { return c * PlayfieldRows + r; }
+  std::array<int, CellCount> steps_;
+};
+
+// The best-first measure of a state, lower is better. Suns count first: those the player can
+// walk to now, and, as if they were many more, those that moons or walls shut in (and the
+// earth, when it is shut in), so that an order of collecting that shuts them in is left behind
+// early. Then the steps to the nearest sun, or to the earth once every sun is collected, where
+// a moon or a wall in the way counts as a detour (a wall only while a charge is at hand): a
+// way on even when everything is shut in. A state in which a sun or the earth cannot be
+// reached even so is walled in for good; it comes last (the search still visits it, so that
+// "unsolvable" stays a proof).
+int Measure(const QuietEngine& engine) {
+  constexpr int Detour = 8;
+  constexpr int Far = CellCount * (Detour + 1);  // more steps than any walk takes
+  constexpr int ShutInWeight = 4;
+  constexpr int Hopeless = 1 << 16;
+  if (engine.EarthCol < 0) return std::numeric_limits<int>::max();
+  const Walk open(engine, 0);
+  const Walk around(engine, Detour);
+  int shutIn = 0, nearest = Far;
+  bool hopeless = false;
+  const auto visit = [&](int c, int r) {
+    shutIn += open.To(c, r) == Walk::Unreached;
+    hopeless = hopeless || around.To(c, r) == Walk::Unreached;
+  };
+  for (int c = 0; c < PlayfieldColumns; ++c) {
+    for (int r = 0; r < PlayfieldRows; ++r) {
+      if (engine.Playfield(c, r) != CellSun) continue;
+      visit(c, r);
+      nearest = std::min(nearest, around.To(c, r));
+    }
+  }
+  visit(engine.EarthCol, engine.EarthRow);
+  if (engine.SunsLeft == 0) nearest = around.To(engine.EarthCol, engine.EarthRow);
+  const int suns = engine.SunsLeft + ShutInWeight * shutIn + (hopeless ? Hopeless : 0);
+  return suns * (Far + 1) + std::min(nearest, Far);
+}
+
+// The states still to expand. Breadth-first they are simply the table's states in the order
+// they came; best-first they wait in one bucket per measure, the newest first.
+class Frontier {
+ public:
+  explicit Frontier(bool breadthFirst) : breadthFirst_(breadthFirst) {}
+
+  void Push(std::uint32_t state, int measure) {
+    if (!breadthFirst_) buckets_[measure].push_back(state);
+  }
+
+  // The next state to expand; false when none is left.
+  bool Pop(const StateTable& table, std::uint32_t& state) {
+    if (breadthFirst_) {
+      if (next_ >= table.Size()) return false;
+      state = next_++;
+      return true;
+    }
+    if (buckets_.empty()) return false;
+    const auto lowest = buckets_.begin();
+    state = lowest->second.front();
+    lowest->second.pop_front();
+    if (lowest->second.empty()) buckets_.erase(lowest);
+    return true;
+  }
+
+  std::uint64_t Bytes() const {
+    std::uint64_t bytes = 0;
+    for (const auto& bucket : buckets_)
+      bytes += sizeof(bucket) + bucket.second.size() * sizeof(std::uint32_t);
+    return bytes;
+  }
+
+ private:
+  bool breadthFirst_;
+  std::uint32_t next_ = 0;
+  std::map<int, std::deque<std::uint32_t>> buckets_;
+};
+
+class Search {
+ public:
+  Search(const LevelEntry& level, const SolveBudget& budget, const std::atomic<bool>* cancel,
+         const std::function<void(const SolveProgress&)>& progress)
+      : budget_(budget),
+        cancel_(cancel),
+        progress_(progress),
+        frontier_(budget.shortest),
+        engine_(host_) {
+    budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
+    engine_.SetLevelSet({level});
+    engine_.LevelNo = 0;
+    engine_.NextLevel();
+    start_ = solver::PlayStateOf(engine_);
+    table_.Insert(solver::Pack(engine_), StateTable::NoParent, 0);
+    frontier_.Push(0, Measure(engine_));
+  }
+
+  SolveOutcome Run() {
+    Report();
+    std::uint32_t expansions = 0;
+    std::uint32_t state = 0;
+    while (frontier_.Pop(table_, state)) {
+      if (++expansions % ExpansionsBetweenClockLooks == 0 && OutOfTime()) return Finish();
+      if (Expand(state)) return Finish();
+      if (table_.Size() >= budget_.states) return Finish();
+    }
+    outcome_.result = SolveResult::Unsolvable;
+    return Finish();
+  }
+
+ private:
+  // Every key from one state; true when a key wins the level.
+  bool Expand(std::uint32_t number) {
+    PlayState parent = start_;
+    solver::Unpack(table_.State(number), parent);
+    for (unsigned key = 0; key < SearchKeys.size(); ++key) {
+      solver::Apply(parent, engine_);
+      host_.lost = host_.won = false;
+      engine_.FormKeyDown(SearchKeys[key]);
+      if (!host_.lost && host_.won) {
+        Solved(number, key);
+        return true;
+      }
+      while (engine_.Timer1() && !host_.lost) engine_.Steinefallen();
+      if (host_.lost) continue;
+      if (table_.Insert(solver::Pack(engine_), number, key)) {
+        frontier_.Push(table_.Size() - 1, budget_.shortest ? 0 : Measure(engine_));
+        if (table_.Size() >= budget_.states) return false;
+      }
+    }
+    return false;
+  }
+
+  void Solved(std::uint32_t number, unsigned winningKey) {
+    std::vector<unsigned> keys{winningKey};
+    for (; table_.Parent(number) != StateTable::NoParent; number = table_.Parent(number)) {
+      keys.push_back(table_.Key(number));
+    }
+    std::string tape;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+      if (!tape.empty()) tape += "* ";
+      tape += SearchTokens[*key];
+    }
+    outcome_.result = SolveResult::Solved;
+    outcome_.tape = tape;
+    outcome_.keys = static_cast<int>(keys.size());
+  }
+
+  double Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  }
+
+  bool OutOfTime() {
+    if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+      outcome_.cancelled = true;
+      return true;
+    }
+    const double seconds = Seconds();
+    if (seconds - reported_ >= SecondsBetweenProgressReports) Report();
+    return seconds >= budget_.seconds;
+  }
+
+  void Report() {
+    reported_ = Seconds();
+    if (progress_) progress_({table_.Size(), reported_});
+  }
+
+  SolveOutcome Finish() {
+    outcome_.states = table_.Size();
+    outcome_.seconds = Seconds();
+    outcome_.bytesPerState = (table_.Bytes() + frontier_.Bytes()) / table_.Size();
+    return outcome_;
+  }
+
+  const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  SolveBudget budget_;
+  const std::atomic<bool>* cancel_;
+  const std::function<void(const SolveProgress&)>& progress_;
+  double reported_ = 0;
+  StateTable table_;
+  Frontier frontier_;
+  QuietHost host_;
+  QuietEngine engine_;
+  PlayState start_;
+  SolveOutcome outcome_;
+};
+
+}  // namespace
+
+SolveOutcome SolveLevel(const LevelEntry& level, const SolveBudget& budget,
+                        const std::atomic<bool>* cancel,
+                        const std::function<void(const SolveProgress&)>& progress) {
+  if (const auto problem = FindMapProblem(level.Map)) {
+    throw std::invalid_argument(DescribeMapProblem(*problem));
+  }
+  return Search(level, budget, cancel, progress).Run();
+}
+
+const char* ResultName(SolveResult result) {
+  switch (result) {
+    case SolveResult::Solved:
+      return "solved";
+    case SolveResult::Unsolvable:
+      return "unsolvable";
+    case SolveResult::Unknown:
+      break;
+  }
+  return "unknown";
+}
+
+}  // namespace quorbel

@@ -1,0 +1,104 @@
+// quorbel-levels solve as a designer meets it: one JSON line per level in level order, exit 1
+// unless every level was solved, exit 2 with one line for bad arguments, and every tape it
+// prints wins through `play`.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "levels/LevelFile.h"
+#include "support/LegendMap.h"
+#include "support/RunTool.h"
+#include "support/ScratchFolder.h"
+
+using namespace quorbel;
+
+namespace {
+
+std::vector<nlohmann::ordered_json> Lines(const std::string& out) {
+  std::vector<nlohmann::ordered_json> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(nlohmann::ordered_json::parse(line));
+  return lines;
+}
+
+class SolveCommand : public testing::Test {
+ protected:
+  // Level 1 needs a push, level 2 holds a walled-in sun, level 3 a field of stardust.
+  void SetUp() override {
+    const LevelCollection levels = {
+        Level({"@o.", "#*#", "#E#"}),
+        Level({"@.E#*"}),
+        {MapWithCells(':', {{0, 0, '@'}, {19, 11, 'E'}, {18, 11, '#'}, {19, 10, '#'}}), "Weit", 0,
+         0}};
+    std::ofstream(file, std::ios::binary) << WritePlainLevelFile(levels);
+  }
+  ScratchFolder folder;
+  const std::string file = folder.File("drei.lvl");
+};
+
+TEST_F(SolveCommand, PrintsOneLineALevelInLevelOrder) {
+  const ToolRun run =
+      RunTool({"solve", file, "all", "--jobs", "3", "--states", "5000", "--seconds", "20"});
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_EQ(run.err, "");
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  const std::vector<std::string> expectedKeys = {"Level", "Result", "Tape",
+                                                 "Keys",  "States", "Seconds"};
+  const std::vector<std::string> results = {"solved", "unsolvable", "unknown"};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::string> keys;
+    for (const auto& item : lines[i].items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, expectedKeys);
+    EXPECT_EQ(lines[i]["Level"], i + 1);
+    EXPECT_EQ(lines[i]["Result"], results[i]);
+  }
+  EXPECT_EQ(lines[2]["States"], 5000);
+  EXPECT_EQ(lines[1]["Tape"], "");
+  EXPECT_EQ(lines[1]["Keys"], 0);
+}
+
+TEST_F(SolveCommand, ItsTapeWinsThroughPlay) {
+  for (const char* search : {"--seconds=20", "--shortest"}) {
+    const ToolRun solve = RunTool({"solve", file, "1", search});
+    ASSERT_EQ(solve.exitCode, 0) << solve.err;
+    const auto line = Lines(solve.out).at(0);
+    const ToolRun play = RunTool({"play", file, "1", line["Tape"].get<std::string>()});
+    ASSERT_EQ(play.exitCode, 0) << play.err;
+    bool won = false;
+    const auto state = nlohmann::json::parse(play.out);
+    for (const auto& message : state["Messages"]) {
+      won = won || message["text"] == "Level geschafft!";
+    }
+    EXPECT_TRUE(won) << line["Tape"];
+  }
+}
+
+TEST_F(SolveCommand, RefusesBadArgumentsWithOneLine) {
+  const std::vector<std::vector<std::string>> calls = {
+      {"solve", file, "1", "--seconds", "0"},
+      {"solve", file, "1", "--seconds", "bald"},
+      {"solve", file, "1", "--states", "-5"},
+      {"solve", file, "all", "--jobs", "0"},
+      {"solve", file, "4"},
+      {"solve", "no-such.lvl", "1"},
+  };
+  for (const auto& call : calls) {
+    const ToolRun run = RunTool(call);
+    EXPECT_EQ(run.exitCode, 2) << call[3];
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("quorbel-levels: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+TEST(SolveCommandHelp, SaysUnsolvableIsAProofForPatientPlayOnly) {
+  const ToolRun run = RunTool({"solve", "--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("ein Beweis nur für geduldiges Spiel"), std::string::npos) << run.out;
+}
+
+}  // namespace
