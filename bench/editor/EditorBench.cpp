@@ -1,8 +1,9 @@
-// A paint press in the editor, from the mouse event to the presented editor buffer, beside
-// its baseline: one PresentEditor, the copy of the whole buffer to the screen that every
-// press ends with.
+// A paint press in the editor, from the mouse event to the presented editor buffer, and the
+// undo of a rectangle filled over the whole playfield, each beside its baseline: one
+// PresentEditor, the copy of the whole buffer to the screen that every press ends with.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <memory>
@@ -27,10 +28,10 @@ TForm4& Editor() {
   return *editor;
 }
 
-void Send(QWidget* target, QEvent::Type type, QPoint at) {
+void Send(QWidget* target, QEvent::Type type, QPoint at,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
-                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                    Qt::NoModifier);
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
   QApplication::sendEvent(target, &event);
 }
 
@@ -53,6 +54,32 @@ void BM_PaintPress_Baseline(benchmark::State& state) {
   for (auto _ : state) editor.PresentEditor();
 }
 BENCHMARK(BM_PaintPress_Baseline);
+
+// Shift and a drag from one corner to the other fill the playfield with walls; each iteration
+// undoes that fill (Ctrl+Z's command), then redoes it untimed for the next one.
+void BM_UndoFullScreenFill(benchmark::State& state) {
+  TForm4& editor = Editor();
+  QWidget* paintBox = editor.findChild<QWidget*>("PaintBox1");
+  auto* undo = editor.findChild<QAction*>("Rueckgaengig");
+  auto* redo = editor.findChild<QAction*>("Wiederholen");
+  Send(paintBox, QEvent::MouseButtonPress, {639, 383}, Qt::ShiftModifier);
+  Send(paintBox, QEvent::MouseMove, {0, 0});
+  Send(paintBox, QEvent::MouseButtonRelease, {0, 0}, Qt::ShiftModifier);
+  for (auto _ : state) {
+    undo->trigger();
+    state.PauseTiming();
+    redo->trigger();
+    state.ResumeTiming();
+  }
+  if (editor.Model().EditorGrid(19, 11) == CellEmpty) state.SkipWithError("nothing was filled");
+}
+BENCHMARK(BM_UndoFullScreenFill);
+
+void BM_UndoFullScreenFill_Baseline(benchmark::State& state) {
+  TForm4& editor = Editor();
+  for (auto _ : state) editor.PresentEditor();
+}
+BENCHMARK(BM_UndoFullScreenFill_Baseline);
 
 }  // namespace
 

@@ -98,11 +98,15 @@ int main(int argc, char** argv) {
     if (render->parsed()) RunRender(source, level, picture);
     if (solve->parsed()) return RunSolve(solveArguments, std::cout);
     return 0;
+  } catch (const UsageError& error) {
+    std::cerr << "quorbel-levels: " << error.what() << '\n';
+  } catch (const TapeError& error) {
+    std::cerr << "quorbel-levels: " << error.what() << '\n';
   } catch (const std::bad_alloc&) {
     std::cerr << "quorbel-levels: Nicht genug Arbeitsspeicher.\n";
-    return 2;
   } catch (const std::exception& error) {
-    std::cerr << "quorbel-levels: " << error.what() << '\n';
-    return 2;
+    // Our own errors are German sentences; anything else is a fault of the program itself.
+    std::cerr << "quorbel-levels: Unerwarteter Fehler im Programm (" << error.what() << ").\n";
   }
+  return 2;
 }

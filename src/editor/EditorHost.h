@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Playfield.h"
+
 namespace quorbel {
 
 // Everything the editor's rules need from the editor window: drawing into the editor's buffer,
@@ -15,6 +17,13 @@ class EditorHost {
   // Draw picture `kind` of the cell image list opaquely onto the 640 x 384 editor buffer at
   // the pixel (32c, 32r).
   virtual void DrawEditorCell(int kind, int c, int r) = 0;
+  // Draw every visible cell of `grid`, as DrawEditorCell column by column would (c from 0 to
+  // 19, within it r from 0 to 11). A host may draw them all at once in another order.
+  virtual void DrawEditorCells(const PlayfieldGrid& grid) {
+    for (int c = 0; c < PlayfieldColumns; ++c) {
+      for (int r = 0; r < PlayfieldRows; ++r) DrawEditorCell(grid(c, r), c, r);
+    }
+  }
   // Copy the whole editor buffer onto the screen.
   virtual void PresentEditor() = 0;
 

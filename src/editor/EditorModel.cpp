@@ -1,5 +1,6 @@
 #include "editor/EditorModel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -83,9 +84,7 @@ void EditorModel::ClearEditorGrid() {
 }
 
 void EditorModel::DrawEditorGrid() {
-  for (int c = 0; c < PlayfieldColumns; ++c) {
-    for (int r = 0; r < PlayfieldRows; ++r) host_.DrawEditorCell(EditorGrid(c, r), c, r);
-  }
+  host_.DrawEditorCells(EditorGrid);
 }
 
 void EditorModel::SelectKind(int kind) {
@@ -116,6 +115,66 @@ void EditorModel::DragTo(int x, int y, bool leftButtonHeld) {
   PaintCell(c, r);
 }
 
+namespace {
+
+// The cell of a pixel, or of the nearest pixel inside the paint box for one beyond it.
+int NearestCell(int pixel, int cells) {
+  return std::clamp(pixel, 0, cells * TileSize - 1) / TileSize;
+}
+
+}  // namespace
+
+void EditorModel::StartRectangle(int x, int y) {
+  // The player and the earth exist once; a rectangle of them makes no level.
+  if (SelectedKind == CellPlayer || SelectedKind == CellEarth) {
+    PressAt(x, y);
+    return;
+  }
+  if (x < 0 || x >= PlayfieldWidth || y < 0 || y >= PlayfieldHeight) return;
+  anchorCol_ = x / TileSize;
+  anchorRow_ = y / TileSize;
+  const CellRectangle cell{anchorCol_, anchorRow_, anchorCol_, anchorRow_};
+  rectangle_ = cell;
+  PreviewRectangle(cell, cell);
+}
+
+void EditorModel::DragRectangleTo(int x, int y) {
+  if (!rectangle_) return;
+  const int c = NearestCell(x, PlayfieldColumns);
+  const int r = NearestCell(y, PlayfieldRows);
+  const CellRectangle now{std::min(anchorCol_, c), std::min(anchorRow_, r), std::max(anchorCol_, c),
+                          std::max(anchorRow_, r)};
+  const CellRectangle previous = *rectangle_;
+  rectangle_ = now;
+  PreviewRectangle(previous, now);
+}
+
+// Draws the cells that going from `previous` to `now` touches: those inside `now` with the
+// selected kind, those left behind with what the grid holds. The grid itself is not changed
+// before the release.
+void EditorModel::PreviewRectangle(const CellRectangle& previous, const CellRectangle& now) {
+  for (int c = std::min(previous.left, now.left); c <= std::max(previous.right, now.right); ++c) {
+    for (int r = std::min(previous.top, now.top); r <= std::max(previous.bottom, now.bottom); ++r) {
+      if (!previous.Contains(c, r) && !now.Contains(c, r)) continue;
+      const bool filled = now.Contains(c, r) && !IsEarthOrPlayer(c, r);
+      host_.DrawEditorCell(filled ? SelectedKind : EditorGrid(c, r), c, r);
+    }
+  }
+  host_.PresentEditor();
+}
+
+void EditorModel::FinishRectangle() {
+  if (!rectangle_) return;
+  const CellRectangle area = *rectangle_;
+  rectangle_.reset();
+  for (int c = area.left; c <= area.right; ++c) {
+    for (int r = area.top; r <= area.bottom; ++r) {
+      if (!IsEarthOrPlayer(c, r)) EditorGrid(c, r) = static_cast<CellKind>(SelectedKind);
+    }
+  }
+  Modified = true;  // the preview already shows the filled rectangle
+}
+
 // The earth and the player exist once: painting one elsewhere leaves stardust where it was.
 void EditorModel::MoveUnique(int& col, int& row, CellKind kind, int c, int r) {
   if (col != NoCell) {
@@ -135,14 +194,20 @@ void EditorModel::PaintCell(int c, int r) {
   host_.PresentEditor();
 }
 
-void EditorModel::LevelSichern(int i) {
-  if (!IsEntry(i)) return;
-  LevelEntry& entry = EditorLevels[static_cast<std::size_t>(i)];
+void EditorModel::StoreShownLevelInto(LevelEntry& entry) const {
   // A typed count that the spin edit has not clamped yet is stored as typed, in 8 bits.
   entry.Fields = static_cast<std::uint8_t>(host_.EnergieValue());
   entry.Charges = static_cast<std::uint8_t>(host_.SprengValue());
   entry.Password = host_.PasswortText();
   entry.Map = MapOfGrid(EditorGrid);
+}
+
+void EditorModel::LevelSichern(int i) {
+  if (IsEntry(i)) StoreShownLevelInto(EditorLevels[static_cast<std::size_t>(i)]);
+}
+
+std::optional<std::string> EditorModel::UnusableMapText(int i) const {
+  return UnusableMap(i, EditorLevels[static_cast<std::size_t>(i)].Map);
 }
 
 std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {

@@ -31,6 +31,14 @@ struct EditorLoadResult {
   std::optional<EditorMessage> Message;
 };
 
+// What an undo step gives back: the collection, with the shown level stored into it as it is
+// painted and typed, and which of its levels is shown.
+struct EditorState {
+  LevelCollection Levels;
+  int CurrentLevel = 0;
+  friend bool operator==(const EditorState&, const EditorState&) = default;
+};
+
 // The level editor without its window: the grid of the shown level, the collection being
 // edited, painting, storing and showing levels, the collection commands, the file commands
 // and the test runs. One object lives as long as the editor window; drawing and the three
@@ -82,6 +90,19 @@ class EditorModel {
   // leaves Modified alone.
   void DragTo(int x, int y, bool leftButtonHeld);
 
+  // --- Rectangle fill: Shift with a press and drag. ---
+  // A press at pixel (x, y) that starts a rectangle there, shown as a preview while it is
+  // dragged. With the player or the earth selected there is nothing to fill: it moves as with
+  // a plain press.
+  void StartRectangle(int x, int y);
+  // The rectangle now reaches the cell at pixel (x, y); a pixel beyond the paint box counts as
+  // the nearest cell. Redraws the preview and presents it.
+  void DragRectangleTo(int x, int y);
+  // The button was released: every cell of the rectangle but the player's and the earth's
+  // takes the selected kind, and Modified is set.
+  void FinishRectangle();
+  bool RectangleActive() const { return rectangle_.has_value(); }
+
   // --- The collection. ---
   // Stores the shown level into entry i; an index that names no entry stores nothing.
   void LevelSichern(int i);
@@ -106,6 +127,27 @@ class EditorModel {
   // The six-character password of a new level with this index: the word of the default
   // password followed by one character derived from the index.
   static std::string NewLevelPassword(int index);
+
+  // --- The level list: each stores the selected level first, renumbers the levels after the
+  // changed place, shows the level it names and sets Modified. ---
+  // "Level duplizieren": a copy of the selected level after it, with the password
+  // DefaultPassword of its own number; the copy is shown. Returns its index.
+  int DuplicateLevel(int selected);
+  // "Level löschen": removes the selected level unless it is the only one, and shows the level
+  // that takes its place (the one before it when it was the last). False when nothing went.
+  bool DeleteLevel(int selected);
+  // Why the selected level cannot be deleted, or nothing: the only level stays, and so does
+  // one whose successor could not be shown in its place.
+  std::optional<EditorMessage> DeletionRefusal(int selected) const;
+  // "Level nach vorn" (step -1) and "Level nach hinten" (step +1): the selected level changes
+  // places with its neighbour and stays shown. False when it has no neighbour on that side.
+  bool MoveLevel(int selected, int step);
+
+  // --- Undo. ---
+  // The state an undo step keeps; reads the shown fields from the host.
+  EditorState Snapshot() const;
+  // Puts a state back and shows its level. Modified is the caller's to set.
+  void Restore(const EditorState& state);
 
   // --- File commands. ---
   // "Laden": replaces the collection by the plain file's levels and shows level 1; Modified is
@@ -132,8 +174,21 @@ class EditorModel {
   void PaintCell(int c, int r);
   void MoveUnique(int& col, int& row, CellKind kind, int c, int r);
   EditorLoadResult ReplaceCollection(LevelFileContents contents);
+  void StoreShownLevelInto(LevelEntry& entry) const;
+  // "Level N kann nicht angezeigt werden. ..." when entry i's map is not 240 digits.
+  std::optional<std::string> UnusableMapText(int i) const;
+  void ShowStoredLevel(int i);
+  // Cells, inclusive, ordered: the rectangle being dragged.
+  struct CellRectangle {
+    int left, top, right, bottom;
+    bool Contains(int c, int r) const { return c >= left && c <= right && r >= top && r <= bottom; }
+  };
+  void PreviewRectangle(const CellRectangle& previous, const CellRectangle& now);
 
   EditorHost& host_;
+  std::optional<CellRectangle> rectangle_;
+  int anchorCol_ = 0;
+  int anchorRow_ = 0;
 };
 
 }  // namespace quorbel

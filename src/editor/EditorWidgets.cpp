@@ -32,7 +32,11 @@ int Pixel(qreal coordinate) {
 }  // namespace
 
 void EditorPaintBox::mousePressEvent(QMouseEvent* event) {
-  if (OnMouseDown) OnMouseDown(Pixel(event->position().x()), Pixel(event->position().y()));
+  if (OnMouseDown) {
+    const bool leftWithShift =
+        event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ShiftModifier);
+    OnMouseDown(Pixel(event->position().x()), Pixel(event->position().y()), leftWithShift);
+  }
 }
 
 void EditorPaintBox::mouseMoveEvent(QMouseEvent* event) {
@@ -40,6 +44,10 @@ void EditorPaintBox::mouseMoveEvent(QMouseEvent* event) {
     OnMouseMove(Pixel(event->position().x()), Pixel(event->position().y()),
                 event->buttons().testFlag(Qt::LeftButton));
   }
+}
+
+void EditorPaintBox::mouseReleaseEvent(QMouseEvent*) {
+  if (OnMouseUp) OnMouseUp();
 }
 
 void PalettePicture::mouseReleaseEvent(QMouseEvent* event) {

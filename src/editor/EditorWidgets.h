@@ -16,13 +16,16 @@ class EditorPaintBox : public QWidget {
  public:
   EditorPaintBox(const QImage& buffer, QWidget* parent);
 
-  std::function<void(int x, int y)> OnMouseDown;
+  // A press of any button; `leftWithShift` when it is the left one with Shift held.
+  std::function<void(int x, int y, bool leftWithShift)> OnMouseDown;
   std::function<void(int x, int y, bool leftButtonHeld)> OnMouseMove;
+  std::function<void()> OnMouseUp;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   const QImage& buffer_;

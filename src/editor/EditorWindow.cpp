@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "editor/EditorHistory.h"
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
 #include "levels/CodePage.h"
@@ -87,12 +88,18 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
   PaintBox1 = new EditorPaintBox(EditorBuffer.Image(), client);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->setGeometry(16, 80, PlayfieldWidth, PlayfieldHeight);
-  PaintBox1->OnMouseDown = [this](int x, int y) { PaintBox1MouseDown(x, y); };
+  PaintBox1->OnMouseDown = [this](int x, int y, bool leftWithShift) {
+    PaintBox1MouseDown(x, y, leftWithShift);
+  };
   PaintBox1->OnMouseMove = [this](int x, int y, bool left) { PaintBox1MouseMove(x, y, left); };
+  PaintBox1->OnMouseUp = [this] { PaintBox1MouseUp(); };
 
   CreatePalette();
   CreateFields();
   CreateMenu();
+  history_ = std::make_unique<EditorHistory>(model_, [this] { ShowModelLevel(); });
+  CreateShortcuts();
+  CreateLevelMenu();
   // Single border, not resizable: the window keeps the size of menu and client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -107,11 +114,15 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
   PresentEditor();
 }
 
-// The selector reports its last change (the focus leaving its text field) while the widgets
-// are torn down; by then this window must no longer hear it.
+// The fields report their last change (the focus leaving them) while the widgets are torn
+// down; by then this window must no longer hear them.
 TForm4::~TForm4() {
-  LevelauswahlCB->disconnect(this);
-  LevelauswahlCB->lineEdit()->disconnect(this);
+  for (QObject* widget : std::initializer_list<QObject*>{
+           LevelauswahlCB, LevelauswahlCB->lineEdit(), SprengEDIT, SprengEDIT->Edit(), EnergieEDIT,
+           EnergieEDIT->Edit(), PWEDIT}) {
+    widget->disconnect(this);
+    widget->removeEventFilter(this);
+  }
 }
 
 void TForm4::CreatePalette() {
@@ -168,7 +179,10 @@ void TForm4::CreateFields() {
   for (CountSpinEdit* edit : {SprengEDIT, EnergieEDIT}) {
     connect(edit->Edit(), &QLineEdit::textEdited, this, [this] { model_.FieldEdited(); });
     connect(edit, &QSpinBox::valueChanged, this, [this] { model_.FieldEdited(); });
+    // A field's change is one undo step, from its first key to leaving the field.
+    connect(edit, &QAbstractSpinBox::editingFinished, this, [this] { history_->Record(); });
   }
+  connect(PWEDIT, &QLineEdit::editingFinished, this, [this] { history_->Record(); });
 
   auto* selectorLabel = new QLabel("Levelauswahl", client);
   selectorLabel->setObjectName("Label1");
@@ -232,6 +246,11 @@ void TForm4::DrawEditorCell(int kind, int c, int r) {
                     TileSize * r);
 }
 
+// The whole grid in the buffer's own order: a level shown or an undo step draws every cell.
+void TForm4::DrawEditorCells(const PlayfieldGrid& grid) {
+  EditorBuffer.DrawCells(pictures_.ImageList1, [&grid](int c, int r) { return grid(c, r); });
+}
+
 void TForm4::PresentEditor() {
   PaintBox1->repaint();
 }
@@ -252,11 +271,12 @@ void TForm4::ShowLevelFields(int charges, int fields, const std::string& passwor
   const QSignalBlocker quietSpreng(SprengEDIT);
   const QSignalBlocker quietEnergie(EnergieEDIT);
   const QSignalBlocker quietPasswort(PWEDIT);
-  SprengEDIT->setValue(charges);
-  EnergieEDIT->setValue(fields);
+  // Fields that show their value already are left alone: setting them would draw them again.
+  if (SprengEDIT->text() != QString::number(charges)) SprengEDIT->setValue(charges);
+  if (EnergieEDIT->text() != QString::number(fields)) EnergieEDIT->setValue(fields);
   const QString shown = QString::fromStdString(CodePageToUtf8(password));
   PasswortFilter->AllowCharactersOf(shown);
-  PWEDIT->setText(shown);
+  if (PWEDIT->text() != shown) PWEDIT->setText(shown);
 }
 
 // --- The level selector. ---
@@ -277,14 +297,17 @@ void TForm4::SelectQuietly(int index) {
   LevelauswahlCB->setCurrentIndex(index);
 }
 
+// Switching is no undo step; a new map for a level that could not be shown is.
 void TForm4::LevelauswahlChange(int selected) {
+  history_->Record();
   const auto question = model_.SwitchLevel(selected);
-  if (!question) return;
-  if (Ask(*question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+  if (question && Ask(*question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
     model_.ReplaceMapByFreshGrid(selected);
-  } else {
-    SelectQuietly(model_.CurrentLevel);
+    history_->Record();
+    return;
   }
+  if (question) SelectQuietly(model_.CurrentLevel);
+  history_->Follow();
 }
 
 // Typed text that names an entry selects it; any other text is put back to the selected
@@ -304,19 +327,35 @@ void TForm4::Image6Click(PalettePicture* sender) {
   model_.SelectKind(sender->Tag);
 }
 
-void TForm4::PaintBox1MouseDown(int x, int y) {
-  model_.PressAt(x, y);
+// A stroke, from the press to the release, is one undo step; Shift with the left button fills
+// a rectangle instead.
+void TForm4::PaintBox1MouseDown(int x, int y, bool leftWithShift) {
+  history_->Record();
+  if (leftWithShift) {
+    model_.StartRectangle(x, y);
+  } else {
+    model_.PressAt(x, y);
+  }
 }
 
 void TForm4::PaintBox1MouseMove(int x, int y, bool leftButtonHeld) {
-  model_.DragTo(x, y, leftButtonHeld);
+  if (!model_.RectangleActive()) {
+    model_.DragTo(x, y, leftButtonHeld);
+  } else if (leftButtonHeld) {
+    model_.DragRectangleTo(x, y);
+  }
+}
+
+void TForm4::PaintBox1MouseUp() {
+  model_.FinishRectangle();
+  history_->Record();
 }
 
 void TForm4::Level1Click() {
+  history_->Record();
   const int added = model_.AppendLevel(SelectedIndex());
-  const QSignalBlocker quiet(LevelauswahlCB);
-  LevelauswahlCB->addItem("Level" + QString::number(added + 1));
-  LevelauswahlCB->setCurrentIndex(added);
+  FillSelector(model_.LevelCount(), added);
+  history_->Record();
 }
 
 void TForm4::Levelsammlung1Click() {
@@ -333,6 +372,7 @@ void TForm4::Levelsammlung1Click() {
   }
   FillSelector(1, 0);
   model_.NewCollection();
+  history_->Forget();
 }
 
 bool TForm4::FormCloseQuery() {
@@ -379,21 +419,35 @@ void TForm4::Laden1Click() {
   const QString path = RunDialog(OpenDialog1, lastOpenFile_);
   if (path.isEmpty()) return;
   const EditorLoadResult result = model_.LoadPlainFile(ToPath(path));
-  if (result.Loaded) FillSelector(model_.LevelCount(), 0);
+  if (result.Loaded) {
+    FillSelector(model_.LevelCount(), 0);
+    history_->Forget();
+    quickSaveFile_ = path;
+  }
   if (result.Message) Show(*result.Message);
 }
 
 void TForm4::Speichern1Click() {
+  history_->Record();
   // Stored before the dialog, so also when it is cancelled.
   model_.LevelSichern(SelectedIndex());
   const QString path = RunDialog(SaveDialog1, lastPlainFile_);
-  if (path.isEmpty()) return;
-  if (auto message = model_.SavePlainFile(ToPath(path))) Show(*message);
+  if (!path.isEmpty()) SavePlainTo(path);
+}
+
+void TForm4::SavePlainTo(const QString& path) {
+  if (auto message = model_.SavePlainFile(ToPath(path))) {
+    Show(*message);
+    return;
+  }
+  history_->MarkSaved();
+  quickSaveFile_ = path;
 }
 
 // Its dialog offers the file of the last scrambled save, never the plain one: Return there
 // must not write the scrambled form over the collection's plain file.
 void TForm4::VerschlsseltSpeichern1Click() {
+  history_->Record();
   model_.LevelSichern(SelectedIndex());
   const QString path = RunDialog(SaveDialog1, lastScrambledFile_);
   if (path.isEmpty()) return;
@@ -405,6 +459,7 @@ void TForm4::Verschlsseltladen1Click() {
 }
 
 void TForm4::TestenClick(QAction* sender) {
+  history_->Record();
   if (runner_) model_.StartTestRun(sender == NurdiesesLevel1, SelectedIndex(), *runner_);
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "editor/EditorHost.h"
 #include "editor/EditorModel.h"
@@ -14,10 +15,12 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 namespace quorbel {
 
 class CountSpinEdit;
+class EditorHistory;
 class EditorPaintBox;
 class LevelTestRunner;
 class PalettePicture;
@@ -27,6 +30,9 @@ class PasswordValidator;
 // modal. Its close box runs the close query and then only hides it, so the collection and the
 // shown level stay for the whole run. The rules live in EditorModel; this window turns widget
 // events into model calls and draws the editor buffer.
+//
+// Beyond its menus the window has keyboard shortcuts (undo, redo, quick save) and a context
+// menu on the level selector (duplicate, delete and move a level); see EditorCommands.cpp.
 class TForm4 : public QMainWindow, private EditorHost {
   Q_OBJECT
 
@@ -52,21 +58,26 @@ class TForm4 : public QMainWindow, private EditorHost {
 
   // Drawing of the editor buffer.
   void DrawEditorCell(int kind, int c, int r) override;
+  void DrawEditorCells(const PlayfieldGrid& grid) override;
   void DrawEditorGrid() { model_.DrawEditorGrid(); }
   void PresentEditor() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreatePalette();
   void CreateFields();
   void CreateMenu();
+  void CreateShortcuts();
+  void CreateLevelMenu();
 
   // Handlers, with their given names.
   void Image6Click(PalettePicture* sender);  // any of the seven palette pictures
-  void PaintBox1MouseDown(int x, int y);
+  void PaintBox1MouseDown(int x, int y, bool leftWithShift);
   void PaintBox1MouseMove(int x, int y, bool leftButtonHeld);
+  void PaintBox1MouseUp();
   void LevelauswahlChange(int selected);
   void LevelauswahlEditingFinished();
   void Level1Click();                  // "Neu" > "Level"
@@ -76,6 +87,15 @@ class TForm4 : public QMainWindow, private EditorHost {
   void VerschlsseltSpeichern1Click();  // "Datei" > "Verschlüsselt Speichern"
   void Verschlsseltladen1Click();      // "Datei" > "Verschlüsselt laden"
   void TestenClick(QAction* sender);   // "Testen" > "Nur dieses Level" or "Alle Level"
+
+  // The shortcuts and the selector's context menu.
+  void RueckgaengigClick();      // Ctrl+Z
+  void WiederholenClick();       // Ctrl+Y, Ctrl+Shift+Z
+  void SchnellSpeichernClick();  // Ctrl+S
+  void LevelMenuPopup(const QPoint& globalPosition);
+  void LevelDuplizierenClick();
+  void LevelLoeschenClick();
+  void LevelVerschiebenClick(int step);  // -1 "Level nach vorn", +1 "Level nach hinten"
 
   // EditorHost.
   int SprengValue() const override;
@@ -87,6 +107,8 @@ class TForm4 : public QMainWindow, private EditorHost {
   void FillSelector(int count, int selected);
   void SelectQuietly(int index);
   bool MaySetWorkAside();
+  void SavePlainTo(const QString& path);
+  void ShowModelLevel();
   QString RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile);
   static const EditorMessage& SaveQuestion();
   QMessageBox::StandardButton Ask(const EditorMessage& question,
@@ -101,6 +123,9 @@ class TForm4 : public QMainWindow, private EditorHost {
   QString lastPlainFile_;
   QString lastScrambledFile_;
   QString lastOpenFile_;
+  // The file "Laden" read or the plain save wrote last: Ctrl+S saves there.
+  QString quickSaveFile_;
+  std::unique_ptr<EditorHistory> history_;
 
   // Components, with their given names; the palette pictures Image1 .. Image9 are named in
   // EditorWindow.cpp.
@@ -112,6 +137,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   PasswordValidator* PasswortFilter = nullptr;  // the filter of PWEDIT
   QComboBox* LevelauswahlCB = nullptr;          // "Levelauswahl": chooses the level shown
   QAction* NurdiesesLevel1 = nullptr;           // "Testen" > "Nur dieses Level"
+  QMenu* LevelMenu = nullptr;                   // the context menu of LevelauswahlCB
 };
 
 }  // namespace quorbel

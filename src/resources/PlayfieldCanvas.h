@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <array>
+#include <functional>
 #include <string>
 
 #include "levels/PlayfieldGeometry.h"
@@ -17,6 +19,11 @@ class PlayfieldCanvas {
   void FillAllBlack();
   // Copies `picture` with its top-left corner at (x, y).
   void Draw(const QImage& picture, int x, int y);
+  // Copies picture pictureAt(c, r) of the ten 32 x 32 `pictures` into every visible cell at
+  // once, pixel row by pixel row in the buffer's own order; the result is that of Draw for
+  // each cell.
+  void DrawCells(const std::array<QImage, 10>& pictures,
+                 const std::function<int(int c, int r)>& pictureAt);
   // Fills the 32 x 32 square with its top-left corner at (x, y) black.
   void FillBlack(int x, int y);
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "support/LegendMap.h"
+#include "support/RecordingEditorHost.h"
 #include "support/ScratchFolder.h"
 #include "support/TestLevels.h"
 
@@ -17,35 +20,8 @@ using namespace quorbel;
 
 namespace {
 
-struct Draw {
-  int kind, c, r;
-  friend bool operator==(const Draw&, const Draw&) = default;
-};
-
-// Records the drawing and plays the three fields of the shown level.
-class RecordingHost : public EditorHost {
- public:
-  std::vector<Draw> draws;
-  int presents = 0;
-  int spreng = 0;
-  int energie = 0;
-  std::string passwort = "KometZ";
-
-  void DrawEditorCell(int kind, int c, int r) override { draws.push_back({kind, c, r}); }
-  void PresentEditor() override { ++presents; }
-  int SprengValue() const override { return spreng; }
-  int EnergieValue() const override { return energie; }
-  std::string PasswortText() const override { return passwort; }
-  void ShowLevelFields(int charges, int fields, const std::string& password) override {
-    spreng = charges;
-    energie = fields;
-    passwort = password;
-  }
-  void Forget() {
-    draws.clear();
-    presents = 0;
-  }
-};
+using Draw = RecordingEditorHost::Draw;
+using RecordingHost = RecordingEditorHost;
 
 class FakeRunner : public LevelTestRunner {
  public:
@@ -368,6 +344,167 @@ TEST_F(EditorModelTest, TestRunsHandOverTheStoredCollection) {
   EXPECT_TRUE(model.Modified);
 }
 
+// --- Rectangle fill. ---
+
+TEST_F(EditorModelTest, ARectanglePreviewsWhileDraggedAndFillsOnRelease) {
+  model.SelectKind(CellWall);
+  model.StartRectangle(X(3), Y(2));
+  model.DragRectangleTo(X(6), Y(4));
+  host.Forget();
+  model.DragRectangleTo(X(5), Y(3));             // shrinking puts back what the grid holds
+  EXPECT_EQ(model.EditorGrid(4, 3), CellEmpty);  // only a preview so far
+  const auto drawn = [this](Draw draw) {
+    return std::find(host.draws.begin(), host.draws.end(), draw) != host.draws.end();
+  };
+  EXPECT_TRUE(drawn({CellWall, 5, 3}));
+  EXPECT_TRUE(drawn({CellEmpty, 6, 4}));
+  EXPECT_EQ(host.draws.size(), 12u);  // the cells of the larger rectangle
+  EXPECT_EQ(host.presents, 1);
+  EXPECT_FALSE(model.Modified);
+  model.FinishRectangle();
+  EXPECT_TRUE(model.Modified);
+  EXPECT_FALSE(model.RectangleActive());
+  EXPECT_EQ(ShowMap(StoredMap(0)), Expected({"E@", "", "...###", "...###"}, {.fill = '.'}));
+}
+
+TEST_F(EditorModelTest, ARectangleDraggedBeyondTheBoxStopsAtItsBordersAndSparesPlayerAndEarth) {
+  model.SelectKind(CellMoon);
+  model.StartRectangle(X(19), Y(11));
+  model.DragRectangleTo(-50, -50);
+  model.DragRectangleTo(-1, 900);  // the bottom-left corner
+  model.DragRectangleTo(5000, -3);
+  model.DragRectangleTo(-7, -7);  // back to the top-left corner: the whole playfield
+  model.FinishRectangle();
+  std::string expected(MapLength, '2');
+  expected[0] = '6';
+  expected[1] = '0';
+  EXPECT_EQ(StoredMap(0), expected);
+  EXPECT_EQ(std::tie(model.EditorEarthCol, model.EditorPlayerCol), std::make_tuple(0, 1));
+}
+
+TEST_F(EditorModelTest, WithThePlayerOrTheEarthSelectedARectangleMovesItAsAPressDoes) {
+  for (int kind : {CellPlayer, CellEarth}) {
+    model.SelectKind(kind);
+    model.StartRectangle(X(8), Y(8));
+    model.DragRectangleTo(X(12), Y(10));
+    model.FinishRectangle();
+    EXPECT_EQ(model.EditorGrid(8, 8), kind);
+    EXPECT_EQ(model.EditorGrid(12, 10), CellEmpty);
+    model.SelectKind(CellSun);
+    model.PressAt(X(8), Y(8));  // locked: it holds the player or the earth
+    EXPECT_EQ(model.EditorGrid(8, 8), kind);
+    model.SelectKind(kind);
+    model.PressAt(X(kind == CellPlayer ? 1 : 0), Y(0));  // back home for the next round
+  }
+}
+
+// --- The level list. ---
+
+class LevelListTest : public EditorModelTest {
+ protected:
+  // Levels "A", "B" and "C" with their own maps; `shown` is shown.
+  void ThreeLevels(int shown) {
+    model.EditorLevels = {{Map('A'), "A", 1, 2}, {Map('B'), "B", 3, 4}, {Map('C'), "C", 5, 6}};
+    ASSERT_EQ(model.LoadEditorLevel(shown), std::nullopt);
+    model.CurrentLevel = shown;
+  }
+  static std::string Map(char level) {
+    return SampleMap(level == 'A' ? ':' : level == 'B' ? '#' : 'o');
+  }
+  std::vector<std::string> Passwords() const {
+    std::vector<std::string> passwords;
+    for (const LevelEntry& entry : model.EditorLevels) passwords.push_back(entry.Password);
+    return passwords;
+  }
+};
+
+TEST_F(LevelListTest, EachCommandAtTheFirstAMiddleAndTheLastLevel) {
+  using Command = std::function<bool(EditorModel&, int)>;
+  const Command duplicate = [](EditorModel& m, int i) { return m.DuplicateLevel(i) == i + 1; };
+  const Command remove = [](EditorModel& m, int i) { return m.DeleteLevel(i); };
+  const Command forward = [](EditorModel& m, int i) { return m.MoveLevel(i, -1); };
+  const Command backward = [](EditorModel& m, int i) { return m.MoveLevel(i, +1); };
+  struct Case {
+    const char* name;
+    const Command& command;
+    int selected;
+    bool done;
+    std::vector<std::string> order;
+    int shown;
+  };
+  const Case cases[] = {
+      {"duplicate", duplicate, 0, true, {"A", "Komet2", "B", "C"}, 1},
+      {"duplicate", duplicate, 1, true, {"A", "B", "Komet3", "C"}, 2},
+      {"duplicate", duplicate, 2, true, {"A", "B", "C", "Komet4"}, 3},
+      {"delete", remove, 0, true, {"B", "C"}, 0},
+      {"delete", remove, 1, true, {"A", "C"}, 1},
+      {"delete", remove, 2, true, {"A", "B"}, 1},
+      {"forward", forward, 0, false, {"A", "B", "C"}, 0},
+      {"forward", forward, 1, true, {"B", "A", "C"}, 0},
+      {"forward", forward, 2, true, {"A", "C", "B"}, 1},
+      {"backward", backward, 0, true, {"B", "A", "C"}, 1},
+      {"backward", backward, 1, true, {"A", "C", "B"}, 2},
+      {"backward", backward, 2, false, {"A", "B", "C"}, 2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.name) + " at " + std::to_string(test.selected));
+    ThreeLevels(test.selected);
+    model.Modified = false;
+    host.spreng = 9;  // typed into the shown level: stored before the command
+    EXPECT_EQ(test.command(model, test.selected), test.done);
+    EXPECT_EQ(Passwords(), test.order);
+    EXPECT_EQ(model.CurrentLevel, test.shown);
+    EXPECT_EQ(model.Modified, test.done);
+    if (!test.done) continue;
+    // The grid and the fields show the level now at CurrentLevel, as it is stored.
+    const LevelEntry shown = model.EditorLevels[static_cast<std::size_t>(test.shown)];
+    EXPECT_EQ(StoredMap(test.shown), shown.Map);
+    EXPECT_EQ(host.passwort, shown.Password);
+    const char original = test.name == std::string("duplicate") ? "ABC"[test.selected] : 0;
+    if (original) {
+      EXPECT_EQ(shown.Map, Map(original));
+      EXPECT_EQ(shown.Charges, 9);
+    }
+  }
+}
+
+TEST_F(LevelListTest, TheOnlyLevelAndOneWhoseSuccessorCannotBeShownStay) {
+  model.EditorLevels = {{Map('A'), "A", 0, 0}};
+  ASSERT_TRUE(model.DeletionRefusal(0));
+  EXPECT_FALSE(model.DeleteLevel(0));
+  EXPECT_EQ(model.LevelCount(), 1);
+
+  ThreeLevels(1);
+  model.EditorLevels[2].Map = "kaputt";
+  const auto refusal = model.DeletionRefusal(1);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->Caption, "Fehler");
+  EXPECT_NE(refusal->Text.find("Level 3 kann nicht angezeigt werden"), std::string::npos)
+      << refusal->Text;
+  EXPECT_FALSE(model.DeleteLevel(1));
+  EXPECT_EQ(Passwords(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_TRUE(model.DeleteLevel(0));  // its successor B can be shown
+}
+
+TEST_F(LevelListTest, ASnapshotHoldsTheShownLevelAsPaintedAndRestoreShowsIt) {
+  ThreeLevels(1);
+  const EditorState before = model.Snapshot();
+  model.PressAt(X(9), Y(9));
+  host.passwort = "Neu";
+  const EditorState after = model.Snapshot();
+  EXPECT_EQ(after.CurrentLevel, 1);
+  EXPECT_EQ(after.Levels[1].Password, "Neu");
+  EXPECT_EQ(after.Levels[1].Map[9 * 20 + 9], '1');
+  EXPECT_EQ(model.EditorLevels[1].Password, "B");  // nothing stored by taking it
+
+  ASSERT_EQ(model.SwitchLevel(0), std::nullopt);
+  model.Restore(before);
+  EXPECT_EQ(model.CurrentLevel, 1);
+  EXPECT_EQ(host.passwort, "B");
+  EXPECT_EQ(model.EditorGrid(9, 9), CellWall);  // as level B was before the press
+  EXPECT_EQ(model.Snapshot(), before);
+}
+
 // --- File commands on real files. ---
 
 class EditorFilesTest : public EditorModelTest {
@@ -496,6 +633,23 @@ TEST_F(EditorFilesTest, RunningOutOfMemoryWhileLoadingKeepsEverything) {
             "Die Datei „" + path + "“ kann nicht gelesen werden (nicht genug Arbeitsspeicher).");
   EXPECT_EQ(model.EditorLevels, before);
   EXPECT_EQ(model.CurrentLevel, 1);
+}
+
+// Root passes every permission check: this case runs as an ordinary user in
+// editor_write_protected.
+TEST_F(EditorFilesTest, BothSavesRefuseAWriteProtectedFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "runs as an ordinary user in editor_write_protected";
+  model.PressAt(X(3), Y(3));
+  const std::string path = folder.File("geschuetzt.lvl");
+  Write(path, "geschützt");
+  std::filesystem::permissions(path, std::filesystem::perms(0444));
+  for (const auto& message : {model.SavePlainFile(path), model.SaveScrambledFile(path)}) {
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->Text,
+              "Die Datei „" + path + "“ kann nicht geschrieben werden (Zugriff verweigert).");
+  }
+  EXPECT_TRUE(model.Modified);
+  EXPECT_EQ(Read(path), "geschützt");
 }
 
 TEST_F(EditorFilesTest, AFailedSaveKeepsModifiedAndTheOldFile) {

@@ -1,3 +1,5 @@
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -592,6 +594,183 @@ TEST_F(EditorWindowTest, ThePasswordFilterHoldsAfterALoadedPasswordWithOtherChar
   QTest::keyClick(password, Qt::Key_Delete);
   QTest::keyClicks(password, "Ä(");
   EXPECT_EQ(password->text(), "(xz");
+}
+
+// --- Shortcuts and the level selector's context menu. ---
+
+class EditorCommandsTest : public EditorWindowTest {
+ protected:
+  void SetUp() override {
+    EditorWindowTest::SetUp();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  // A shortcut pressed while `focus` has the keyboard.
+  void Shortcut(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    form.activateWindow();  // a message box closed just now may have had it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    focus->setFocus();
+    QTest::keyClick(focus, key, modifiers);
+  }
+  void Undo(QWidget* focus) { Shortcut(focus, Qt::Key_Z, Qt::ControlModifier); }
+  // Right click on the selector's text field, then a click on the entry of the menu shown.
+  void ChooseFromLevelMenu(const char* entry) {
+    OpenLevelMenu();
+    auto* menu = Child<QMenu>("LevelMenu");
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QAction* action = menu->findChild<QAction*>(entry);
+    ASSERT_TRUE(action && action->isEnabled()) << entry;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  }
+  // What a right click on the selector's text field sends.
+  void OpenLevelMenu() {
+    QLineEdit* field = Selector()->lineEdit();
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+  }
+  bool LevelMenuEntryEnabled(const char* entry) {
+    return Child<QMenu>("LevelMenu")->findChild<QAction*>(entry)->isEnabled();
+  }
+  QString Password() { return Child<QLineEdit>("PWEDIT")->text(); }
+};
+
+TEST_F(EditorCommandsTest, UndoAndRedoGoStepByStepAlsoFromTheTextFields) {
+  Click(4, 4);
+  Press(CellPoint(5, 5));
+  Move(CellPoint(6, 5), Qt::LeftButton);
+  Release(CellPoint(6, 5));
+  Type(Child("PWEDIT"), "Neu");
+
+  Undo(Child("PWEDIT"));  // the typing still going on is the last step
+  EXPECT_EQ(Password(), "KometZ");
+  EXPECT_EQ(Shown(6, 5), PictureColour(CellStardust));
+  Undo(Child("SprengEDIT"));  // the whole stroke
+  EXPECT_EQ(Shown(5, 5), PictureColour(CellEmpty));
+  EXPECT_EQ(Shown(6, 5), PictureColour(CellEmpty));
+  EXPECT_EQ(Shown(4, 4), PictureColour(CellStardust));
+  Undo(PaintBox());
+  EXPECT_EQ(Shown(4, 4), PictureColour(CellEmpty));
+  EXPECT_FALSE(Model().Modified);  // back at the start, which needs no saving
+
+  Shortcut(PaintBox(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Shown(4, 4), PictureColour(CellStardust));
+  EXPECT_TRUE(Model().Modified);
+  Shortcut(Child("PWEDIT"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Shown(6, 5), PictureColour(CellStardust));
+  Shortcut(Child("EnergieEDIT"), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Password(), "Neu");
+}
+
+TEST_F(EditorCommandsTest, ShiftAndADragFillARectangleShownWhileDraggedAndUndoneAtOnce) {
+  ClickPalette("Image5");
+  QTest::mousePress(PaintBox(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(5, 4));
+  Move(CellPoint(0, 0), Qt::LeftButton);  // over the earth and the player
+  EXPECT_EQ(Shown(3, 2), PictureColour(CellWall));
+  EXPECT_EQ(Model().EditorGrid(3, 2), CellEmpty);  // a preview until the release
+  Move(CellPoint(2, 1), Qt::LeftButton);
+  EXPECT_EQ(Shown(1, 0), PictureColour(CellPlayer));
+  EXPECT_EQ(Shown(1, 1), PictureColour(CellEmpty));
+  QTest::mouseRelease(PaintBox(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(2, 1));
+  for (int c = 0; c < 8; ++c) {
+    for (int r = 0; r < 7; ++r) {
+      const bool filled = c >= 2 && c <= 5 && r >= 1 && r <= 4;
+      EXPECT_EQ(Model().EditorGrid(c, r) == CellWall, filled) << c << "," << r;
+    }
+  }
+  EXPECT_TRUE(Model().Modified);
+  Undo(PaintBox());
+  EXPECT_EQ(Shown(2, 1), PictureColour(CellEmpty));
+  EXPECT_EQ(Shown(5, 4), PictureColour(CellEmpty));
+}
+
+TEST_F(EditorCommandsTest, QuickSaveWritesWhereTheCollectionCameFromWithoutADialog) {
+  const QString first = File("erst.lvl");
+  saveAnswers = {first};
+  Click(3, 3);
+  Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);  // the first time with the dialog
+  EXPECT_EQ(saveOffered.size(), 1u);
+  EXPECT_EQ(ReadBack(first)[0].Map[3 * 20 + 3], '1');
+  Click(4, 3);
+  Shortcut(Child("PWEDIT"), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(saveOffered.size(), 1u);
+  EXPECT_EQ(ReadBack(first)[0].Map[3 * 20 + 4], '1');
+  EXPECT_FALSE(Model().Modified);
+
+  QDir().mkdir(File("ordner"));
+  const QString loaded = File("ordner/geladen.lvl");
+  WriteFile(loaded, WritePlainLevelFile({{SampleMap(), "Geladen", 0, 0}}));
+  openAnswers = {loaded};
+  Action("Laden1")->trigger();
+  Click(9, 9);
+  {
+    ModalAnswerer answers({Button::Ok});
+    saveAnswers = {File("fehlt/x.lvl")};
+    Action("Speichern1")->trigger();  // fails: the quick save keeps its file
+    EXPECT_EQ(answers.boxes.size(), 1u);
+  }
+  EXPECT_TRUE(Model().Modified);
+  Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadBack(loaded)[0].Map[9 * 20 + 9], '1');
+  EXPECT_FALSE(Model().Modified);
+
+  ASSERT_TRUE(QDir(File("ordner")).removeRecursively());
+  Click(10, 9);
+  {
+    ModalAnswerer answers({Button::Ok});
+    Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].caption, "Quorbel");  // the error box of "Speichern"
+  }
+  EXPECT_TRUE(Model().Modified);
+  QDir().mkdir(File("ordner"));
+  Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadBack(loaded)[0].Map[10 * 20 + 9], '1');
+  EXPECT_FALSE(Model().Modified);
+  EXPECT_EQ(saveOffered.size(), 2u);
+}
+
+TEST_F(EditorCommandsTest, TheSelectorsContextMenuDuplicatesDeletesAndMovesLevels) {
+  Click(7, 7);
+  ChooseFromLevelMenu("LevelDuplizieren");
+  EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
+  EXPECT_EQ(Selector()->currentIndex(), 1);
+  EXPECT_EQ(Password(), "Komet2");
+  EXPECT_EQ(Shown(7, 7), PictureColour(CellStardust));
+
+  Click(8, 8);  // only on the copy
+  ChooseFromLevelMenu("LevelNachVorn");
+  EXPECT_EQ(Selector()->currentIndex(), 0);
+  EXPECT_EQ(Password(), "Komet2");
+  EXPECT_EQ(Model().EditorLevels[1].Password, "KometZ");
+  OpenLevelMenu();
+  EXPECT_FALSE(LevelMenuEntryEnabled("LevelNachVorn"));  // the first level
+  EXPECT_TRUE(LevelMenuEntryEnabled("LevelNachHinten"));
+  Child<QMenu>("LevelMenu")->close();
+
+  {
+    ModalAnswerer answers({Button::No, Button::Yes});
+    ChooseFromLevelMenu("LevelLoeschen");
+    ChooseFromLevelMenu("LevelLoeschen");
+    ASSERT_EQ(answers.boxes.size(), 2u);
+    EXPECT_EQ(answers.boxes[0].caption, "Frage");
+    EXPECT_EQ(answers.boxes[0].text, "Wollen Sie Level 1 löschen?");
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
+  }
+  EXPECT_EQ(SelectorEntries(), QStringList{"Level1"});
+  EXPECT_EQ(Password(), "KometZ");
+  EXPECT_EQ(Shown(8, 8), PictureColour(CellEmpty));
+  EXPECT_TRUE(Model().Modified);
+  OpenLevelMenu();
+  for (const char* entry : {"LevelLoeschen", "LevelNachVorn", "LevelNachHinten"}) {
+    EXPECT_FALSE(LevelMenuEntryEnabled(entry)) << entry;  // the only level stays
+  }
+  Child<QMenu>("LevelMenu")->close();
+
+  Undo(PaintBox());  // the deletion
+  EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
+  EXPECT_EQ(Password(), "Komet2");
+  EXPECT_EQ(Shown(8, 8), PictureColour(CellStardust));
 }
 
 class FakeRunner : public LevelTestRunner {

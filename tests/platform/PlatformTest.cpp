@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <array>
 #include <cstdlib>
 
 #include "platform/PictureBox.h"
@@ -48,6 +49,26 @@ std::string Wav(std::uint32_t frames) {
 }
 
 }  // namespace
+
+// Drawing every cell at once gives the picture that drawing them one by one gives, also for
+// pictures in another format.
+TEST(PlayfieldCanvasTest, DrawingAllCellsAtOnceEqualsDrawingEachCell) {
+  std::array<QImage, 10> pictures;
+  for (int k = 0; k < 10; ++k) {
+    pictures[static_cast<std::size_t>(k)] = Picture(qRgba(20 * k, 255 - 20 * k, 7 * k, 9 * k));
+    pictures[static_cast<std::size_t>(k)].setPixel(31, 31, qRgb(k, k, 200));
+  }
+  const auto kindAt = [](int c, int r) { return (c * 7 + r * 3) % 10; };
+  PlayfieldCanvas oneByOne;
+  for (int c = 0; c < PlayfieldColumns; ++c) {
+    for (int r = 0; r < PlayfieldRows; ++r) {
+      oneByOne.Draw(pictures[static_cast<std::size_t>(kindAt(c, r))], 32 * c, 32 * r);
+    }
+  }
+  PlayfieldCanvas atOnce;
+  atOnce.DrawCells(pictures, kindAt);
+  EXPECT_EQ(atOnce.Image(), oneByOne.Image());
+}
 
 // Pictures are copied opaquely, whatever their alpha; what lies outside is dropped.
 TEST(PlayfieldCanvasTest, DrawsOpaquelyAndClips) {

@@ -1,0 +1,143 @@
+// The editor window's commands beyond its menus: the keyboard shortcuts for undo, redo and
+// quick save, and the context menu of the level selector. They change nothing the menus show.
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "editor/EditorHistory.h"
+#include "editor/EditorWidgets.h"
+#include "editor/EditorWindow.h"
+
+namespace quorbel {
+
+namespace {
+
+const QKeySequence UndoKey(Qt::CTRL | Qt::Key_Z);
+const QList<QKeySequence> RedoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+const QKeySequence QuickSaveKey(Qt::CTRL | Qt::Key_S);
+
+bool IsHistoryKey(const QKeyEvent& key) {
+  const QKeySequence pressed(key.keyCombination());
+  return pressed == UndoKey || RedoKeys.contains(pressed);
+}
+
+}  // namespace
+
+void TForm4::CreateShortcuts() {
+  const auto shortcut = [this](const char* name, const QString& text,
+                               const QList<QKeySequence>& keys, void (TForm4::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);  // a shortcut of the window, in no menu
+  };
+  shortcut("Rueckgaengig", "Rückgängig", {UndoKey}, &TForm4::RueckgaengigClick);
+  shortcut("Wiederholen", "Wiederholen", RedoKeys, &TForm4::WiederholenClick);
+  shortcut("SchnellSpeichern", "Speichern", {QuickSaveKey}, &TForm4::SchnellSpeichernClick);
+  // The text fields would take these keys for their own undo; the collection's history has
+  // them, and a change still being typed is its last step.
+  for (QWidget* field : {static_cast<QWidget*>(SprengEDIT), static_cast<QWidget*>(EnergieEDIT),
+                         static_cast<QWidget*>(PWEDIT), static_cast<QWidget*>(LevelauswahlCB)}) {
+    field->installEventFilter(this);
+  }
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  // Left unaccepted, the key goes on to the window's shortcut.
+  if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm4::CreateLevelMenu() {
+  LevelMenu = new QMenu(this);
+  LevelMenu->setObjectName("LevelMenu");
+  const auto entry = [this](const char* name, const QString& caption, auto handler) {
+    QAction* action = LevelMenu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+  };
+  entry("LevelDuplizieren", "Level duplizieren", [this] { LevelDuplizierenClick(); });
+  entry("LevelLoeschen", "Level löschen", [this] { LevelLoeschenClick(); });
+  entry("LevelNachVorn", "Level nach vorn", [this] { LevelVerschiebenClick(-1); });
+  entry("LevelNachHinten", "Level nach hinten", [this] { LevelVerschiebenClick(+1); });
+  // The editable selector's text field would show its own menu of cut and paste.
+  for (QWidget* target :
+       {static_cast<QWidget*>(LevelauswahlCB), static_cast<QWidget*>(LevelauswahlCB->lineEdit())}) {
+    target->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(target, &QWidget::customContextMenuRequested, this,
+            [this, target](const QPoint& at) { LevelMenuPopup(target->mapToGlobal(at)); });
+  }
+}
+
+void TForm4::LevelMenuPopup(const QPoint& globalPosition) {
+  const int shown = model_.CurrentLevel;
+  LevelMenu->findChild<QAction*>("LevelLoeschen")->setEnabled(model_.LevelCount() > 1);
+  LevelMenu->findChild<QAction*>("LevelNachVorn")->setEnabled(shown > 0);
+  LevelMenu->findChild<QAction*>("LevelNachHinten")->setEnabled(shown + 1 < model_.LevelCount());
+  LevelMenu->popup(globalPosition);
+}
+
+void TForm4::ShowModelLevel() {
+  if (LevelauswahlCB->count() == model_.LevelCount()) {
+    SelectQuietly(model_.CurrentLevel);
+  } else {
+    FillSelector(model_.LevelCount(), model_.CurrentLevel);
+  }
+}
+
+void TForm4::RueckgaengigClick() {
+  history_->Undo();
+}
+
+void TForm4::WiederholenClick() {
+  history_->Redo();
+}
+
+// Saves plainly where the collection was loaded from or last saved to, without a dialog; the
+// first time it is "Speichern" with its dialog.
+void TForm4::SchnellSpeichernClick() {
+  if (quickSaveFile_.isEmpty()) {
+    Speichern1Click();
+    return;
+  }
+  history_->Record();
+  model_.LevelSichern(SelectedIndex());
+  SavePlainTo(quickSaveFile_);
+}
+
+void TForm4::LevelDuplizierenClick() {
+  history_->Record();
+  model_.DuplicateLevel(SelectedIndex());
+  ShowModelLevel();
+  history_->Record();
+}
+
+void TForm4::LevelLoeschenClick() {
+  history_->Record();
+  const int selected = SelectedIndex();
+  if (auto refusal = model_.DeletionRefusal(selected)) {
+    Show(*refusal);
+    return;
+  }
+  const EditorMessage question{"Frage",
+                               "Wollen Sie Level " + std::to_string(selected + 1) + " löschen?"};
+  if (Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
+  model_.DeleteLevel(selected);
+  ShowModelLevel();
+  history_->Record();
+}
+
+void TForm4::LevelVerschiebenClick(int step) {
+  history_->Record();
+  if (!model_.MoveLevel(SelectedIndex(), step)) return;
+  ShowModelLevel();
+  history_->Record();
+}
+
+}  // namespace quorbel

@@ -1,0 +1,87 @@
+// The editor's level list (duplicate, delete, move) and the states its undo steps keep.
+#include <string>
+#include <utility>
+
+#include "editor/EditorModel.h"
+#include "levels/LevelFile.h"
+
+namespace quorbel {
+
+void EditorModel::ShowStoredLevel(int i) {
+  LoadEditorLevel(i);
+  CurrentLevel = i;
+  Modified = true;
+}
+
+int EditorModel::DuplicateLevel(int selected) {
+  if (!IsEntry(selected)) return CurrentLevel;
+  LevelSichern(selected);
+  const int copy = selected + 1;
+  LevelEntry entry = EditorLevels[static_cast<std::size_t>(selected)];
+  entry.Password = DefaultPassword(copy + 1);
+  EditorLevels.insert(EditorLevels.begin() + copy, std::move(entry));
+  ShowStoredLevel(copy);
+  return copy;
+}
+
+namespace {
+
+// The level that takes the place of a deleted one: the next, or the one before the last.
+int SuccessorIndex(int deleted, int count) {
+  return deleted + 1 < count ? deleted + 1 : deleted - 1;
+}
+
+}  // namespace
+
+std::optional<EditorMessage> EditorModel::DeletionRefusal(int selected) const {
+  if (!IsEntry(selected)) return EditorMessage{"Fehler", "Dieses Level gibt es nicht."};
+  const std::string name = "Level " + std::to_string(selected + 1);
+  if (LevelCount() == 1) {
+    return EditorMessage{"Fehler", name + " ist das einzige Level und kann nicht gelöscht werden."};
+  }
+  // The level shown after the deletion must be one the grid can show.
+  const int successor = SuccessorIndex(selected, LevelCount());
+  if (auto problem = UnusableMapText(successor)) {
+    return EditorMessage{"Fehler", name + " kann nicht gelöscht werden, denn an seiner Stelle " +
+                                       "stünde dann ein Level, das nicht angezeigt werden kann. " +
+                                       *problem};
+  }
+  return std::nullopt;
+}
+
+bool EditorModel::DeleteLevel(int selected) {
+  if (DeletionRefusal(selected)) return false;
+  const int shown = SuccessorIndex(selected, LevelCount()) < selected ? selected - 1 : selected;
+  EditorLevels.erase(EditorLevels.begin() + selected);
+  ShowStoredLevel(shown);
+  return true;
+}
+
+bool EditorModel::MoveLevel(int selected, int step) {
+  const int neighbour = selected + step;
+  if (!IsEntry(selected) || !IsEntry(neighbour)) return false;
+  LevelSichern(selected);
+  std::swap(EditorLevels[static_cast<std::size_t>(selected)],
+            EditorLevels[static_cast<std::size_t>(neighbour)]);
+  // The grid and the fields show the moved level already; only its number changed.
+  CurrentLevel = neighbour;
+  Modified = true;
+  return true;
+}
+
+EditorState EditorModel::Snapshot() const {
+  EditorState state{EditorLevels, CurrentLevel};
+  if (IsEntry(CurrentLevel)) {
+    StoreShownLevelInto(state.Levels[static_cast<std::size_t>(CurrentLevel)]);
+  }
+  return state;
+}
+
+void EditorModel::Restore(const EditorState& state) {
+  rectangle_.reset();
+  EditorLevels = state.Levels;
+  CurrentLevel = state.CurrentLevel;
+  LoadEditorLevel(CurrentLevel);
+}
+
+}  // namespace quorbel
