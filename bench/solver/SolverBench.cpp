@@ -79,7 +79,6 @@ void BM_SolverExpand(benchmark::State& state) {
     }
   }
   state.counters["states"] = table.Size();
-  state.counters["bytes_per_state"] = static_cast<double>(table.Bytes()) / table.Size();
 }
 
 void BM_SolverExpand_Baseline(benchmark::State& state) {

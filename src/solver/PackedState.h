@@ -24,9 +24,7 @@ struct PackedState {
   std::uint8_t charges;
   std::uint8_t fields;
 
-  friend bool operator==(const PackedState& a, const PackedState& b) {
-    return std::memcmp(&a, &b, sizeof(PackedState)) == 0;
-  }
+  friend bool operator==(const PackedState&, const PackedState&) = default;
 };
 static_assert(sizeof(PackedState) == 126);
 
