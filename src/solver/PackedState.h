@@ -16,7 +16,7 @@ namespace quorbel::solver {
 struct PackedState {
   static constexpr std::uint8_t NoCell = 0xFF;
 
-  std::array<std::uint8_t, 120> cells;  // cell c * 12 + r: low half of byte k / 2 for even k
+  std::array<std::uint8_t, 120> cells;  // six bytes a column, two rows a byte
   std::uint8_t player;
   std::uint8_t charge;
   std::uint8_t field;
