@@ -5,7 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QProgressDialog>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 
 #include "editor/EditorWindow.h"
@@ -80,6 +85,41 @@ void BM_UndoFullScreenFill_Baseline(benchmark::State& state) {
   for (auto _ : state) editor.PresentEditor();
 }
 BENCHMARK(BM_UndoFullScreenFill_Baseline);
+
+// From Ctrl+L's command to the first report of the search in the progress dialog; then the
+// search is left to end, and its answer is closed, untimed. The baseline waits the 100 ms
+// that the first report may take at most.
+void BM_SolverFirstProgress(benchmark::State& state) {
+  TForm4& editor = Editor();
+  auto* solve = editor.findChild<QAction*>("Loesbar");
+  QTimer answerer;  // closes the answer of each search
+  QObject::connect(&answerer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
+  });
+  answerer.start(1);
+  const auto dialog = [&editor] { return editor.findChild<QProgressDialog*>("LoesbarDialog"); };
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    solve->trigger();
+    while (dialog() && !dialog()->labelText().contains("Zustände")) {
+      QApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    while (dialog()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
+BENCHMARK(BM_SolverFirstProgress)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SolverFirstProgress_Baseline(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    QTest::qWait(100);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_SolverFirstProgress_Baseline)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

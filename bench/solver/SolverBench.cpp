@@ -2,7 +2,7 @@
 // takes a state of built-in level 3 reached by breadth-first search, copies it into the
 // engine, presses one key and lets the moons settle (the baseline stops here), then packs the
 // result, hashes it and looks it up in the table of visited states, adding it when it is new.
-// The benchmark also reports the memory the table holds per state.
+// BM_SolverMemory reports the memory of a search per state.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "solver/PackedState.h"
+#include "solver/Solver.h"
 #include "solver/StateTable.h"
 
 using namespace quorbel;
@@ -78,7 +79,6 @@ void BM_SolverExpand(benchmark::State& state) {
     }
   }
   state.counters["states"] = table.Size();
-  state.counters["bytes_per_state"] = static_cast<double>(table.Bytes()) / table.Size();
 }
 
 void BM_SolverExpand_Baseline(benchmark::State& state) {
@@ -96,8 +96,27 @@ void BM_SolverExpand_Baseline(benchmark::State& state) {
   }
 }
 
+// The memory of a whole search per state visited: the states, their links, the hash index and
+// the states waiting to be expanded, after 2^18 states of built-in level 7 (which the searches
+// do not solve that early), where the blocks of the table are full.
+void BM_SolverMemory(benchmark::State& state) {
+  SolveBudget budget;
+  budget.states = std::uint64_t{1} << 18;
+  budget.shortest = state.range(0) != 0;
+  SolveOutcome outcome;
+  for (auto _ : state) outcome = SolveLevel(BuiltinLevelCollection()[6], budget);
+  if (outcome.states != budget.states) state.SkipWithError("the search ended early");
+  state.counters["bytes_per_state"] = static_cast<double>(outcome.bytesPerState);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SolverMemory)
+    ->ArgName("shortest")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolverExpand);
 BENCHMARK(BM_SolverExpand_Baseline);
 

@@ -5,10 +5,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 #include "editor/EditorHistory.h"
+#include "editor/EditorSolver.h"
 #include "editor/EditorWidgets.h"
 #include "editor/EditorWindow.h"
+#include "editor/LevelTestRunner.h"
+#include "levels/LevelMap.h"
 
 namespace quorbel {
 
@@ -18,6 +22,7 @@ const QKeySequence UndoKey(Qt::CTRL | Qt::Key_Z);
 const QList<QKeySequence> RedoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 const QKeySequence QuickSaveKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence SolveKey(Qt::CTRL | Qt::Key_L);
 
 bool IsHistoryKey(const QKeyEvent& key) {
   const QKeySequence pressed(key.keyCombination());
@@ -38,6 +43,7 @@ void TForm4::CreateShortcuts() {
   shortcut("Rueckgaengig", "Rückgängig", {UndoKey}, &TForm4::RueckgaengigClick);
   shortcut("Wiederholen", "Wiederholen", RedoKeys, &TForm4::WiederholenClick);
   shortcut("SchnellSpeichern", "Speichern", {QuickSaveKey}, &TForm4::SchnellSpeichernClick);
+  shortcut("Loesbar", "Lösbar?", {SolveKey}, &TForm4::LoesbarClick);
   // The text fields would take these keys for their own undo; the collection's history has
   // them, and a change still being typed is its last step.
   for (QWidget* field : {static_cast<QWidget*>(SprengEDIT), static_cast<QWidget*>(EnergieEDIT),
@@ -66,6 +72,8 @@ void TForm4::CreateLevelMenu() {
   entry("LevelLoeschen", "Level löschen", [this] { LevelLoeschenClick(); });
   entry("LevelNachVorn", "Level nach vorn", [this] { LevelVerschiebenClick(-1); });
   entry("LevelNachHinten", "Level nach hinten", [this] { LevelVerschiebenClick(+1); });
+  LevelMenu->addSeparator();
+  entry("LevelLoesbar", "Lösbar?", [this] { LoesbarClick(); });
   // The editable selector's text field would show its own menu of cut and paste.
   for (QWidget* target :
        {static_cast<QWidget*>(LevelauswahlCB), static_cast<QWidget*>(LevelauswahlCB->lineEdit())}) {
@@ -138,6 +146,40 @@ void TForm4::LevelVerschiebenClick(int step) {
   if (!model_.MoveLevel(SelectedIndex(), step)) return;
   ShowModelLevel();
   history_->Record();
+}
+
+// Searches the shown level as it is painted and typed; the answer names it by its number.
+void TForm4::LoesbarClick() {
+  if (solverRun_) return;
+  history_->Record();
+  EditorState solved = model_.Snapshot();
+  const LevelEntry& level = solved.Levels[static_cast<std::size_t>(solved.CurrentLevel)];
+  // The solver plays by the game's rules, which lay only the cell kinds 0 to 8.
+  if (const auto problem = FindMapProblem(level.Map)) {
+    Show({"Fehler", "Level " + std::to_string(solved.CurrentLevel + 1) +
+                        " kann nicht gespielt werden. " + DescribeMapProblem(*problem)});
+    return;
+  }
+  solverRun_ = std::make_unique<SolverRun>(
+      this, solved.CurrentLevel + 1, level, SolverBudget,
+      [this, solved](const SolveOutcome& outcome) { SolverFinished(outcome, solved); });
+}
+
+void TForm4::SolverFinished(const SolveOutcome& outcome, const EditorState& solved) {
+  solverRun_.release()->deleteLater();  // its dialog's signal is still on the stack
+  const EditorMessage answer = SolverAnswer(outcome, solved.CurrentLevel + 1);
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(answer.Caption),
+                  QString::fromStdString(answer.Text), QMessageBox::Ok, this);
+  QPushButton* play = nullptr;
+  if (outcome.result == SolveResult::Solved && runner_) {
+    play = box.addButton(QMessageBox::Apply);
+    play->setText("Vorspielen");
+  }
+  box.exec();
+  if (play && box.clickedButton() == play) {
+    runner_->PlayTape(solved.Levels, solved.CurrentLevel, outcome.tape);
+    runner_->BringGameToFront();
+  }
 }
 
 }  // namespace quorbel

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 
 #include "editor/EditorHistory.h"
+#include "editor/EditorSolver.h"
 #include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
 #include "levels/CodePage.h"
@@ -330,6 +331,7 @@ void TForm4::Image6Click(PalettePicture* sender) {
 // A stroke, from the press to the release, is one undo step; Shift with the left button fills
 // a rectangle instead.
 void TForm4::PaintBox1MouseDown(int x, int y, bool leftWithShift) {
+  if (solverRun_) return;  // the level being searched stays as it is
   history_->Record();
   if (leftWithShift) {
     model_.StartRectangle(x, y);
@@ -339,6 +341,7 @@ void TForm4::PaintBox1MouseDown(int x, int y, bool leftWithShift) {
 }
 
 void TForm4::PaintBox1MouseMove(int x, int y, bool leftButtonHeld) {
+  if (solverRun_) return;
   if (!model_.RectangleActive()) {
     model_.DragTo(x, y, leftButtonHeld);
   } else if (leftButtonHeld) {

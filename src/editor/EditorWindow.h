@@ -10,6 +10,7 @@
 #include "editor/EditorModel.h"
 #include "resources/CellPictures.h"
 #include "resources/PlayfieldCanvas.h"
+#include "solver/Solver.h"
 
 class QAction;
 class QComboBox;
@@ -21,6 +22,7 @@ namespace quorbel {
 
 class CountSpinEdit;
 class EditorHistory;
+class SolverRun;
 class EditorPaintBox;
 class LevelTestRunner;
 class PalettePicture;
@@ -31,8 +33,9 @@ class PasswordValidator;
 // shown level stay for the whole run. The rules live in EditorModel; this window turns widget
 // events into model calls and draws the editor buffer.
 //
-// Beyond its menus the window has keyboard shortcuts (undo, redo, quick save) and a context
-// menu on the level selector (duplicate, delete and move a level); see EditorCommands.cpp.
+// Beyond its menus the window has keyboard shortcuts (undo, redo, quick save, the solver) and
+// a context menu on the level selector (duplicate, delete and move a level, the solver); see
+// EditorCommands.cpp.
 class TForm4 : public QMainWindow, private EditorHost {
   Q_OBJECT
 
@@ -55,6 +58,9 @@ class TForm4 : public QMainWindow, private EditorHost {
   std::function<QString(const QString& lastFile)> OpenDialog1;
 
   const EditorModel& Model() const { return model_; }
+
+  // What one search of "Lösbar?" may spend (tests give it less).
+  SolveBudget SolverBudget;
 
   // Drawing of the editor buffer.
   void DrawEditorCell(int kind, int c, int r) override;
@@ -96,6 +102,8 @@ class TForm4 : public QMainWindow, private EditorHost {
   void LevelDuplizierenClick();
   void LevelLoeschenClick();
   void LevelVerschiebenClick(int step);  // -1 "Level nach vorn", +1 "Level nach hinten"
+  void LoesbarClick();                   // Ctrl+L, "Lösbar?"
+  void SolverFinished(const SolveOutcome& outcome, const EditorState& solved);
 
   // EditorHost.
   int SprengValue() const override;
@@ -126,6 +134,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   // The file "Laden" read or the plain save wrote last: Ctrl+S saves there.
   QString quickSaveFile_;
   std::unique_ptr<EditorHistory> history_;
+  std::unique_ptr<SolverRun> solverRun_;  // while "Lösbar?" searches
 
   // Components, with their given names; the palette pictures Image1 .. Image9 are named in
   // EditorWindow.cpp.

@@ -94,6 +94,9 @@ void TForm1::BuildWindow() {
   Timer1->setInterval(20);
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] { engine_.Steinefallen(); });
+  TapeTimer = new QTimer(this);
+  TapeTimer->setInterval(Timer1->interval());
+  connect(TapeTimer, &QTimer::timeout, this, [this] { TapeTick(); });
 
   // The window keeps the size of its client area and the menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -231,6 +234,7 @@ std::uint16_t GameKeyCode(const QKeyEvent& event) {
 
 // Every key reaches the game, held keys repeating, since the window's controls take no focus.
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  TapeTimer->stop();  // the player takes over
   engine_.FormKeyDown(GameKeyCode(*event));
 }
 
@@ -404,19 +408,64 @@ void TForm1::Levelladen1Click() {
 // --- Test runs from the editor ---
 
 void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) {
+  LayTestSet(levels, levelNo, levelCount);
+}
+
+bool TForm1::LayTestSet(const LevelCollection& levels, int levelNo, int levelCount) {
   if (levels.empty()) {
     ShowMessage("Die Sammlung enthält kein Level, das getestet werden kann.", "Fehler");
-    return;
+    return false;
   }
   if (const auto unplayable = FindUnplayableLevel(levels)) {
     ShowMessage(*unplayable, UnplayableCaption);
-    return;
+    return false;
   }
+  TapeTimer->stop();
   engine_.SetLevelSet(levels);
   engine_.LevelNo = levelNo;
   engine_.LevelCount = levelCount;
   BackBuffer_.FillAllBlack();
   engine_.NextLevel();
+  return true;
+}
+
+void TForm1::PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape) {
+  std::vector<TapeStep> steps;
+  try {
+    steps = ParseTape(tape);
+  } catch (const TapeError& error) {
+    ShowMessage(error.what(), "Fehler");
+    return;
+  }
+  if (!LayTestSet(levels, levelNo, levelNo)) return;
+  tape_ = std::move(steps);
+  tapeStep_ = 0;
+  tapeRepeats_ = 0;
+  TapeTimer->start();
+}
+
+bool TForm1::PlayingTape() const {
+  return TapeTimer->isActive();
+}
+
+// One step of the tape per tick. A patient player presses a key only once the moons have
+// stopped; a tick of '.' or '*' is a tick of waiting, and '*' is done once they stopped.
+void TForm1::TapeTick() {
+  if (inTapeKey_ || engine_.Timer1()) return;
+  if (tapeStep_ >= tape_.size()) {
+    TapeTimer->stop();
+    return;
+  }
+  const TapeStep step = tape_[tapeStep_];
+  if (++tapeRepeats_ >= step.count) {
+    ++tapeStep_;
+    tapeRepeats_ = 0;
+  }
+  if (step.kind == TapeStep::Kind::Key) {
+    inTapeKey_ = true;  // the level's end is told in a message box, which lets ticks through
+    engine_.FormKeyDown(step.key);
+    inTapeKey_ = false;
+  }
 }
 
 void TForm1::BringGameToFront() {

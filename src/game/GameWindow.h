@@ -5,7 +5,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "cli/Tape.h"
 #include "editor/LevelTestRunner.h"
 #include "engine/GameEngine.h"
 #include "engine/GameHost.h"
@@ -99,6 +101,10 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   // refused with a message naming the level; then nothing changes.
   void Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) override;
   void BringGameToFront() override;
+  // The tape is played one step a tick of TapeTimer, and a key only while the fall timer is
+  // off; a key pressed by the player, another test run or a loaded collection stops it.
+  void PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape) override;
+  bool PlayingTape() const;
 
  signals:
   // The window was closed and the program is to end.
@@ -116,6 +122,8 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption);
   void PaintBox1Paint(QPainter& painter);
   QString ChooseLevelFileByDialog();
+  bool LayTestSet(const LevelCollection& levels, int levelNo, int levelCount);
+  void TapeTick();
 
   SoundOutput& sound_;
   CellPictures pictures_;
@@ -124,6 +132,11 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   TForm2* form2_ = nullptr;
   TForm3* form3_ = nullptr;
   TForm4* form4_ = nullptr;
+  QTimer* TapeTimer = nullptr;  // plays a tape at the fall timer's pace
+  std::vector<TapeStep> tape_;
+  std::size_t tapeStep_ = 0;       // the step being played
+  std::uint32_t tapeRepeats_ = 0;  // how often it was played already
+  bool inTapeKey_ = false;         // a key of the tape runs (maybe a message box of it)
 };
 
 // The key code the engine gets for a key (engine/KeyCodes.h): the game's keys, letters,

@@ -23,17 +23,19 @@ void SetCellOf(std::uint8_t number, int& c, int& r) {
 
 }  // namespace
 
-// A column's 12 visible cells lie next to each other in the grid, so packing and unpacking
-// run over memory in order, two cells a byte.
+// A column's 12 visible cells lie next to each other in the grid: byte j of a column holds
+// row j in its low half and row j + 6 in its high half, so that packing and unpacking read and
+// write memory in order and the compiler makes vector steps of them.
+constexpr int HalfColumn = PlayfieldRows / 2;
+
 PackedState Pack(const QuietEngine& engine) {
   PackedState state;
   const auto& cells = engine.Playfield.AllCells();
   for (int c = 0; c < PlayfieldColumns; ++c) {
-    const auto top = static_cast<std::size_t>(PlayfieldGrid::Index(c, 0));
-    for (int r = 0; r < PlayfieldRows; r += 2) {
-      const auto i = top + static_cast<std::size_t>(r);
-      state.cells[static_cast<std::size_t>(CellNumber(c, r) / 2)] =
-          static_cast<std::uint8_t>(cells[i] | cells[i + 1] << 4);
+    const CellKind* column = &cells[static_cast<std::size_t>(PlayfieldGrid::Index(c, 0))];
+    std::uint8_t* bytes = &state.cells[static_cast<std::size_t>(c * HalfColumn)];
+    for (int j = 0; j < HalfColumn; ++j) {
+      bytes[j] = static_cast<std::uint8_t>(column[j] | column[j + HalfColumn] << 4);
     }
   }
   state.player = CellOf(engine.PlayerX / TileSize, engine.PlayerY / TileSize);
@@ -47,10 +49,10 @@ PackedState Pack(const QuietEngine& engine) {
 
 void Unpack(const PackedState& state, PlayState& into) {
   for (int c = 0; c < PlayfieldColumns; ++c) {
-    for (int r = 0; r < PlayfieldRows; r += 2) {
-      const std::uint8_t pair = state.cells[static_cast<std::size_t>(CellNumber(c, r) / 2)];
-      into.Playfield(c, r) = static_cast<CellKind>(pair & 0x0F);
-      into.Playfield(c, r + 1) = static_cast<CellKind>(pair >> 4);
+    const std::uint8_t* bytes = &state.cells[static_cast<std::size_t>(c * HalfColumn)];
+    for (int j = 0; j < HalfColumn; ++j) {
+      into.Playfield(c, j) = static_cast<CellKind>(bytes[j] & 0x0F);
+      into.Playfield(c, j + HalfColumn) = static_cast<CellKind>(bytes[j] >> 4);
     }
   }
   int pc = 0, pr = 0;
@@ -83,16 +85,21 @@ void Apply(const PlayState& state, QuietEngine& engine) {
   engine.FieldRow = state.FieldRow;
 }
 
-// Sixteen words of eight bytes (the last one padded), each mixed in by a multiply.
+// Sixteen words of eight bytes (the last one padded), mixed in by multiplies in four
+// independent lanes, so that the multiplies overlap.
 std::uint64_t Hash(const PackedState& state) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&state);
-  std::uint64_t hash = 0x243F6A8885A308D3u;
-  for (std::size_t offset = 0; offset < sizeof(PackedState); offset += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + offset, std::min<std::size_t>(8, sizeof(PackedState) - offset));
-    hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
-    hash ^= hash >> 29;
+  std::array<std::uint64_t, 16> words{};
+  std::memcpy(words.data(), bytes, sizeof(PackedState));
+  std::array<std::uint64_t, 4> lanes = {0x243F6A8885A308D3u, 0x13198A2E03707344u,
+                                        0xA4093822299F31D0u, 0x082EFA98EC4E6C89u};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    std::uint64_t& lane = lanes[i % lanes.size()];
+    lane = (lane ^ words[i]) * 0x9E3779B97F4A7C15u;
+    lane ^= lane >> 29;
   }
+  std::uint64_t hash = lanes[0];
+  for (std::size_t i = 1; i < lanes.size(); ++i) hash = (hash ^ lanes[i]) * 0xBF58476D1CE4E5B9u;
   return hash ^ hash >> 32;
 }
 

@@ -16,7 +16,7 @@ namespace quorbel::solver {
 struct PackedState {
   static constexpr std::uint8_t NoCell = 0xFF;
 
-  std::array<std::uint8_t, 120> cells;  // cell c * 12 + r: low half of byte k / 2 for even k
+  std::array<std::uint8_t, 120> cells;  // six bytes a column, two rows a byte
   std::uint8_t player;
   std::uint8_t charge;
   std::uint8_t field;
@@ -24,9 +24,7 @@ struct PackedState {
   std::uint8_t charges;
   std::uint8_t fields;
 
-  friend bool operator==(const PackedState& a, const PackedState& b) {
-    return std::memcmp(&a, &b, sizeof(PackedState)) == 0;
-  }
+  friend bool operator==(const PackedState&, const PackedState&) = default;
 };
 static_assert(sizeof(PackedState) == 126);
 

@@ -91,11 +91,13 @@ class Walk {
 // The best-first measure of a state, lower is better. Suns count first: those the player can
 // walk to now, and, as if they were many more, those that moons or walls shut in (and the
 // earth, when it is shut in), so that an order of collecting that shuts them in is left behind
-// early. Then the steps to the nearest sun, or to the earth once every sun is collected, where
-// a moon or a wall in the way counts as a detour (a wall only while a charge is at hand): a
-// way on even when everything is shut in. A state in which a sun or the earth cannot be
-// reached even so is walled in for good; it comes last (the search still visits it, so that
-// "unsolvable" stays a proof).
+// early. Then, added up, the steps to the nearest sun (or to the earth once every sun is
+// collected) and the stardust cells dug so far. In a step, a moon or a wall in the way counts
+// as a detour (a wall only while a charge is at hand): a way on even when everything is shut
+// in. The dug cells keep the search from wandering: every cell dug or not makes a state of its
+// own, and a way back over cells already free costs nothing. A state in which a sun or the
+// earth cannot be reached even with detours is walled in for good; it comes last (the search
+// still visits it, so that "unsolvable" stays a proof).
 int Measure(const QuietEngine& engine) {
   constexpr int Detour = 8;
   constexpr int Far = CellCount * (Detour + 1);  // more steps than any walk takes
@@ -104,7 +106,7 @@ int Measure(const QuietEngine& engine) {
   if (engine.EarthCol < 0) return std::numeric_limits<int>::max();
   const Walk open(engine, 0);
   const Walk around(engine, Detour);
-  int shutIn = 0, nearest = Far;
+  int shutIn = 0, nearest = Far, dust = 0;
   bool hopeless = false;
   const auto visit = [&](int c, int r) {
     shutIn += open.To(c, r) == Walk::Unreached;
@@ -112,7 +114,9 @@ int Measure(const QuietEngine& engine) {
   };
   for (int c = 0; c < PlayfieldColumns; ++c) {
     for (int r = 0; r < PlayfieldRows; ++r) {
-      if (engine.Playfield(c, r) != CellSun) continue;
+      const CellKind kind = engine.Playfield(c, r);
+      dust += kind == CellStardust;
+      if (kind != CellSun) continue;
       visit(c, r);
       nearest = std::min(nearest, around.To(c, r));
     }
@@ -120,7 +124,7 @@ int Measure(const QuietEngine& engine) {
   visit(engine.EarthCol, engine.EarthRow);
   if (engine.SunsLeft == 0) nearest = around.To(engine.EarthCol, engine.EarthRow);
   const int suns = engine.SunsLeft + ShutInWeight * shutIn + (hopeless ? Hopeless : 0);
-  return suns * (Far + 1) + std::min(nearest, Far);
+  return suns * (Far + CellCount + 1) + std::min(nearest, Far) + (CellCount - dust);
 }
 
 // The states still to expand. Breadth-first they are simply the table's states in the order

@@ -31,6 +31,7 @@ class FakeRunner : public LevelTestRunner {
     runs.emplace_back(levels, levelNo, levelCount);
   }
   void BringGameToFront() override { ++fronts; }
+  void PlayTape(const LevelCollection&, int, const std::string&) override {}
 };
 
 class EditorModelTest : public ::testing::Test {

@@ -783,6 +783,7 @@ class FakeRunner : public LevelTestRunner {
     levelCount = count;
   }
   void BringGameToFront() override { ++fronts; }
+  void PlayTape(const LevelCollection&, int, const std::string&) override {}
 };
 
 TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {

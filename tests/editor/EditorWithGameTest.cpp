@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <memory>
@@ -175,6 +176,80 @@ TEST_F(EditorWithGameTest, ClosingTheGameRunsTheEditorsQuestion) {
     EXPECT_EQ(Model().Modified, test.answer != Button::No) << test.answer;
     form.show();
   }
+}
+
+// --- "Lösbar?" (Ctrl+L): the solver on the shown level. ---
+
+class SolverDialogTest : public EditorWithGameTest {
+ protected:
+  SolverDialogTest() { form.SolverBudget.shortest = true; }
+  void Solve() { Action("Loesbar")->trigger(); }
+  QProgressDialog* Dialog() { return form.findChild<QProgressDialog*>("LoesbarDialog"); }
+  // A rectangle of `kind` from cell (c0, r0) to (c1, r1), painted with Shift and a drag.
+  void Rectangle(const char* palette, int c0, int r0, int c1, int r1) {
+    ClickPalette(palette);
+    QTest::mousePress(PaintBox(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(c0, r0));
+    Move(CellPoint(c1, r1), Qt::LeftButton);
+    QTest::mouseRelease(PaintBox(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(c1, r1));
+  }
+};
+
+TEST_F(SolverDialogTest, ASolvedLevelTellsItsKeysAndPlaysTheTapeStepByStep) {
+  ClickPalette("Image4");
+  Click(3, 0);  // earth (0, 0), player (1, 0), a sun two cells to the right: R R L L L
+  ModalAnswerer answers({Button::Apply, Button::Ok, Button::Ok});
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
+  EXPECT_EQ(answers.boxes[0].caption, "Lösbar?");
+  EXPECT_EQ(answers.boxes[0].text, "Level 1 ist lösbar: 5 Tastendrücke.");
+  EXPECT_EQ(answers.boxes[0].buttons, Button::Apply | Button::Ok);
+  // The game plays it by itself, not at once: one key a tick of the fall timer.
+  ASSERT_TRUE(WaitUntil([&] { return game.PlayingTape(); }));
+  EXPECT_EQ(Panel3(), "Level 1, Passwort: KometZ");
+  EXPECT_LT(answers.boxes.size(), 3u);
+  ASSERT_TRUE(WaitUntil([&] { return answers.boxes.size() == 3; }));
+  EXPECT_EQ(Texts(answers), (QStringList{"Level 1 ist lösbar: 5 Tastendrücke.", "Level geschafft!",
+                                         "Tja nu, das wars dann schon."}));
+  EXPECT_EQ(Dialog(), nullptr);  // the run is gone
+}
+
+TEST_F(SolverDialogTest, ALevelWithASunWalledInIsUnsolvable) {
+  Rectangle("Image5", 9, 5, 11, 7);
+  ClickPalette("Image4");
+  Click(10, 6);
+  ModalAnswerer answers({Button::Ok});
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }, std::chrono::seconds(20)));
+  EXPECT_EQ(answers.boxes[0].text, "Level 1 ist nicht lösbar, auch nicht mit Geduld.");
+  EXPECT_EQ(answers.boxes[0].buttons, Button::Ok);
+}
+
+TEST_F(SolverDialogTest, ASearchShowsItsProgressBlocksPaintingAndCanBeCancelled) {
+  // Stardust everywhere and a walled-in sun: more states than the search can visit soon.
+  Rectangle("Image2", 2, 0, 19, 11);
+  Rectangle("Image5", 9, 5, 11, 7);
+  ClickPalette("Image4");
+  Click(10, 6);
+  ModalAnswerer answers({Button::Ok});
+  Solve();
+  ASSERT_NE(Dialog(), nullptr);
+  EXPECT_TRUE(Dialog()->isVisible());
+  EXPECT_EQ(Dialog()->windowTitle(), "Lösbar?");
+  ASSERT_TRUE(WaitUntil([&] { return Dialog()->labelText().contains("Besuchte Zustände: "); }));
+  Click(5, 5);  // painting waits for the answer
+  EXPECT_EQ(Model().EditorGrid(5, 5), CellStardust);
+  Action("Loesbar")->trigger();  // one search at a time
+  QPushButton* cancel = Dialog()->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(), "Abbrechen");
+  cancel->click();
+  ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
+  EXPECT_TRUE(answers.boxes[0].text.startsWith("Keine Antwort nach "));
+  EXPECT_TRUE(answers.boxes[0].text.endsWith(" Sekunden."));
+  ASSERT_TRUE(WaitUntil([&] { return Dialog() == nullptr; }));
+  ClickPalette("Image9");
+  Click(5, 5);
+  EXPECT_EQ(Model().EditorGrid(5, 5), CellEmpty);  // painting again
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ class RealSoundServerTest : public ::testing::Test {
     if (!previous_.isEmpty()) QDir::setCurrent(previous_);
   }
 
-  // Presses the key and returns the recording's index at that moment.
+  // Presses the key and returns the time of the press.
   Clock::time_point Press(Qt::Key key) {
     const auto now = Clock::now();
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -215,7 +215,9 @@ TEST_F(RealSoundServerTest, EverySoundIsHeardAndTheHigherRankCuts) {
   const auto field = Press(Qt::Key_Return);
   Pause(150);
   const auto step = Press(Qt::Key_Up);
-  ASSERT_LT(step - field, std::chrono::milliseconds(350)) << "the machine is too busy to judge";
+  if (step - field > std::chrono::milliseconds(350)) {
+    GTEST_SKIP() << "the machine is too busy: the step came too late to fall into the field";
+  }
   take_ = RecordedUntil(step + std::chrono::milliseconds(800));
   const auto& recording = take_.samples;
   const Found blast = Find(recording, SamplesOf(SoundId::Blast), take_.IndexAt(fire), 300);

@@ -1,4 +1,4 @@
-# Level 4 as quorbel-levels solve found it (best-first, 122 keys, 335 states).
+# Level 4 as quorbel-levels solve found it: best-first, 122 keys, 338 states.
 R* R* R* D* U* R* R* R* R* D* D* D*
 U* R* R* D* D* U* R* R* D* D* U* R*
 R* D* D* U* R* R* D* D* U* U* L* L*
@@ -7,6 +7,6 @@ D* R* R* R* R* R* R* R* R* R* R* R*
 R* D* D* D* D* D* D* D* L* L* L* L*
 L* L* L* L* L* L* L* L* L* L* L* L*
 L* R* U* U* U* U* U* U* R* R* D* D*
-D* D* R* R* U* U* U* R* D* R* D* D*
-R* R* U* R* D* R* R* D* R* D* R* R*
+D* D* R* R* U* U* U* D* R* R* D* D*
+R* R* U* D* R* R* D* D* R* R* R* R*
 R* R
