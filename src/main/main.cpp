@@ -22,7 +22,9 @@ void NameTheApplication() {
 
 // Answers --help and --version, and refuses what it does not know, before any display is
 // opened: a terminal without one gets its answer too. Returns only when the game is to start.
+// A start without arguments has nothing to answer and goes straight to the game.
 void AnswerCommandLine(int argc, char* argv[]) {
+  if (argc <= 1) return;
   QCoreApplication terminal(argc, argv);
   NameTheApplication();
   LoadGermanQtTexts(terminal);
