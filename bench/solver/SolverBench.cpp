@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/BuiltinLevels.h"
@@ -96,15 +97,25 @@ void BM_SolverExpand_Baseline(benchmark::State& state) {
   }
 }
 
+// A field of stardust with three suns and a walled-in earth: no search ends before its budget.
+LevelEntry SealedLevel() {
+  std::string map(PlayfieldColumns * PlayfieldRows, '1');
+  map.front() = '0';
+  map.back() = '6';
+  map[map.size() - 2] = map[map.size() - 1 - PlayfieldColumns] = '4';
+  for (const std::size_t sun : {55, 105, 203}) map[sun] = '3';
+  return {map, "Dicht", 0, 0};
+}
+
 // The memory of a whole search per state visited: the states, their links, the hash index and
-// the states waiting to be expanded, after 2^18 states of built-in level 7 (which the searches
-// do not solve that early), where the blocks of the table are full.
+// the states waiting to be expanded, after 2^18 states, where the blocks of the table are full.
 void BM_SolverMemory(benchmark::State& state) {
   SolveBudget budget;
   budget.states = std::uint64_t{1} << 18;
   budget.shortest = state.range(0) != 0;
+  const LevelEntry level = SealedLevel();
   SolveOutcome outcome;
-  for (auto _ : state) outcome = SolveLevel(BuiltinLevelCollection()[6], budget);
+  for (auto _ : state) outcome = SolveLevel(level, budget);
   if (outcome.states != budget.states) state.SkipWithError("the search ended early");
   state.counters["bytes_per_state"] = static_cast<double>(outcome.bytesPerState);
 }

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                    "verschiedene Zustände je Level (20000000, geteilt durch die Jobs: unter 4 GiB)")
       ->type_name("N");
   solve->add_flag("--shortest", solveArguments.shortest,
-                  "Breitensuche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");
+                  "A*-Suche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");
   solve
       ->add_option("--jobs", solveArguments.jobs,
                    "Level von „all“, die nebeneinander gelöst werden (1)")

@@ -7,6 +7,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -127,25 +128,129 @@ int Measure(const QuietEngine& engine) {
   return suns * (Far + CellCount + 1) + std::min(nearest, Far) + (CellCount - dust);
 }
 
-// The states still to expand. Breadth-first they are simply the table's states in the order
-// they came; best-first they wait in one bucket per measure, the newest first.
-class Frontier {
+// A lower bound of the key presses that still win, for the shortest search (A*). Every key
+// moves the player by at most one cell, he must step onto each sun left and then onto the
+// earth, and nothing but a blast changes a wall. So the keys left are at least the steps from
+// the player to the nearest of those cells plus the steps of a tree that joins them all (a
+// way through them is such a tree). The steps are counted around the walls when the level
+// grants no charge, else straight, since a blast may open any wall. The bound is consistent:
+// a key changes it by at most one, so every state is expanded at its fewest key presses.
+class KeyBound {
  public:
-  explicit Frontier(bool breadthFirst) : breadthFirst_(breadthFirst) {}
+  static constexpr int Hopeless = 1 << 20;  // a sun or the earth no way can reach
 
-  void Push(std::uint32_t state, int measure) {
-    if (!breadthFirst_) buckets_[measure].push_back(state);
+  explicit KeyBound(const QuietEngine& start) : steps_(CellCount * CellCount, Far) {
+    for (int from = 0; from < CellCount; ++from) {
+      if (start.ChargesLeft > 0) {
+        for (int to = 0; to < CellCount; ++to) At(from, to) = Straight(from, to);
+      } else {
+        WalkAroundWalls(start, from);
+      }
+    }
   }
 
-  // The next state to expand; false when none is left.
-  bool Pop(const StateTable& table, std::uint32_t& state) {
-    if (breadthFirst_) {
-      if (next_ >= table.Size()) return false;
-      state = next_++;
-      return true;
+  // The cells of the suns left and of the earth, and the steps of the tree that joins them.
+  struct Goals {
+    std::vector<int> cells;
+    int treeSteps = 0;
+    int suns = 0;  // SunsLeft of the state they were found in
+  };
+
+  Goals GoalsOf(const QuietEngine& engine) const {
+    Goals goals;
+    for (int c = 0; c < PlayfieldColumns; ++c) {
+      for (int r = 0; r < PlayfieldRows; ++r) {
+        if (engine.Playfield(c, r) == CellSun) goals.cells.push_back(Number(c, r));
+      }
     }
+    goals.cells.push_back(Number(engine.EarthCol, engine.EarthRow));
+    goals.treeSteps = TreeSteps(goals.cells);
+    goals.suns = engine.SunsLeft;
+    return goals;
+  }
+
+  int Keys(const QuietEngine& engine, const Goals& goals) const {
+    const int player = Number(engine.PlayerX / TileSize, engine.PlayerY / TileSize);
+    int nearest = Far;
+    for (const int cell : goals.cells) nearest = std::min(nearest, At(player, cell));
+    return nearest + goals.treeSteps >= Far ? Hopeless : nearest + goals.treeSteps;
+  }
+
+ private:
+  static constexpr int Far = CellCount * CellCount;  // more steps than any walk takes
+
+  static int Number(int c, int r) { return c * PlayfieldRows + r; }
+  static int Straight(int from, int to) {
+    return std::abs(from / PlayfieldRows - to / PlayfieldRows) +
+           std::abs(from % PlayfieldRows - to % PlayfieldRows);
+  }
+  int& At(int from, int to) { return steps_[static_cast<std::size_t>(from * CellCount + to)]; }
+  int At(int from, int to) const { return steps_[static_cast<std::size_t>(from * CellCount + to)]; }
+
+  void WalkAroundWalls(const QuietEngine& start, int from) {
+    if (start.Playfield(from / PlayfieldRows, from % PlayfieldRows) == CellWall) return;
+    std::vector<int> queue{from};
+    At(from, from) = 0;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+      const int cell = queue[next];
+      const int c = cell / PlayfieldRows, r = cell % PlayfieldRows;
+      for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        const int tc = c + dc, tr = r + dr;
+        if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) continue;
+        const int to = Number(tc, tr);
+        if (start.Playfield(tc, tr) == CellWall || At(from, to) != Far) continue;
+        At(from, to) = At(from, cell) + 1;
+        queue.push_back(to);
+      }
+    }
+  }
+
+  // Prim's tree over the goal cells; Far when one cannot be joined.
+  int TreeSteps(const std::vector<int>& cells) const {
+    std::vector<int> join(cells.size(), Far);
+    std::vector<bool> inTree(cells.size(), false);
+    int total = 0;
+    std::size_t added = 0;
+    for (std::size_t count = 0; count < cells.size(); ++count) {
+      inTree[added] = true;
+      total = std::min(Far, total + (count == 0 ? 0 : join[added]));
+      std::size_t nearest = added;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (inTree[i]) continue;
+        join[i] = std::min(join[i], At(cells[added], cells[i]));
+        if (nearest == added || join[i] < join[nearest]) nearest = i;
+      }
+      added = nearest;
+    }
+    return total;
+  }
+
+  std::vector<int> steps_;  // between every two cells, Far around walls with no way
+};
+
+// The states still to expand, in one bucket per priority, lowest first and within a bucket
+// in the order they came. Best-first the
+// priority is the measure; for the shortest search it is the keys so far plus the bound of
+// the keys left, the deeper state first among equals (it is nearer to a win), and a state is
+// pushed again when a shorter way to it turns up: the older entry is then stale.
+class Frontier {
+ public:
+  static constexpr std::int64_t DepthSpan = std::int64_t{1} << 16;
+
+  static std::int64_t ShortestPriority(int keysSoFar, int keysLeft) {
+    return (keysSoFar + keysLeft) * DepthSpan + (DepthSpan - 1 - keysSoFar);
+  }
+  static int KeysSoFar(std::int64_t priority) {
+    return static_cast<int>(DepthSpan - 1 - priority % DepthSpan);
+  }
+
+  void Push(std::uint32_t state, std::int64_t priority) { buckets_[priority].push_back(state); }
+
+  // The next state to expand and its priority; false when none is left.
+  bool Pop(std::uint32_t& state, std::int64_t& priority) {
     if (buckets_.empty()) return false;
     const auto lowest = buckets_.begin();
+    priority = lowest->first;
     state = lowest->second.front();
     lowest->second.pop_front();
     if (lowest->second.empty()) buckets_.erase(lowest);
@@ -160,36 +265,44 @@ class Frontier {
   }
 
  private:
-  bool breadthFirst_;
-  std::uint32_t next_ = 0;
-  std::map<int, std::deque<std::uint32_t>> buckets_;
+  std::map<std::int64_t, std::deque<std::uint32_t>> buckets_;
 };
 
 class Search {
  public:
   Search(const LevelEntry& level, const SolveBudget& budget, const std::atomic<bool>* cancel,
          const std::function<void(const SolveProgress&)>& progress)
-      : budget_(budget),
-        cancel_(cancel),
-        progress_(progress),
-        frontier_(budget.shortest),
-        engine_(host_) {
+      : budget_(budget), cancel_(cancel), progress_(progress), engine_(host_) {
     budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
     engine_.SetLevelSet({level});
     engine_.LevelNo = 0;
     engine_.NextLevel();
     start_ = solver::PlayStateOf(engine_);
     table_.Insert(solver::Pack(engine_), StateTable::NoParent, 0);
-    frontier_.Push(0, Measure(engine_));
+    if (budget_.shortest) {
+      bound_.emplace(engine_);
+      depths_.push_back(0);
+      frontier_.Push(
+          0, Frontier::ShortestPriority(0, bound_->Keys(engine_, bound_->GoalsOf(engine_))));
+    } else {
+      frontier_.Push(0, Measure(engine_));
+    }
   }
 
   SolveOutcome Run() {
     Report();
     std::uint32_t expansions = 0;
     std::uint32_t state = 0;
-    while (frontier_.Pop(table_, state)) {
+    std::int64_t priority = 0;
+    while (frontier_.Pop(state, priority)) {
       if (++expansions % ExpansionsBetweenClockLooks == 0 && OutOfTime()) return Finish();
-      if (Expand(state)) return Finish();
+      int keys = 0;
+      if (bound_) {
+        keys = Frontier::KeysSoFar(priority);
+        if (keys != depths_[state]) continue;  // a shorter way to it came later
+        if (keys == MaxKeys) return Finish();  // deeper than the table counts
+      }
+      if (Expand(state, keys)) return Finish();
       if (table_.Size() >= budget_.states) return Finish();
     }
     outcome_.result = SolveResult::Unsolvable;
@@ -197,10 +310,17 @@ class Search {
   }
 
  private:
-  // Every key from one state; true when a key wins the level.
-  bool Expand(std::uint32_t number) {
+  static constexpr int MaxKeys = std::numeric_limits<std::uint16_t>::max();
+
+  // Every key from state `number`, reached in `keys` presses; true when a key wins the level.
+  bool Expand(std::uint32_t number, int keys) {
     PlayState parent = start_;
     solver::Unpack(table_.State(number), parent);
+    KeyBound::Goals goals;
+    if (bound_) {
+      solver::Apply(parent, engine_);
+      goals = bound_->GoalsOf(engine_);
+    }
     for (unsigned key = 0; key < SearchKeys.size(); ++key) {
       solver::Apply(parent, engine_);
       host_.lost = host_.won = false;
@@ -211,12 +331,34 @@ class Search {
       }
       while (engine_.Timer1() && !host_.lost) engine_.Steinefallen();
       if (host_.lost) continue;
-      if (table_.Insert(solver::Pack(engine_), number, key)) {
-        frontier_.Push(table_.Size() - 1, budget_.shortest ? 0 : Measure(engine_));
-        if (table_.Size() >= budget_.states) return false;
+      const auto [child, added] = table_.Insert(solver::Pack(engine_), number, key);
+      if (bound_) {
+        Reached(child, added, number, key, keys + 1, goals);
+      } else if (added) {
+        frontier_.Push(child, Measure(engine_));
       }
+      if (added && table_.Size() >= budget_.states) return false;
     }
     return false;
+  }
+
+  // The shortest search reached `child` from `parent` by `key` in `keys` presses: it waits
+  // for its turn unless it was reached before in as few. `goals` are the parent's; the child
+  // shares them unless it has just collected a sun.
+  void Reached(std::uint32_t child, bool added, std::uint32_t parent, unsigned key, int keys,
+               const KeyBound::Goals& goals) {
+    if (added) {
+      depths_.push_back(static_cast<std::uint16_t>(keys));
+    } else if (depths_[child] <= keys) {
+      return;
+    } else {
+      table_.Relink(child, parent, key);
+      depths_[child] = static_cast<std::uint16_t>(keys);
+    }
+    const int left = engine_.SunsLeft == goals.suns
+                         ? bound_->Keys(engine_, goals)
+                         : bound_->Keys(engine_, bound_->GoalsOf(engine_));
+    frontier_.Push(child, Frontier::ShortestPriority(keys, left));
   }
 
   void Solved(std::uint32_t number, unsigned winningKey) {
@@ -256,7 +398,9 @@ class Search {
   SolveOutcome Finish() {
     outcome_.states = table_.Size();
     outcome_.seconds = Seconds();
-    outcome_.bytesPerState = (table_.Bytes() + frontier_.Bytes()) / table_.Size();
+    outcome_.bytesPerState =
+        (table_.Bytes() + frontier_.Bytes() + depths_.capacity() * sizeof(depths_[0])) /
+        table_.Size();
     return outcome_;
   }
 
@@ -267,6 +411,8 @@ class Search {
   double reported_ = 0;
   StateTable table_;
   Frontier frontier_;
+  std::optional<KeyBound> bound_;      // the shortest search's
+  std::vector<std::uint16_t> depths_;  // the shortest search's: the fewest keys to each state
   QuietHost host_;
   QuietEngine engine_;
   PlayState start_;

@@ -29,9 +29,10 @@ struct SolveBudget {
 
   double seconds = 60.0;
   std::uint64_t states = DefaultStates;  // distinct states at most
-  // Breadth-first, so that a tape found has the fewest key presses possible under patient
-  // play; otherwise best-first on the suns left and the distance to the nearest sun (or to
-  // the earth once all are collected), which finds a tape fast.
+  // A* on the keys pressed plus a lower bound of the keys still needed, so that a tape found
+  // has the fewest key presses possible under patient play; otherwise best-first on the suns
+  // left and the distance to the nearest sun (or to the earth once all are collected), which
+  // finds a tape fast.
   bool shortest = false;
 };
 

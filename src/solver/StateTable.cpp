@@ -16,7 +16,8 @@ constexpr std::uint64_t TagOf(std::uint64_t hash) {
 
 }  // namespace
 
-bool StateTable::Insert(const PackedState& state, std::uint32_t parent, unsigned key) {
+StateTable::Inserted StateTable::Insert(const PackedState& state, std::uint32_t parent,
+                                        unsigned key) {
   if (std::uint64_t{size_ + 1} * 4 > slots_.size() * 3) Grow();
   const std::uint64_t hash = Hash(state);
   const std::size_t mask = slots_.size() - 1;
@@ -28,12 +29,15 @@ bool StateTable::Insert(const PackedState& state, std::uint32_t parent, unsigned
       block.states[size_ % BlockSize] = state;
       block.links[size_ % BlockSize] = parent << 3 | key;
       slots_[slot] = TagOf(hash) | ++size_;
-      return true;
+      return {size_ - 1, true};
     }
-    if (TagOf(entry) == TagOf(hash) && State(static_cast<std::uint32_t>(entry) - 1) == state) {
-      return false;
-    }
+    const auto number = static_cast<std::uint32_t>(entry) - 1;
+    if (TagOf(entry) == TagOf(hash) && State(number) == state) return {number, false};
   }
+}
+
+void StateTable::Relink(std::uint32_t number, std::uint32_t parent, unsigned key) {
+  Link(number) = parent << 3 | key;
 }
 
 void StateTable::Grow() {

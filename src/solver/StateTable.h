@@ -23,9 +23,16 @@ class StateTable {
 
   StateTable();
 
+  struct Inserted {
+    std::uint32_t number;  // of the state, new or found
+    bool added;            // false when it was there already
+  };
+
   // Adds `state`, reached from state `parent` by key number `key` (0 to 7), unless it is
-  // there already. Returns true when it was new; its number is then Size() - 1.
-  bool Insert(const PackedState& state, std::uint32_t parent, unsigned key);
+  // there already. A new state's number is Size() - 1.
+  Inserted Insert(const PackedState& state, std::uint32_t parent, unsigned key);
+  // A shorter way to state `number`: from `parent` by key `key`.
+  void Relink(std::uint32_t number, std::uint32_t parent, unsigned key);
 
   std::uint32_t Size() const { return size_; }
   const PackedState& State(std::uint32_t number) const;
@@ -44,6 +51,9 @@ class StateTable {
   };
 
   std::uint32_t Link(std::uint32_t number) const {
+    return blocks_[number >> BlockBits]->links[number & (BlockSize - 1)];
+  }
+  std::uint32_t& Link(std::uint32_t number) {
     return blocks_[number >> BlockBits]->links[number & (BlockSize - 1)];
   }
   void Grow();

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
+#include "engine/GameEngine.h"
+#include "engine/KeyCodes.h"
+#include "solver/PackedState.h"
 #include "support/LegendMap.h"
 
 using namespace quorbel;
@@ -58,7 +62,7 @@ class SolverKnownLevel : public testing::TestWithParam<KnownLevel> {};
 TEST_P(SolverKnownLevel, BothSearchesGiveTheKnownAnswer) {
   const KnownLevel& known = GetParam();
   for (const bool shortest : {false, true}) {
-    SCOPED_TRACE(shortest ? "breadth-first" : "best-first");
+    SCOPED_TRACE(shortest ? "shortest" : "best-first");
     const SolveOutcome outcome = Solve(known.level, shortest);
     EXPECT_EQ(outcome.result, known.result);
     EXPECT_FALSE(outcome.cancelled);
@@ -76,10 +80,82 @@ TEST_P(SolverKnownLevel, BothSearchesGiveTheKnownAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, SolverKnownLevel, testing::ValuesIn(KnownLevels));
 
+// The fewest keys that win `level` under patient play, by plain breadth-first search over
+// every state; -1 when none wins.
+int FewestKeysByBreadthFirst(const LevelEntry& level) {
+  QuietHost host;
+  QuietEngine engine(host);
+  engine.SetLevelSet({level});
+  engine.LevelNo = 0;
+  engine.NextLevel();
+  const solver::PlayState start = solver::PlayStateOf(engine);
+  std::vector<solver::PlayState> layer{start};
+  std::set<std::string> seen;
+  const auto key = [](const QuietEngine& e) {
+    const solver::PackedState packed = solver::Pack(e);
+    return std::string(reinterpret_cast<const char*>(&packed), sizeof packed);
+  };
+  seen.insert(key(engine));
+  for (int keys = 1; !layer.empty(); ++keys) {
+    std::vector<solver::PlayState> next;
+    for (const solver::PlayState& state : layer) {
+      for (const std::uint16_t code :
+           {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Return}) {
+        solver::Apply(state, engine);
+        host.lost = host.won = false;
+        engine.FormKeyDown(code);
+        if (host.won && !host.lost) return keys;
+        while (engine.Timer1() && !host.lost) engine.Steinefallen();
+        if (!host.lost && seen.insert(key(engine)).second) {
+          next.push_back(solver::PlayStateOf(engine));
+        }
+      }
+    }
+    layer.swap(next);
+  }
+  return -1;
+}
+
+// Small levels where many ways meet, moons fall and roll, and charges and fields change the
+// ways: the shortest search finds as few keys as breadth-first search over every state.
+TEST(Solver, ShortestSearchFindsAsFewKeysAsBreadthFirst) {
+  const LevelEntry levels[] = {
+      Level({"@:::o", ":#:#:", "::*::", ":#o#:", "E:::*"}),
+      Level({"@.:o:", ":o:*:", "::o::", "*:::E"}),
+      Level({"@:#*:", "::#::", "o:#:E"}, {.charges = 1}),
+      Level({"oo:*", "@:::", ":o::", "..*E"}, {.fields = 2}),
+      Level({":o:o:", "@:*:.", "#o.o#", "*:E:*"}, {.charges = 1, .fields = 1}),
+      // Here a state is first reached by a way longer than its shortest.
+      Level({"ooo.:", "o*..:", "..o.:", "@#.E."}, {.charges = 1, .fields = 1}),
+      Level({"*:oE*", "o.#.*", "..#:o", ".@.oo"}),
+      Level({".E#:*", "##@o:", "..#..", "::.::"}, {.charges = 1}),
+  };
+  for (const LevelEntry& level : levels) {
+    SCOPED_TRACE(ShowMap(level.Map));
+    const int fewest = FewestKeysByBreadthFirst(level);
+    const SolveOutcome outcome = Solve(level, true);
+    EXPECT_EQ(outcome.result, fewest < 0 ? SolveResult::Unsolvable : SolveResult::Solved);
+    EXPECT_EQ(outcome.keys, std::max(fewest, 0));
+  }
+}
+
 // An open field with suns spread over it: far more states than the budget allows.
 LevelEntry WideLevel() {
   return {OpenMap(0, 0, 19, 11, {{5, 5, '*'}, {15, 2, '*'}, {3, 10, '*'}, {18, 0, '*'}}), "Weit", 0,
           0};
+}
+
+// A field of stardust whose earth is walled in: every search runs until its budget ends.
+LevelEntry SealedLevel() {
+  LevelEntry level = WideLevel();
+  level.Map = MapWithCells(':', {{0, 0, '@'},
+                                 {19, 11, 'E'},
+                                 {18, 11, '#'},
+                                 {19, 10, '#'},
+                                 {5, 5, '*'},
+                                 {15, 2, '*'},
+                                 {3, 10, '*'}});
+  return level;
 }
 
 TEST(Solver, AnswersUnknownWhenTheStatesRunOut) {
@@ -87,7 +163,7 @@ TEST(Solver, AnswersUnknownWhenTheStatesRunOut) {
   budget.states = 50;
   for (const bool shortest : {false, true}) {
     budget.shortest = shortest;
-    const SolveOutcome outcome = SolveLevel(WideLevel(), budget);
+    const SolveOutcome outcome = SolveLevel(SealedLevel(), budget);
     EXPECT_EQ(outcome.result, SolveResult::Unknown);
     EXPECT_EQ(outcome.states, 50u);
     EXPECT_EQ(outcome.tape, "");
@@ -101,7 +177,7 @@ TEST(Solver, StopsWhenCancelledAndReportsProgress) {
   SolveBudget budget;
   budget.shortest = true;
   const SolveOutcome outcome =
-      SolveLevel(WideLevel(), budget, &cancel, [&](const SolveProgress& progress) {
+      SolveLevel(SealedLevel(), budget, &cancel, [&](const SolveProgress& progress) {
         EXPECT_GE(progress.states, 1u);
         ++reports;
       });
@@ -111,16 +187,9 @@ TEST(Solver, StopsWhenCancelledAndReportsProgress) {
 }
 
 // The tables grow in whole blocks; at a number of states that fills them the figure is the
-// one a long search approaches. The earth is walled in, so the search runs to the limit.
+// one a long search approaches.
 TEST(Solver, KeepsAVisitedStateInAtMost160Bytes) {
-  LevelEntry level = WideLevel();
-  level.Map = MapWithCells(':', {{0, 0, '@'},
-                                 {19, 11, 'E'},
-                                 {18, 11, '#'},
-                                 {19, 10, '#'},
-                                 {5, 5, '*'},
-                                 {15, 2, '*'},
-                                 {3, 10, '*'}});
+  const LevelEntry level = SealedLevel();
   SolveBudget budget;
   budget.states = 65'536;
   for (const bool shortest : {false, true}) {
