@@ -20,127 +20,133 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "41111111111111111113"
      "44444444444444444443",
      "dAbW\\lZ[\\", 0, 0},
-    {// Level 2: pushing single moons: each room is shut by a moon in its doorway that can only be
-     // pushed into the next room; the doubled moon at the top right of room two does not move.
+    {// Level 2: pushing single moons: each moon of the two corridors rests on the floor and
+     // blocks the way; pushed once towards the pit beside it, it rolls in and the way is free.
      "44444444444444444444"
-     "40111411314131141114"
-     "41313413132213141314"
-     "41131255344113143134"
-     "41314413132551325514"
-     "41111411344131441314"
-     "44444444444444444414"
-     "41552113141311411314"
-     "41314431341355213114"
-     "43114113141131443134"
-     "46134135521131431114"
+     "40525553525553255354"
+     "44444544444544445454"
+     "44444444444444444454"
+     "46552355523555253554"
+     "44544445444454444444"
+     "44444444444444444444"
+     "44444444444444444444"
+     "44444444444444444444"
+     "44444444444444444444"
+     "44444444444444444444"
      "44444444444444444444",
      "dAbW\\[Pb\\", 0, 0},
-    {// Level 3: moons roll off anything: digging out the suns under the two pyramids brings them
-     // down in slides, and the player must step aside as they roll.
+    {// Level 3: moons roll off anything: the suns under a pyramid bring its moons down behind the
+     // player; below, two suns lie beside moons that roll into their cell once it is empty, so
+     // the player must step back from each and let the moon roll down its shaft before going on.
      "44444444444444444444"
-     "40111111141111111114"
-     "41112111141111211114"
-     "41122211141112221114"
-     "41222221141122222114"
-     "41333331141133333114"
-     "41131311141113131114"
-     "41111111141111111114"
-     "45544455545554445514"
-     "43555553555355555314"
-     "43131313116113131314"
+     "44444444244444444444"
+     "44444442224444444444"
+     "44444053333355555554"
+     "44444444444444444454"
+     "44444444444442355454"
+     "44444444444444543554"
+     "44444442355543544444"
+     "44444444544445544444"
+     "46555555555555554444"
+     "44444444544444444444"
      "44444444444444444444",
      "bEf]V\\e", 0, 0},
-    {// Level 4: pushing and rolling together: each moon of the staircase must be pushed off its
-     // step, and every push starts it rolling down the steps below.
+    {// Level 4: pushing and rolling together: moons pushed off the top corridor roll down chutes
+     // into the corridor below, where each must be pushed once more so that it rolls into a pit;
+     // the bottom corridor repeats the push and roll to the right.
      "44444444444444444444"
-     "40325555555555555554"
-     "44443255555555555554"
-     "41144432555555555554"
-     "41313144325555555554"
-     "41313131443255555554"
-     "41313131314432555554"
-     "41313131313144325554"
-     "41313131313131443254"
-     "41111111111111144414"
-     "43131313131313131364"
+     "44444402555525553544"
+     "44444444454444544544"
+     "44444444454444544544"
+     "45355535553555555344"
+     "45444445444454444444"
+     "45444444444444444444"
+     "45525535255352553644"
+     "44444544445444454444"
+     "44444444444444444444"
+     "44444444444444444444"
      "44444444444444444444",
      "cl]e\\X", 0, 0},
-    {// Level 5: energy fields: a moon crowns each sun shaft, so the player can only come back down
-     // after raising a field under it; the second field lets the first crown fall.
+    {// Level 5: energy fields: a moon crowns each of three shafts; two end on a sun that a falling
+     // crown would bury, so the player raises a field under the crown before he climbs down. The
+     // second field switches the first off, so the first shaft must be done by then; the third
+     // crown may simply fall to the bottom of its deeper shaft.
      "44444444444444444444"
-     "41114222411422241114"
-     "41314424411442441314"
-     "41311434111143411314"
-     "41311434133143411314"
-     "41111434111143411114"
-     "41311434133143411314"
-     "41311434111143411314"
-     "41111434111143411114"
-     "41111111111111111114"
-     "40131313116131313114"
+     "44442444424444244444"
+     "40551553515535155364"
+     "44445444454444544444"
+     "44445444454444544444"
+     "44445444354444534444"
+     "44445444454444544444"
+     "44443444434444544444"
+     "44444444444444544444"
+     "44444444444444444444"
+     "44444444444444444444"
      "44444444444444444444",
      "\\rX\\^US", 0, 2},
-    {// Level 6: charges: two vaults and the earth's vault open only to a blast, placed two cells
-     // away from the suns; the sun shaft in the middle still needs the field.
+    {// Level 6: charges: three walls shut the way, and each opens to a blast placed beside it; a
+     // blast is no help under the double crown of the shaft, whose upper moon would fall on the
+     // player: he goes down it under a field.
+     "44444444444444244444"
+     "44444444444444244444"
+     "40535545355555144444"
+     "44444444444444544444"
+     "44444444444444544444"
+     "44444444444444544444"
+     "44455555354535544444"
+     "44454444444444444444"
+     "44454444444444444444"
+     "44455535555354644444"
      "44444444444444444444"
-     "40112144424441211114"
-     "41444444424444444114"
-     "41431344434443134114"
-     "41412144434441214114"
-     "41431344434443134114"
-     "41444444434444444114"
-     "41111114434411111114"
-     "41121111111112111114"
-     "41313114444411313114"
-     "43131314565413131314"
      "44444444444444444444",
      "jHg\\XZ_lhZQ", 3, 1},
-    {// Level 7: fields and charges together: a field must hold the moon column on the left in the
-     // air before its floor is blown away; one well-placed blast opens both the way to the right
-     // and the earth's vault; the right shaft needs the second field.
-     "40131313131313444314"
-     "41142411111111424114"
-     "41142411313111424134"
-     "41342411111111434114"
-     "41112111111111434134"
-     "41444441131311434114"
-     "41443441111111434114"
-     "41443441311131434134"
-     "41443441111111434114"
-     "41443441144444111114"
-     "41444441345654313114"
+    {// Level 7: fields and charges together: a field raised above the moon column keeps it in the
+     // air while the wall under it is blown away; the crown of the next shaft needs the second
+     // field, which lets the column fall behind the player; a blast opens the earth's vault.
+     "44444444444444444444"
+     "40553555555355444444"
+     "44444434424445444444"
+     "44444444424445444444"
+     "44442444424445444444"
+     "44441553541131444444"
+     "44445444444444444444"
+     "44445444444444444444"
+     "44445444444444444444"
+     "44445131113111114364"
+     "44444444344434444444"
      "44444444444444444444",
      "^kaebm^\\", 2, 2},
-    {// Level 8: one charge: three floors climbed from the bottom, moons hanging over every sun;
-     // the top floor opens only to a blast, best beside the two moons in its wall that cannot
-     // be pushed.
+    {// Level 8: one charge: the player climbs three floors, taking suns from under hanging moons
+     // and pushing moons into pits; the top floor opens only to a blast, placed under its moon so
+     // that the moon falls into the hole instead of shutting in the sun beside it.
      "44444444444444444444"
-     "41313144313131313164"
-     "43131322521212121214"
-     "41313144313131313134"
-     "44144444444444444444"
-     "41313131312121213234"
-     "41111111111111111114"
-     "43131313131313131314"
-     "44444444444444444144"
-     "40131313121212131314"
-     "43131313131313131314"
-     "44444444444444444444",
+     "44444444444444444444"
+     "44555355555552355644"
+     "44444444444444444444"
+     "45552555352553525554"
+     "45444454444454444544"
+     "45424424442444244444"
+     "45535535553555355554"
+     "44454454445444544454"
+     "44442444244424424454"
+     "40553555355535535554"
+     "44445444544454454444",
      "_p[_WVddVSb^\\", 1, 0},
-    {// Level 9: everything at once: push the door moon, bring down the pyramid, keep clear of the
-     // moons that roll into the way down, and blow open the earth's vault without hitting a sun.
+    {// Level 9: everything at once: moons to push into pits, hanging suns, a pyramid, and one
+     // charge for the top floor, placed where both of its moons fall into the hole; its far end
+     // is stardust.
      "44444444444444444444"
-     "40131411111211111314"
-     "41313411112221111314"
-     "43131255122222111314"
-     "41314433133333131314"
-     "41111413131313131114"
-     "44444411111111144444"
-     "43131314444444131314"
-     "41212114356534112124"
-     "43131314444444131314"
-     "41313131313131313134"
-     "44444444444444444444",
+     "44444444444444444444"
+     "44555355252111311644"
+     "44444444444444444444"
+     "45552555355553525554"
+     "45444454442444444544"
+     "45442444422244442444"
+     "45553555333335553554"
+     "44445444444444445454"
+     "44444444444444444454"
+     "40525553525553255554"
+     "44444544444544445444",
      "_lS[SZiaRTX^", 1, 0},
 }};
 
