@@ -100,9 +100,9 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "44444444444444444444"
      "44444444444444444444",
      "jHg\\XZ_lhZQ", 3, 1},
-    {// Level 7: fields and charges together: a field raised above the moon column keeps it in the
-     // air while the wall under it is blown away; the crown of the next shaft needs the second
-     // field, which lets the column fall behind the player; a blast opens the earth's vault.
+    {// Level 7: fields and charges together: a crown bars the shaft down to the earth's floor, and
+     // only a field raised in its column gets the player past it; a blast opens the wall under
+     // the moon column, whose moons fall into the hole and roll aside; another opens the earth.
      "44444444444444444444"
      "40553555555355444444"
      "44444434424445444444"
@@ -117,8 +117,8 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "44444444444444444444",
      "^kaebm^\\", 2, 2},
     {// Level 8: one charge: the player climbs three floors, taking suns from under hanging moons
-     // and pushing moons into pits; the top floor opens only to a blast, placed under its moon so
-     // that the moon falls into the hole instead of shutting in the sun beside it.
+     // and pushing moons into pits; the top floor opens only to a blast, placed beside its moon so
+     // that the moon rolls into the hole instead of barring the way to the last sun and the earth.
      "44444444444444444444"
      "44444444444444444444"
      "44555355555552355644"

@@ -106,8 +106,9 @@ void PrintTo(const LevelTape& tape, std::ostream* out) {
 
 std::vector<LevelTape> AllTapes() {
   std::vector<LevelTape> tapes;
-  for (int level = 1; level <= 9; ++level) tapes.push_back({level, "builtin"});
-  for (const int level : {1, 2, 3, 4, 5, 6, 8, 9}) tapes.push_back({level, "solver"});
+  for (const char* maker : {"builtin", "solver"}) {
+    for (int level = 1; level <= 9; ++level) tapes.push_back({level, maker});
+  }
   return tapes;
 }
 

@@ -1,18 +1,22 @@
-# Level 3: two pyramids of moons stand on rows of suns. Every key is followed by '*'.
+# Level 3: a pyramid of moons, then two suns beside moons that roll. Every key is
+# followed by '*'.
 #
-# A moon rolls off anything but the player into a free cell beside and below it, so the player
-# takes the suns under a pyramid from the side and lets the moons slide down behind him.
-# Down the left edge and along under the left pyramid: each moon drops into the cell just left.
-D* D* D* D* R* R* R* R* R* R*
-# Back along the row below for its suns; the fallen moons settle above the player's trail.
-D* L* L* L* L* L* L*
-# Down the left edge to the bottom row.
-D* U* U* D* D* D* D* D*
-# Along the bottom: its suns and those in the gallery above it.
-R* R* R* R* R* R* U* R* R* R* R* R*
-R* D* R* R* R* R*
-# Up the right edge, then leftwards under the right pyramid, which slides down behind.
-U* U* U* U* U* L* L* L* L* L* L*
-# The last suns below it, then down through the gallery to the earth.
-D* R* R* R* R* R* D* L* L* L* L* L*
-D* L* D* D*
+# Along the suns under the pyramid: each moon above the player stays while he stands under
+# it and falls behind him as he walks on; then to the shaft on the right.
+R* R* R* R* R* R* R* R* R* R* R* R*
+R*
+# Down the shaft, and left to a sun.
+D* D* D* L* L*
+# Up and left to the sun beside the first rolling moon.
+U* L* L*
+# A step back: the moon rolls into the sun's cell and falls to the bottom of the shaft
+# below it. Going down at once would bring it onto the player's head.
+R*
+# Now down the shaft after it, with a sun on the way, to the bottom corridor.
+L* D* D* L* D* D*
+# Left to the second rolling moon's shaft and up to its sun.
+L* L* L* L* L* U* U*
+# Again a step aside lets the moon roll and fall to the pit under the corridor.
+R*
+# Down after it and left to the earth.
+L* D* D* L* L* L* L* L* L* L*

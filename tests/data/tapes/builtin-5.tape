@@ -1,22 +1,18 @@
-# Level 5: two sun shafts, each crowned by moons, and two energy fields. Every key is followed
-# by '*'.
+# Level 5: three shafts, each under a crowning moon. Every key is
+# followed by '*'.
 #
-# The bottom row to the left shaft, then the suns on the left.
-R* R* R* R* R* R* U* L* L* L* L* L*
-U* U* U* U* U* U* U* D* D* D* D* D*
-D* D*
-# Up the left shaft to its top sun. The crown rests on the player now and would follow him down,
-# so he raises a field under it: the moons rest on the field and he can climb down again.
-R* R* R* R* U* U* U* U* U* U* E* D*
-D* D* D* D* D*
-# The suns in the middle and on the right.
-R* R* U* U* U* R* R* U* U* L* R* R*
-D* D* D* D* D* R* R* R* R* R* R* U*
-U* U* U* U* U* U* D* D* D* D* D* D*
-D*
-# The bottom row on the right, then up the right shaft. The second field replaces the first:
-# the left crown falls down its empty shaft while the player is safe under the new field.
-D* L* L* L* L* L* U* R* U* U* U* U*
-U* U* E* D* D* D* D* D* D*
-# Back down and to the earth.
-L* L* L* D*
+# To the stardust under the first crown; a field there holds the crown, so the player can
+# climb down under it to the sun at the bottom, which a falling crown would bury.
+R* R* R* E*
+# Down to the sun and back up.
+D* D* D* D* D* U* U* U* U* U*
+# To the second crown; the second field holds it and switches the first off: the first
+# crown falls down its shaft, which is done.
+R* R* R* R* R* E*
+# Down, the sun in the side pocket, down to the bottom sun, back up.
+D* D* D* L* R* D* D* U* U* U* U* U*
+# The third crown needs no field: standing under it and stepping aside lets it fall to the
+# bottom of its deeper shaft.
+R* R* R* R* R* R* L*
+# Down to the sun beside the shaft and back up, then the last sun and the earth.
+D* D* D* R* L* U* U* U* R* R* R* R*

@@ -1,0 +1,6 @@
+# Level 7 as quorbel-levels solve found it: best-first, 60 keys, 727 states.
+R* R* R* R* R* D* U* R* R* R* R* R*
+R* R* D* D* D* D* L* L* L* S* R* R*
+L* L* L* L* L* L* L* L* E* D* D* D*
+D* R* R* R* R* D* U* R* R* R* R* D*
+U* R* R* R* S* L* L* R* R* R* R* R
