@@ -1,8 +1,8 @@
 // The cost of visiting one state of the solver's search against the rules alone. An iteration
-// takes a state of built-in level 3 reached by breadth-first search, copies it into the
-// engine, presses one key and lets the moons settle (the baseline stops here), then packs the
-// result, hashes it and looks it up in the table of visited states, adding it when it is new.
-// BM_SolverMemory reports the memory of a search per state.
+// takes a state of built-in level 1 (its stardust makes states enough) reached by breadth-first
+// search, copies it into the engine, presses one key and lets the moons settle (the baseline stops
+// here), then packs the result, hashes it and looks it up in the table of visited states, adding it
+// when it is new. BM_SolverMemory reports the memory of a search per state.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -25,7 +25,7 @@ constexpr std::array<std::uint16_t, 6> Keys = {Key::Left, Key::Right, Key::Up,
 
 struct Level {
   Level() {
-    engine.SetLevelSet({BuiltinLevelCollection()[2]});
+    engine.SetLevelSet({BuiltinLevelCollection()[0]});
     engine.LevelNo = 0;
     engine.NextLevel();
     start = PlayStateOf(engine);
