@@ -13,6 +13,7 @@
 
 #include "engine/GameEngine.h"
 #include "levels/LevelMap.h"
+#include "solver/KeyBound.h"
 #include "solver/PackedState.h"
 #include "solver/StateTable.h"
 
@@ -20,6 +21,7 @@ namespace quorbel {
 
 namespace {
 
+using solver::KeyBound;
 using solver::PackedState;
 using solver::PlayState;
 using solver::StateTable;
@@ -128,106 +130,6 @@ int Measure(const QuietEngine& engine) {
   return suns * (Far + CellCount + 1) + std::min(nearest, Far) + (CellCount - dust);
 }
 
-// A lower bound of the key presses that still win, for the shortest search (A*). Every key
-// moves the player by at most one cell, he must step onto each sun left and then onto the
-// earth, and nothing but a blast changes a wall. So the keys left are at least the steps from
-// the player to the nearest of those cells plus the steps of a tree that joins them all (a
-// way through them is such a tree). The steps are counted around the walls when the level
-// grants no charge, else straight, since a blast may open any wall. The bound is consistent:
-// a key changes it by at most one, so every state is expanded at its fewest key presses.
-class KeyBound {
- public:
-  static constexpr int Hopeless = 1 << 20;  // a sun or the earth no way can reach
-
-  explicit KeyBound(const QuietEngine& start) : steps_(CellCount * CellCount, Far) {
-    for (int from = 0; from < CellCount; ++from) {
-      if (start.ChargesLeft > 0) {
-        for (int to = 0; to < CellCount; ++to) At(from, to) = Straight(from, to);
-      } else {
-        WalkAroundWalls(start, from);
-      }
-    }
-  }
-
-  // The cells of the suns left and of the earth, and the steps of the tree that joins them.
-  struct Goals {
-    std::vector<int> cells;
-    int treeSteps = 0;
-    int suns = 0;  // SunsLeft of the state they were found in
-  };
-
-  Goals GoalsOf(const QuietEngine& engine) const {
-    Goals goals;
-    for (int c = 0; c < PlayfieldColumns; ++c) {
-      for (int r = 0; r < PlayfieldRows; ++r) {
-        if (engine.Playfield(c, r) == CellSun) goals.cells.push_back(Number(c, r));
-      }
-    }
-    goals.cells.push_back(Number(engine.EarthCol, engine.EarthRow));
-    goals.treeSteps = TreeSteps(goals.cells);
-    goals.suns = engine.SunsLeft;
-    return goals;
-  }
-
-  int Keys(const QuietEngine& engine, const Goals& goals) const {
-    const int player = Number(engine.PlayerX / TileSize, engine.PlayerY / TileSize);
-    int nearest = Far;
-    for (const int cell : goals.cells) nearest = std::min(nearest, At(player, cell));
-    return nearest + goals.treeSteps >= Far ? Hopeless : nearest + goals.treeSteps;
-  }
-
- private:
-  static constexpr int Far = CellCount * CellCount;  // more steps than any walk takes
-
-  static int Number(int c, int r) { return c * PlayfieldRows + r; }
-  static int Straight(int from, int to) {
-    return std::abs(from / PlayfieldRows - to / PlayfieldRows) +
-           std::abs(from % PlayfieldRows - to % PlayfieldRows);
-  }
-  int& At(int from, int to) { return steps_[static_cast<std::size_t>(from * CellCount + to)]; }
-  int At(int from, int to) const { return steps_[static_cast<std::size_t>(from * CellCount + to)]; }
-
-  void WalkAroundWalls(const QuietEngine& start, int from) {
-    if (start.Playfield(from / PlayfieldRows, from % PlayfieldRows) == CellWall) return;
-    std::vector<int> queue{from};
-    At(from, from) = 0;
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-      const int cell = queue[next];
-      const int c = cell / PlayfieldRows, r = cell % PlayfieldRows;
-      for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-        const int tc = c + dc, tr = r + dr;
-        if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) continue;
-        const int to = Number(tc, tr);
-        if (start.Playfield(tc, tr) == CellWall || At(from, to) != Far) continue;
-        At(from, to) = At(from, cell) + 1;
-        queue.push_back(to);
-      }
-    }
-  }
-
-  // Prim's tree over the goal cells; Far when one cannot be joined.
-  int TreeSteps(const std::vector<int>& cells) const {
-    std::vector<int> join(cells.size(), Far);
-    std::vector<bool> inTree(cells.size(), false);
-    int total = 0;
-    std::size_t added = 0;
-    for (std::size_t count = 0; count < cells.size(); ++count) {
-      inTree[added] = true;
-      total = std::min(Far, total + (count == 0 ? 0 : join[added]));
-      std::size_t nearest = added;
-      for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (inTree[i]) continue;
-        join[i] = std::min(join[i], At(cells[added], cells[i]));
-        if (nearest == added || join[i] < join[nearest]) nearest = i;
-      }
-      added = nearest;
-    }
-    return total;
-  }
-
-  std::vector<int> steps_;  // between every two cells, Far around walls with no way
-};
-
 // The states still to expand, in one bucket per priority, lowest first and within a bucket
 // in the order they came. Best-first the
 // priority is the measure; for the shortest search it is the keys so far plus the bound of
@@ -280,7 +182,7 @@ class Search {
     start_ = solver::PlayStateOf(engine_);
     table_.Insert(solver::Pack(engine_), StateTable::NoParent, 0);
     if (budget_.shortest) {
-      bound_.emplace(engine_);
+      bound_.emplace();
       depths_.push_back(0);
       frontier_.Push(
           0, Frontier::ShortestPriority(0, bound_->Keys(engine_, bound_->GoalsOf(engine_))));
@@ -343,8 +245,7 @@ class Search {
   }
 
   // The shortest search reached `child` from `parent` by `key` in `keys` presses: it waits
-  // for its turn unless it was reached before in as few. `goals` are the parent's; the child
-  // shares them unless it has just collected a sun.
+  // for its turn unless it was reached before in as few. `goals` are the parent's.
   void Reached(std::uint32_t child, bool added, std::uint32_t parent, unsigned key, int keys,
                const KeyBound::Goals& goals) {
     if (added) {
@@ -355,9 +256,9 @@ class Search {
       table_.Relink(child, parent, key);
       depths_[child] = static_cast<std::uint16_t>(keys);
     }
-    const int left = engine_.SunsLeft == goals.suns
+    const int left = KeyBound::Shared(engine_, goals)
                          ? bound_->Keys(engine_, goals)
-                         : bound_->Keys(engine_, bound_->GoalsOf(engine_));
+                         : bound_->Keys(engine_, bound_->GoalsOf(engine_, &goals));
     frontier_.Push(child, Frontier::ShortestPriority(keys, left));
   }
 
@@ -399,7 +300,8 @@ class Search {
     outcome_.states = table_.Size();
     outcome_.seconds = Seconds();
     outcome_.bytesPerState =
-        (table_.Bytes() + frontier_.Bytes() + depths_.capacity() * sizeof(depths_[0])) /
+        (table_.Bytes() + frontier_.Bytes() + depths_.capacity() * sizeof(depths_[0]) +
+         (bound_ ? bound_->Bytes() : 0)) /
         table_.Size();
     return outcome_;
   }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/GameEngine.h"
+
+namespace quorbel::solver {
+
+// A lower bound of the key presses that still win a state, for the shortest search (A*).
+// Every key moves the player by at most one cell, he must step onto each sun left and then
+// onto the earth, and nothing but a blast changes a wall. So the keys left are at least the
+// steps from the player to the nearest of those cells plus the steps of a tree that joins them
+// all (a way through them is such a tree). While a charge is at hand, a blast may still open
+// any wall and the steps are counted straight; after the last blast they are counted around
+// the walls that are left. The bound is consistent: a key lowers it by one at most, so every
+// state is expanded at its fewest key presses.
+class KeyBound {
+ public:
+  static constexpr int Hopeless = 1 << 20;  // a sun or the earth no way can reach
+
+  KeyBound();
+
+  // The steps between every two visible cells, by cell number (column * rows + row).
+  using Steps = std::vector<std::uint16_t>;
+
+  // What a state shares with the states after it until it collects a sun or spends its
+  // last charge: the cells of the suns left and of the earth, and the tree that joins them.
+  struct Goals {
+    std::vector<int> cells;
+    int treeSteps = 0;
+    int suns = 0;  // SunsLeft of the state they were found in
+    bool chargeAtHand = false;
+    const Steps* steps = nullptr;
+  };
+
+  // The goals of `engine`'s state; `before`, when given, are those of a state that led to it.
+  Goals GoalsOf(const QuietEngine& engine, const Goals* before = nullptr);
+  // True when `goals` are also those of `engine`'s state.
+  static bool Shared(const QuietEngine& engine, const Goals& goals);
+  int Keys(const QuietEngine& engine, const Goals& goals) const;
+
+  std::uint64_t Bytes() const;
+
+ private:
+  // Tables around walls kept at most (about 115 KB each); later wall sets count straight.
+  static constexpr std::size_t MaxWallSets = 256;
+  using WallSet = std::array<std::uint64_t, 4>;
+
+  const Steps& AroundWalls(const QuietEngine& engine);
+
+  Steps straight_;
+  std::map<WallSet, std::unique_ptr<Steps>> aroundWalls_;
+};
+
+}  // namespace quorbel::solver
