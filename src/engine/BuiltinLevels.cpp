@@ -132,20 +132,21 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "40553555355535535554"
      "44445444544454454444",
      "_p[_WVddVSb^\\", 1, 0},
-    {// Level 9: everything at once: moons to push into pits, hanging suns, a pyramid, and one
-     // charge for the top floor, placed where both of its moons fall into the hole; its far end
-     // is stardust.
+    {// Level 9: everything at once: the bottom floor is a dead end with moons to push into pits;
+     // then hanging suns and a pyramid, a moon pushed so that it rolls into its pit, and one
+     // charge for the top floor, placed where both of its moons drop into the hole; the top
+     // floor's far end is stardust.
      "44444444444444444444"
      "44444444444444444444"
      "44555355252111311644"
      "44444444444444444444"
-     "45552555355553525554"
-     "45444454442444444544"
-     "45442444422244442444"
+     "45552555355535525554"
+     "44544444442445444454"
+     "44442444422244442454"
      "45553555333335553554"
-     "44445444444444445454"
-     "44444444444444444454"
-     "40525553525553255554"
+     "45445444444444445444"
+     "45444444444444444444"
+     "40525553525553255534"
      "44444544444544445444",
      "_lS[SZiaRTX^", 1, 0},
 }};
