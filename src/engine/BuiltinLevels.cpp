@@ -132,15 +132,15 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "40553555355535535554"
      "44445444544454454444",
      "_p[_WVddVSb^\\", 1, 0},
-    {// Level 9: everything at once: the bottom floor is a dead end with moons to push into pits;
-     // then hanging suns and a pyramid, a moon pushed so that it rolls into its pit, and one
-     // charge for the top floor, placed where both of its moons drop into the hole; the top
-     // floor's far end is stardust.
+    {// Level 9: everything at once: two dead ends, the bottom floor with moons to push into
+     // pits and the left end of the third floor, behind a moon that must roll into its pit;
+     // hanging suns and a pyramid between them; one charge for the top floor, placed where both
+     // of its moons drop into the hole; the top floor's far end is stardust.
      "44444444444444444444"
      "44444444444444444444"
      "44555355252111311644"
      "44444444444444444444"
-     "45552555355535525554"
+     "43552555355535525554"
      "44544444442445444454"
      "44442444422244442454"
      "45553555333335553554"

@@ -17,9 +17,10 @@ U* U* U*
 # The third floor to the left: a moon pushed so that it rolls into its pit, a sun, then the
 # sun under the top floor's two moons.
 L* L* L* L* L* L* L* L* L* L*
-# The charge there; two steps on it goes off: one moon above falls into the hole, the other
-# rolls into it, and neither bars the top floor.
-S* L* L*
+# The charge there. On the way to the sun at the floor's left end it goes off: one moon above
+# falls into the hole, the other rolls into it, and neither bars the top floor. The moon in
+# the way is pushed once and rolls into its pit.
+S* L* L* L* L* L* L* L*
 # Back, up, the sun at the left, then along the stardust past the last sun to the earth.
-R* U* U* L* L* R* R* R* R* R* R* R*
-R* R* R* R* R*
+R* R* R* R* R* R* U* U* L* L* R* R*
+R* R* R* R* R* R* R* R* R* R*
