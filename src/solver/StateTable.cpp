@@ -5,7 +5,7 @@ namespace quorbel::solver {
 StateTable::StateTable() : slots_(std::size_t{1} << 16, 0) {}
 
 const PackedState& StateTable::State(std::uint32_t number) const {
-  return blocks_[number >> BlockBits]->states[number & (BlockSize - 1)];
+  return blocks_[number >> BlockBits]->states[number & (BlockSize - 1)].state;
 }
 
 namespace {
@@ -26,7 +26,7 @@ StateTable::Inserted StateTable::Insert(const PackedState& state, std::uint32_t 
     if (entry == 0) {
       if (size_ % BlockSize == 0) blocks_.push_back(std::make_unique_for_overwrite<Block>());
       Block& block = *blocks_.back();
-      block.states[size_ % BlockSize] = state;
+      block.states[size_ % BlockSize].state = state;
       block.links[size_ % BlockSize] = parent << 3 | key;
       slots_[slot] = TagOf(hash) | ++size_;
       return {size_ - 1, true};

@@ -12,7 +12,7 @@ namespace quorbel::solver {
 // that led to each from its parent, so that a tape can be read back from any state.
 //
 // Memory: the states live in blocks that never move (a growing table never holds two copies
-// of them), 130 bytes a state with its link. The hash index is an open-addressing array of
+// of them), 132 bytes a state with its link. The hash index is an open-addressing array of
 // slots, each a state number and 32 bits of its hash, so that a probe past another state
 // seldom reads that state; it is kept between three eighths and three quarters full, 11 to 22
 // bytes a state.
@@ -45,8 +45,13 @@ class StateTable {
  private:
   static constexpr std::uint32_t BlockBits = 14;
   static constexpr std::uint32_t BlockSize = std::uint32_t{1} << BlockBits;
+  // A state on a 128-byte boundary spans two cache lines, which the processor fetches as a
+  // pair: a lookup that compares it waits for one miss instead of two or three.
+  struct alignas(128) Stored {
+    PackedState state;
+  };
   struct Block {
-    PackedState states[BlockSize];
+    Stored states[BlockSize];
     std::uint32_t links[BlockSize];  // parent << 3 | key
   };
 
