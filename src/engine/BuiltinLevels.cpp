@@ -102,7 +102,9 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "jHg\\XZ_lhZQ", 3, 1},
     {// Level 7: fields and charges together: a crown bars the shaft down to the earth's floor, and
      // only a field raised in its column gets the player past it; a blast opens the wall under
-     // the moon column, whose moons fall into the hole and roll aside; another opens the earth.
+     // the moon column, whose moons fall into the hole and roll aside; another opens the way to
+     // the earth, beyond which the last sun lies in a dead end under a hanging moon: a second
+     // field holds that moon while he steps down to the sun and back.
      "44444444444444444444"
      "40553555555355444444"
      "44444434424445444444"
@@ -111,9 +113,9 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "44441553541131444444"
      "44445444444444444444"
      "44445444444444444444"
-     "44445444444444444444"
-     "44445131113111114364"
-     "44444444344434444444"
+     "44445444444444444424"
+     "44445131113111114614"
+     "44444444344434444434"
      "44444444444444444444",
      "^kaebm^\\", 2, 2},
     {// Level 8: one charge: the player climbs three floors, taking suns from under hanging moons

@@ -1,5 +1,5 @@
-# Level 7: two fields, two charges, a crown and a moon column. Every key is
-# followed by '*'.
+# Level 7: two fields, two charges, a crown, a moon column and a hanging moon over the last
+# sun. Every key is followed by '*'.
 #
 # To the first sun; a field raised here holds every moon of this column, the crown far below
 # included, which the player passes on his way down later.
@@ -15,5 +15,9 @@ L* L* L* S* R* R*
 L* L* L* L* L* L* L* L* D* D* D* D*
 # Along the stardust of the bottom corridor, with its two suns in pockets.
 R* R* R* R* D* U* R* R* R* R* D* U*
-# A charge beside the earth's wall, two steps back; then the last sun and the earth.
+# A charge beside the wall in front of the earth, two steps back; then over the earth into the
+# dead end, where the moon above rests on the player.
 R* R* R* S* L* L* R* R* R* R* R*
+# The second field holds that moon: down to the last sun, back up under it and onto the earth.
+# Without the field the moon would follow him down, or drop onto the sun as he left.
+E* D* U* L*
