@@ -38,7 +38,9 @@ constexpr int CellCount = PlayfieldColumns * PlayfieldRows;
 
 // Walks from the player's cell: for each cell the steps to it, where a moon in the way costs
 // `detour` steps more (it may fall or be pushed away) and a wall too when a charge is at hand
-// (detour 0: neither can be passed). Cells that cannot be reached keep Unreached.
+// (detour 0: neither can be passed). Cells that cannot be reached keep Unreached. The walk
+// runs on the grid with its ring, which it never enters, so that a step needs no test of the
+// edges.
 class Walk {
  public:
   static constexpr int Unreached = 1 << 20;
@@ -46,49 +48,53 @@ class Walk {
   Walk(const QuietEngine& engine, int detour) {
     steps_.fill(Unreached);
     const bool blast = engine.ChargesLeft > 0 || engine.ChargeCol > -1;
-    const auto cost = [&](CellKind kind) {
-      if (kind == CellMoon) return detour > 0 ? 1 + detour : 0;
-      if (kind == CellWall) return detour > 0 && blast ? 1 + detour : 0;
-      return 1;
-    };
+    const auto moonCost = static_cast<std::uint8_t>(detour > 0 ? 1 + detour : 0);
+    const auto wallCost = static_cast<std::uint8_t>(detour > 0 && blast ? 1 + detour : 0);
+    std::array<std::uint8_t, GridCells> cost{};  // 0: never entered, so the ring keeps it
+    const PlayfieldGrid::Cells& cells = engine.Playfield.AllCells();
+    for (int c = 0; c < PlayfieldColumns; ++c) {
+      for (int r = 0; r < PlayfieldRows; ++r) {
+        const auto at = static_cast<std::size_t>(PlayfieldGrid::Index(c, r));
+        cost[at] = cells[at] == CellMoon ? moonCost : cells[at] == CellWall ? wallCost : 1;
+      }
+    }
     // Dial's buckets: a cell's steps are final when it is first reached, since the cost of a
     // step depends only on the cell stepped into, and a step costs at most 1 + detour.
-    std::array<std::array<std::uint8_t, CellCount>, Buckets> queue;
+    std::array<std::array<std::uint16_t, GridCells>, Buckets> queue;
     std::array<int, Buckets> head{}, tail{};
-    const int start = Number(engine.PlayerX / TileSize, engine.PlayerY / TileSize);
+    const int start = PlayfieldGrid::Index(engine.PlayerX / TileSize, engine.PlayerY / TileSize);
     steps_[static_cast<std::size_t>(start)] = 0;
-    queue[0][static_cast<std::size_t>(tail[0]++)] = static_cast<std::uint8_t>(start);
+    queue[0][static_cast<std::size_t>(tail[0]++)] = static_cast<std::uint16_t>(start);
     int waiting = 1;
     for (int distance = 0; waiting > 0; ++distance) {
-      const int bucket = distance % Buckets;
-      while (head[bucket] < tail[bucket]) {
-        const int cell =
-            queue[static_cast<std::size_t>(bucket)][static_cast<std::size_t>(head[bucket]++)];
+      auto& bucket = queue[static_cast<std::size_t>(distance % Buckets)];
+      int& first = head[static_cast<std::size_t>(distance % Buckets)];
+      int& end = tail[static_cast<std::size_t>(distance % Buckets)];
+      for (; first < end; ++first) {
+        const int cell = bucket[static_cast<std::size_t>(first)];
         --waiting;
-        const int c = cell / PlayfieldRows, r = cell % PlayfieldRows;
-        for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-          const int tc = c + dc, tr = r + dr;
-          if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) continue;
-          const int next = Number(tc, tr);
-          const int step = cost(engine.Playfield(tc, tr));
-          if (step == 0 || steps_[static_cast<std::size_t>(next)] != Unreached) continue;
-          steps_[static_cast<std::size_t>(next)] = distance + step;
-          const int to = (distance + step) % Buckets;
-          queue[static_cast<std::size_t>(to)][static_cast<std::size_t>(tail[to]++)] =
-              static_cast<std::uint8_t>(next);
+        for (const int next : {cell - 1, cell + 1, cell - GridRows, cell + GridRows}) {
+          const auto at = static_cast<std::size_t>(next);
+          if (cost[at] == 0 || steps_[at] != Unreached) continue;
+          steps_[at] = distance + cost[at];
+          const auto to = static_cast<std::size_t>((distance + cost[at]) % Buckets);
+          queue[to][static_cast<std::size_t>(tail[to]++)] = static_cast<std::uint16_t>(next);
           ++waiting;
         }
       }
-      head[bucket] = tail[bucket] = 0;
+      first = end = 0;
     }
   }
 
-  int To(int c, int r) const { return steps_[static_cast<std::size_t>(Number(c, r))]; }
+  int To(int c, int r) const {
+    return steps_[static_cast<std::size_t>(PlayfieldGrid::Index(c, r))];
+  }
 
  private:
   static constexpr int Buckets = 16;
-  static int Number(int c, int r) { return c * PlayfieldRows + r; }
-  std::array<int, CellCount> steps_;
+  static constexpr int GridRows = PlayfieldGrid::GridRows;
+  static constexpr int GridCells = PlayfieldGrid::GridColumns * GridRows;
+  std::array<int, GridCells> steps_;
 };
 
 // The best-first measure of a state, lower is better. Suns count first: those the player can
