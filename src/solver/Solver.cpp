@@ -137,10 +137,10 @@ int Measure(const QuietEngine& engine) {
 }
 
 // The states still to expand, in one bucket per priority, lowest first and within a bucket
-// in the order they came. Best-first the
-// priority is the measure; for the shortest search it is the keys so far plus the bound of
-// the keys left, the deeper state first among equals (it is nearer to a win), and a state is
-// pushed again when a shorter way to it turns up: the older entry is then stale.
+// in the order they came. Best-first the priority is the measure; for the shortest search it
+// is the keys so far plus the bound of the keys left, the deeper state first among equals (it
+// is nearer to a win), and a state is pushed again when a shorter way to it turns up: the
+// older entry is then stale.
 class Frontier {
  public:
   static constexpr std::int64_t DepthSpan = std::int64_t{1} << 16;

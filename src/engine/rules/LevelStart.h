@@ -25,17 +25,7 @@ std::string BasicGameEngine<Host>::CountPanel(int number) {
 
 template <class Host>
 void BasicGameEngine<Host>::SetUpBuiltinLevels() {
-  LevelMaps.clear();
-  LevelPasswords.clear();
-  LevelCharges.clear();
-  LevelFields.clear();
-  for (const BuiltinLevel& level : BuiltinLevels) {
-    LevelMaps.emplace_back(level.Map);
-    LevelPasswords.emplace_back(level.ScrambledPassword);
-    LevelCharges.push_back(level.Charges);
-    LevelFields.push_back(level.Fields);
-  }
-  LevelCount = static_cast<int>(LevelMaps.size());
+  SetLevelSet(BuiltinLevelCollection());
 }
 
 template <class Host>
