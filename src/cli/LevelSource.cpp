@@ -1,10 +1,22 @@
 #include "cli/LevelSource.h"
 
-#include "cli/PlayCommand.h"
+#include "engine/BuiltinLevels.h"
+#include "engine/GameEngine.h"
 #include "levels/CodePage.h"
 #include "levels/FileAccess.h"
+#include "levels/LevelMap.h"
 
 namespace quorbel {
+
+int ParseLevelNumber(const std::string& text, int levelCount) {
+  const auto number = ReadNumber<int>(text);
+  if (!number) throw UsageError("LEVEL „" + text + "“ ist keine ganze Zahl.");
+  if (*number < 1 || *number > levelCount) {
+    throw UsageError("LEVEL " + text + " liegt nicht zwischen 1 und " + std::to_string(levelCount) +
+                     ".");
+  }
+  return *number;
+}
 
 std::string ReadFileOrThrow(const std::string& path) {
   std::string bytes, error;
@@ -40,6 +52,28 @@ LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path) {
   }
   throw UsageError("Die Datei „" + path +
                    "“ enthält keine Leveldaten, weder unverschlüsselt noch verschlüsselt.");
+}
+
+LevelCollection LoadSourceLevels(const std::string& source) {
+  if (source == "builtin") return BuiltinLevelCollection();
+  auto file = ReadLevelFileOfEitherForm(source);
+  if (const auto unplayable = FindUnplayableLevel(file.contents)) {
+    throw UsageError("SOURCE „" + source + "“: " + *unplayable);
+  }
+  return std::move(file.contents.levels);
+}
+
+void LoadSource(GameEngine& engine, const std::string& source) {
+  if (source == "builtin") {
+    engine.SetUpBuiltinLevels();
+  } else {
+    engine.SetLevelSet(LoadSourceLevels(source));
+  }
+}
+
+void StartLevel(GameEngine& engine, const std::string& level) {
+  engine.LevelNo = ParseLevelNumber(level, engine.LevelCount) - 1;
+  engine.NextLevel();
 }
 
 }  // namespace quorbel

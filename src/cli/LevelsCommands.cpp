@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "cli/LevelSource.h"
-#include "cli/PlayCommand.h"
 #include "levels/CellKind.h"
 #include "levels/CodePage.h"
 #include "levels/LevelMap.h"

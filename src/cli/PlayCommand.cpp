@@ -1,29 +1,14 @@
 #include "cli/PlayCommand.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "cli/LevelSource.h"
 #include "cli/Tape.h"
-#include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {
-
-int ParseLevelNumber(const std::string& text, int levelCount) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    throw UsageError("LEVEL „" + text + "“ ist keine ganze Zahl.");
-  }
-  if (number < 1 || number > levelCount) {
-    throw UsageError("LEVEL " + text + " liegt nicht zwischen 1 und " + std::to_string(levelCount) +
-                     ".");
-  }
-  return number;
-}
 
 namespace {
 
@@ -33,29 +18,6 @@ std::string TapeText(const std::string& tape) {
 }
 
 }  // namespace
-
-LevelCollection LoadSourceLevels(const std::string& source) {
-  if (source == "builtin") return BuiltinLevelCollection();
-  auto file = ReadLevelFileOfEitherForm(source);
-  if (const auto unplayable = FindUnplayableLevel(file.contents)) {
-    throw UsageError("SOURCE „" + source + "“: " + *unplayable);
-  }
-  return std::move(file.contents.levels);
-}
-
-// The built-in set keeps its stored scrambled passwords, as the game sets it up.
-void LoadSource(GameEngine& engine, const std::string& source) {
-  if (source == "builtin") {
-    engine.SetUpBuiltinLevels();
-  } else {
-    engine.SetLevelSet(LoadSourceLevels(source));
-  }
-}
-
-void StartLevel(GameEngine& engine, const std::string& level) {
-  engine.LevelNo = ParseLevelNumber(level, engine.LevelCount) - 1;
-  engine.NextLevel();
-}
 
 std::string RunPlay(const std::string& source, const std::string& level, const std::string& tape) {
   HeadlessHost host;

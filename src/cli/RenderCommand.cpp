@@ -1,10 +1,8 @@
 #include "cli/RenderCommand.h"
 
 #include "cli/LevelSource.h"
-#include "cli/PlayCommand.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
-#include "levels/FileAccess.h"
 #include "resources/CellPictures.h"
 #include "resources/PlayfieldCanvas.h"
 

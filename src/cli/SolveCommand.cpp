@@ -1,6 +1,5 @@
 #include "cli/SolveCommand.h"
 
-#include <charconv>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -11,24 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "cli/PlayCommand.h"
+#include "cli/LevelSource.h"
 #include "solver/Solver.h"
 
 namespace quorbel {
 
 namespace {
-
-// A number of the option `name`: the whole text, greater than 0 and at most `most`.
-template <class Number>
-Number PositiveNumber(const std::string& name, const std::string& text, Number most) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || !(number > 0) || number > most) {
-    throw UsageError(name + " erwartet eine Zahl größer als 0 (höchstens " + std::to_string(most) +
-                     "), nicht „" + text + "“.");
-  }
-  return number;
-}
 
 std::string ResultLine(int level, const SolveOutcome& outcome) {
   nlohmann::ordered_json line;

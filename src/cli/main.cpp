@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/GermanCli.h"
+#include "cli/LevelSource.h"
 #include "cli/LevelsCommands.h"
 #include "cli/PlayCommand.h"
 #include "cli/RenderCommand.h"
