@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Playfield.h"
+#include "levels/PlayfieldGrid.h"
 
 namespace quorbel {
 

@@ -6,10 +6,10 @@
 
 #include "editor/EditorHost.h"
 #include "editor/LevelTestRunner.h"
-#include "engine/Playfield.h"
 #include "levels/CellKind.h"
 #include "levels/LevelCollection.h"
 #include "levels/LevelFile.h"
+#include "levels/PlayfieldGrid.h"
 
 namespace quorbel {
 

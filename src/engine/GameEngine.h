@@ -8,10 +8,10 @@
 #include "engine/GameEngineFwd.h"
 #include "engine/GameHost.h"
 #include "engine/KeyCodes.h"
-#include "engine/Playfield.h"
 #include "engine/QuietHost.h"
 #include "levels/CellKind.h"
 #include "levels/LevelCollection.h"
+#include "levels/PlayfieldGrid.h"
 
 namespace quorbel {
 

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -14,7 +13,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "editor/EditorWindow.h"
+#include "editorwindow/EditorWindow.h"
 #include "game/SoundFiles.h"
 #include "help/HelpWindow.h"
 #include "levels/CodePage.h"
@@ -53,7 +52,7 @@ std::size_t Slot(SoundId sound) {
 TForm1::TForm1(SoundOutput& sound, QWidget* parent)
     : QMainWindow(parent), sound_(sound), pictures_(LoadCellPictures()), engine_(*this) {
   PictureFolder = FindPictureFolder(QCoreApplication::applicationDirPath());
-  ChooseLevelFile = [this] { return ChooseLevelFileByDialog(); };
+  ChooseLevelFile = [this] { return RunLevelFileDialog(this, LevelFileDialogPurpose::Open, {}); };
   BuildWindow();
   BuildMenu();
   FormCreate();
@@ -363,17 +362,6 @@ void TForm1::BildSpeichern1Click() {
     return;
   }
   ++engine_.PictureNo;
-}
-
-QString TForm1::ChooseLevelFileByDialog() {
-  QFileDialog dialog(this);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  LabelInGerman(dialog);
-  dialog.setNameFilter(QStringLiteral("Level Datei (*.lvl)"));
-  dialog.setDefaultSuffix(QStringLiteral("lvl"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
 }
 
 // The level set is replaced only by a file that holds levels that can all be laid; anything

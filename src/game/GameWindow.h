@@ -121,7 +121,6 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   void ReadSounds();
   void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption);
   void PaintBox1Paint(QPainter& painter);
-  QString ChooseLevelFileByDialog();
   bool LayTestSet(const LevelCollection& levels, int levelNo, int levelCount);
   void TapeTick();
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include "editor/EditorWindow.h"
+#include "editorwindow/EditorWindow.h"
 #include "game/GameWindow.h"
 #include "help/HelpWindow.h"
 #include "password/PasswordDialog.h"

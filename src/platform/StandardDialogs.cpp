@@ -52,6 +52,26 @@ void LabelInGerman(QFileDialog& dialog) {
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
 }
 
+void SetUpLevelFileDialog(QFileDialog& dialog, LevelFileDialogPurpose purpose,
+                          const QString& lastFile) {
+  const bool save = purpose == LevelFileDialogPurpose::Save;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilter(QStringLiteral("Level Datei (*.lvl)"));
+  dialog.setDefaultSuffix(QStringLiteral("lvl"));
+  if (!lastFile.isEmpty()) dialog.selectFile(lastFile);
+  LabelInGerman(dialog);
+}
+
+QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose,
+                           const QString& lastFile) {
+  QFileDialog dialog(parent);
+  SetUpLevelFileDialog(dialog, purpose, lastFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 void FitCaption(QMessageBox& box) {
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (grid == nullptr) return;

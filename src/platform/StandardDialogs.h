@@ -3,6 +3,8 @@
 class QCoreApplication;
 class QFileDialog;
 class QMessageBox;
+class QString;
+class QWidget;
 
 namespace quorbel {
 
@@ -23,6 +25,20 @@ bool LoadGermanQtTexts(QCoreApplication& app);
 // Gives a file dialog German labels when Qt's German texts are missing; with them it leaves the
 // dialog as Qt labelled it.
 void LabelInGerman(QFileDialog& dialog);
+
+// What a level file dialog is for: "Laden" and "Level laden" open, the saves write.
+enum class LevelFileDialogPurpose { Open, Save };
+
+// Sets `dialog` up for ".lvl" files ("Level Datei (*.lvl)", the suffix added to a bare name),
+// German, offering `lastFile` when there is one. Neither purpose insists that the file exists,
+// and a save does not ask before writing over: the callers refuse what they cannot use.
+void SetUpLevelFileDialog(QFileDialog& dialog, LevelFileDialogPurpose purpose,
+                          const QString& lastFile);
+
+// Runs a level file dialog over `parent` and returns the chosen path, or an empty text when it
+// was cancelled.
+QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose,
+                           const QString& lastFile);
 
 // Widens a message box so that its title bar shows the whole caption: Qt sizes the box for its
 // text alone, so a short text under a longer caption ("Glückwunsch") is cut to "G…h".

@@ -7,8 +7,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "editor/EditorWindow.h"
+#include "editorwindow/EditorWindow.h"
 #include "help/HelpWindow.h"
+#include "password/PasswordDialog.h"
 #include "platform/PictureBox.h"
 #include "support/GameWindowFixture.h"
 
@@ -283,6 +284,21 @@ TEST_F(GameWindowTest, HelpOpensOverTheGameWindow) {
     });
     form->Hilfe2->trigger();
     EXPECT_LE(off.manhattanLength(), 1) << off.x() << ", " << off.y();
+  }
+}
+
+// The four windows are laid out for one font: a window with another one would cut or crowd
+// its labels.
+TEST_F(GameWindowTest, AllFourWindowsUseOneFont) {
+  Start();
+  TForm2 password(form.get());
+  TForm3 help(pictures(), form.get());
+  TForm4 editor(form->Pictures(), form.get());
+  const QFont font = form->font();
+  EXPECT_EQ(font.pointSize(), 8);
+  for (const QWidget* window : {static_cast<QWidget*>(&password), static_cast<QWidget*>(&help),
+                                static_cast<QWidget*>(&editor)}) {
+    EXPECT_EQ(window->font(), font) << window->windowTitle().toStdString();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/StandardDialogs.h"
+#include "support/ScratchFolder.h"
 
 using namespace quorbel;
 
@@ -43,6 +44,36 @@ TEST(StandardDialogsTest, FileDialogsLabelThemselvesWithoutQtsTranslation) {
     EXPECT_EQ(dialog.labelText(QFileDialog::FileName), "Dateiname:");
     EXPECT_EQ(dialog.labelText(QFileDialog::FileType), "Dateityp:");
     EXPECT_EQ(dialog.labelText(QFileDialog::Reject), "Abbrechen");
+  }
+}
+
+// The game's "Level laden" and the editor's file commands share one dialog of level files: it
+// shows ".lvl" files, adds the suffix to a bare name, offers the file chosen last and lets a
+// save write over a file without a question of its own.
+TEST(StandardDialogsTest, LevelFileDialogsShowLevelFilesAndOfferTheLastOne) {
+  const ScratchFolder scratch;
+  const QString last = QString::fromStdString(scratch.File("letzte.lvl"));
+  struct Case {
+    LevelFileDialogPurpose purpose;
+    QString lastFile;
+    QFileDialog::AcceptMode mode;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{LevelFileDialogPurpose::Open, {}, QFileDialog::AcceptOpen, "Öffnen"},
+        Case{LevelFileDialogPurpose::Save, last, QFileDialog::AcceptSave, "Speichern unter"}}) {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    SetUpLevelFileDialog(dialog, c.purpose, c.lastFile);
+    EXPECT_EQ(dialog.acceptMode(), c.mode);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), c.title);
+    EXPECT_EQ(dialog.nameFilters(), QStringList{"Level Datei (*.lvl)"});
+    EXPECT_EQ(dialog.defaultSuffix(), "lvl");
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile) << "a file that does not exist yet";
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    if (!c.lastFile.isEmpty()) {
+      EXPECT_EQ(dialog.selectedFiles(), QStringList{c.lastFile});
+    }
   }
 }
 

@@ -14,7 +14,7 @@
 #include <deque>
 #include <vector>
 
-#include "editor/EditorWindow.h"
+#include "editorwindow/EditorWindow.h"
 #include "resources/CellPictures.h"
 #include "support/UiTestSupport.h"
 

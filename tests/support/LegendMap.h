@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Playfield.h"
 #include "levels/LevelCollection.h"
+#include "levels/PlayfieldGrid.h"
 
 namespace quorbel {
 

@@ -1,4 +1,4 @@
-#include "editor/EditorSolver.h"
+#include "editorwindow/EditorSolver.h"
 
 #include <QProgressDialog>
 #include <cmath>

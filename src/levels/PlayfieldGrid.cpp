@@ -1,4 +1,4 @@
-#include "engine/Playfield.h"
+#include "levels/PlayfieldGrid.h"
 
 namespace quorbel {
 

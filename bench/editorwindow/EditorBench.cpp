@@ -13,7 +13,7 @@
 #include <chrono>
 #include <memory>
 
-#include "editor/EditorWindow.h"
+#include "editorwindow/EditorWindow.h"
 #include "resources/CellPictures.h"
 
 using namespace quorbel;

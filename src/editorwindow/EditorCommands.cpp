@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "editor/EditorHistory.h"
-#include "editor/EditorSolver.h"
-#include "editor/EditorWidgets.h"
-#include "editor/EditorWindow.h"
 #include "editor/LevelTestRunner.h"
+#include "editorwindow/EditorHistory.h"
+#include "editorwindow/EditorSolver.h"
+#include "editorwindow/EditorWidgets.h"
+#include "editorwindow/EditorWindow.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "editor/EditorHistory.h"
+#include "editorwindow/EditorHistory.h"
 #include "support/LegendMap.h"
 #include "support/RecordingEditorHost.h"
 

@@ -1,10 +1,9 @@
-#include "editor/EditorWindow.h"
+#include "editorwindow/EditorWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,12 +11,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "editor/EditorHistory.h"
-#include "editor/EditorSolver.h"
-#include "editor/EditorWidgets.h"
 #include "editor/LevelTestRunner.h"
+#include "editorwindow/EditorHistory.h"
+#include "editorwindow/EditorSolver.h"
+#include "editorwindow/EditorWidgets.h"
 #include "levels/CodePage.h"
 #include "platform/StandardDialogs.h"
+#include "platform/WindowPlacement.h"
 
 namespace quorbel {
 
@@ -49,20 +49,6 @@ std::string ToPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
-QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& lastFile) {
-  QFileDialog dialog(parent);
-  dialog.setAcceptMode(mode);
-  // Neither dialog insists that the file exists, and the save does not ask before writing over.
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilter("Level Datei (*.lvl)");
-  dialog.setDefaultSuffix("lvl");
-  if (!lastFile.isEmpty()) dialog.selectFile(lastFile);
-  LabelInGerman(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
-}
-
 QLabel* PictureLabel(QWidget* parent, const char* name, const QImage& picture, int left, int top,
                      int height) {
   auto* label = new QLabel(parent);
@@ -79,7 +65,7 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
     : QMainWindow(parent), pictures_(pictures), model_(*this) {
   setObjectName("Form4");
   setWindowTitle("Quorbel Level-Editor");
-  setFont(QFont("MS Sans Serif", 8));
+  UseWindowFont(*this);
   move(568, 126);
 
   auto* client = new QWidget(this);
@@ -105,10 +91,10 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   SaveDialog1 = [this](const QString& last) {
-    return RunFileDialog(this, QFileDialog::AcceptSave, last);
+    return RunLevelFileDialog(this, LevelFileDialogPurpose::Save, last);
   };
   OpenDialog1 = [this](const QString& last) {
-    return RunFileDialog(this, QFileDialog::AcceptOpen, last);
+    return RunLevelFileDialog(this, LevelFileDialogPurpose::Open, last);
   };
 
   DrawEditorGrid();

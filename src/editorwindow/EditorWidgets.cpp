@@ -1,4 +1,4 @@
-#include "editor/EditorWidgets.h"
+#include "editorwindow/EditorWidgets.h"
 
 #include <QFocusEvent>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "editor/EditorHistory.h"
+#include "editorwindow/EditorHistory.h"
 
 #include <utility>
 
