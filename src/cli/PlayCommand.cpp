@@ -46,7 +46,7 @@ std::string RunPlay(const std::string& source, const std::string& level, const s
   out["Panels"] = host.panels;
   auto messages = nlohmann::ordered_json::array();
   for (const auto& message : host.messages) {
-    messages.push_back({{"caption", message.caption}, {"text", message.text}});
+    messages.push_back({{"caption", message.Caption}, {"text", message.Text}});
   }
   out["Messages"] = messages;
   return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -11,10 +11,6 @@ namespace quorbel {
 
 namespace {
 
-EditorMessage FileError(const std::string& text) {
-  return EditorMessage{StandardErrorCaption, text};
-}
-
 bool Exists(const std::string& path) {
   std::error_code error;
   return std::filesystem::exists(path, error);
@@ -27,27 +23,27 @@ EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
   if (!Exists(path)) return ReplaceCollection(ReadPlainLevelFile({}));
   std::string error;
   auto read = ReadLevelFileAt(path, ReadPlainLevelFile, error);
-  if (!read) return {false, FileError(error)};
+  if (!read) return {false, ErrorMessage(error)};
   return ReplaceCollection(std::move(*read));
 }
 
-std::optional<EditorMessage> EditorModel::SavePlainFile(const std::string& path) {
+std::optional<Message> EditorModel::SavePlainFile(const std::string& path) {
   std::string existing;
   std::string error;
   // The merge keeps what the old file holds beyond the collection; an old file that cannot be
   // read is not written over.
-  if (Exists(path) && !ReadWholeFile(path, existing, error)) return FileError(error);
+  if (Exists(path) && !ReadWholeFile(path, existing, error)) return ErrorMessage(error);
   if (!WriteFileAtomically(path, WritePlainLevelFile(EditorLevels, existing), error)) {
-    return FileError(error);
+    return ErrorMessage(error);
   }
   Modified = false;
   return std::nullopt;
 }
 
-std::optional<EditorMessage> EditorModel::SaveScrambledFile(const std::string& path) {
+std::optional<Message> EditorModel::SaveScrambledFile(const std::string& path) {
   std::string error;
   if (!WriteFileAtomically(path, WriteScrambledLevelFile(EditorLevels), error)) {
-    return FileError(error);
+    return ErrorMessage(error);
   }
   return std::nullopt;
 }

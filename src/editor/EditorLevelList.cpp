@@ -33,18 +33,18 @@ int SuccessorIndex(int deleted, int count) {
 
 }  // namespace
 
-std::optional<EditorMessage> EditorModel::DeletionRefusal(int selected) const {
-  if (!IsEntry(selected)) return EditorMessage{"Fehler", "Dieses Level gibt es nicht."};
+std::optional<Message> EditorModel::DeletionRefusal(int selected) const {
+  if (!IsEntry(selected)) return Message{"Fehler", "Dieses Level gibt es nicht."};
   const std::string name = "Level " + std::to_string(selected + 1);
   if (LevelCount() == 1) {
-    return EditorMessage{"Fehler", name + " ist das einzige Level und kann nicht gelöscht werden."};
+    return Message{"Fehler", name + " ist das einzige Level und kann nicht gelöscht werden."};
   }
   // The level shown after the deletion must be one the grid can show.
   const int successor = SuccessorIndex(selected, LevelCount());
   if (auto problem = UnusableMapText(successor)) {
-    return EditorMessage{"Fehler", name + " kann nicht gelöscht werden, denn an seiner Stelle " +
-                                       "stünde dann ein Level, das nicht angezeigt werden kann. " +
-                                       *problem};
+    return Message{"Fehler", name + " kann nicht gelöscht werden, denn an seiner Stelle " +
+                                 "stünde dann ein Level, das nicht angezeigt werden kann. " +
+                                 *problem};
   }
   return std::nullopt;
 }

@@ -20,26 +20,26 @@ std::optional<std::string> UnusableMap(int index, const std::string& map) {
 }
 
 // Why "Laden" refuses a file, or nothing when its levels can replace the collection.
-std::optional<EditorMessage> LoadRefusal(const LevelFileContents& contents) {
+std::optional<Message> LoadRefusal(const LevelFileContents& contents) {
   const std::string failure = "Fehler beim Laden der Datei. ";
   // Without a level the file is most likely the scrambled form, which "Laden" cannot read.
   if (contents.declaredCount < 1) {
-    return EditorMessage{"Fehler", failure + "Wahrscheinliche Ursache: Datei ist verschlüsselt."};
+    return Message{"Fehler", failure + "Wahrscheinliche Ursache: Datei ist verschlüsselt."};
   }
   if (contents.MissingLevels()) {
-    return EditorMessage{"Fehler", failure + "Level " + std::to_string(contents.levels.size() + 1) +
-                                       " kann nicht angezeigt werden. Die Datei enthält keine "
-                                       "Daten für dieses Level."};
+    return Message{"Fehler", failure + "Level " + std::to_string(contents.levels.size() + 1) +
+                                 " kann nicht angezeigt werden. Die Datei enthält keine "
+                                 "Daten für dieses Level."};
   }
   if (auto problem = UnusableMap(0, contents.levels.front().Map)) {
-    return EditorMessage{"Fehler", failure + *problem};
+    return Message{"Fehler", failure + *problem};
   }
   return std::nullopt;
 }
 
 // Cuts every password to the longest the file forms keep and names the levels it cut, or
 // nothing when none was too long.
-std::optional<EditorMessage> ShortenLongPasswords(LevelCollection& levels) {
+std::optional<Message> ShortenLongPasswords(LevelCollection& levels) {
   std::vector<std::string> numbers;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     if (levels[i].Password.size() <= EditorModel::PasswordMaxLength) continue;
@@ -49,15 +49,14 @@ std::optional<EditorMessage> ShortenLongPasswords(LevelCollection& levels) {
   if (numbers.empty()) return std::nullopt;
   const std::string limit = std::to_string(EditorModel::PasswordMaxLength);
   if (numbers.size() == 1) {
-    return EditorMessage{"Hinweis", "Das Passwort von Level " + numbers.front() +
-                                        " ist länger als " + limit + " Zeichen und wurde auf " +
-                                        limit + " Zeichen gekürzt."};
+    return Message{"Hinweis", "Das Passwort von Level " + numbers.front() + " ist länger als " +
+                                  limit + " Zeichen und wurde auf " + limit + " Zeichen gekürzt."};
   }
   std::string list = numbers.front();
   for (std::size_t k = 1; k + 1 < numbers.size(); ++k) list += ", " + numbers[k];
   list += " und " + numbers.back();
-  return EditorMessage{"Hinweis", "Die Passwörter der Level " + list + " sind länger als " + limit +
-                                      " Zeichen und wurden auf " + limit + " Zeichen gekürzt."};
+  return Message{"Hinweis", "Die Passwörter der Level " + list + " sind länger als " + limit +
+                                " Zeichen und wurden auf " + limit + " Zeichen gekürzt."};
 }
 
 // The grid of a new level: all CellEmpty, the earth at (0, 0), the player at (1, 0).
@@ -210,11 +209,11 @@ std::optional<std::string> EditorModel::UnusableMapText(int i) const {
   return UnusableMap(i, EditorLevels[static_cast<std::size_t>(i)].Map);
 }
 
-std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {
-  if (!IsEntry(i)) return EditorMessage{"Fehler", "Dieses Level gibt es nicht."};
+std::optional<Message> EditorModel::LoadEditorLevel(int i) {
+  if (!IsEntry(i)) return Message{"Fehler", "Dieses Level gibt es nicht."};
   const LevelEntry& entry = EditorLevels[static_cast<std::size_t>(i)];
   // Checked first, so that a bad map leaves the shown level whole.
-  if (auto problem = UnusableMap(i, entry.Map)) return EditorMessage{"Fehler", *problem};
+  if (auto problem = UnusableMap(i, entry.Map)) return Message{"Fehler", *problem};
   LayMap(entry.Map, EditorGrid);
   // With several, the last one in reading order counts. With none, there is none: a position
   // kept from the level shown before would lock a cell that shows something else.
@@ -232,15 +231,15 @@ std::optional<EditorMessage> EditorModel::LoadEditorLevel(int i) {
   return std::nullopt;
 }
 
-std::optional<EditorMessage> EditorModel::SwitchLevel(int selected) {
+std::optional<Message> EditorModel::SwitchLevel(int selected) {
   if (!IsEntry(selected)) return std::nullopt;
   LevelSichern(CurrentLevel);
   const LevelEntry& chosen = EditorLevels[static_cast<std::size_t>(selected)];
   // Checked first, so that the shown level stays whole when the chosen one cannot be shown.
   if (auto problem = UnusableMap(selected, chosen.Map)) {
-    return EditorMessage{"Frage", *problem +
-                                      "\n\nSoll die Karte durch die eines neuen Levels "
-                                      "ersetzt werden?"};
+    return Message{"Frage",
+                   *problem + "\n\nSoll die Karte durch die eines neuen Levels ersetzt werden?",
+                   MessageKind::Question};
   }
   LoadEditorLevel(selected);
   CurrentLevel = selected;

@@ -9,26 +9,16 @@
 #include "levels/CellKind.h"
 #include "levels/LevelCollection.h"
 #include "levels/LevelFile.h"
+#include "levels/Message.h"
 #include "levels/PlayfieldGrid.h"
 
 namespace quorbel {
-
-// The caption of the standard error boxes (a file that cannot be read or written): the
-// application's title.
-inline constexpr char StandardErrorCaption[] = "Quorbel";
-
-// A message box the editor window shows for the rules: caption and text in UTF-8.
-struct EditorMessage {
-  std::string Caption;
-  std::string Text;
-  friend bool operator==(const EditorMessage&, const EditorMessage&) = default;
-};
 
 // What "Laden" did: whether the file's levels replaced the collection, and the message to show
 // (why the file was refused, or a note on what had to be changed to show it).
 struct EditorLoadResult {
   bool Loaded = false;
-  std::optional<EditorMessage> Message;
+  std::optional<quorbel::Message> Message;
 };
 
 // What an undo step gives back: the collection, with the shown level stored into it as it is
@@ -108,12 +98,12 @@ class EditorModel {
   void LevelSichern(int i);
   // Shows entry i in the grid and the fields. A map that is not 240 digits (or a missing
   // entry) is reported and changes nothing.
-  std::optional<EditorMessage> LoadEditorLevel(int i);
+  std::optional<Message> LoadEditorLevel(int i);
   // The selector's selection changed to `selected`. Stores the level being left and shows the
   // chosen one; a selection that names no entry touches nothing. When the chosen map cannot be
   // shown, the shown level stays and the question is returned whether to give the chosen level
   // a new map: Ja calls ReplaceMapByFreshGrid(selected), Nein selects CurrentLevel again.
-  std::optional<EditorMessage> SwitchLevel(int selected);
+  std::optional<Message> SwitchLevel(int selected);
   // Gives entry i the map of a new level (its password and counts stay), shows it and sets
   // Modified.
   void ReplaceMapByFreshGrid(int i);
@@ -138,7 +128,7 @@ class EditorModel {
   bool DeleteLevel(int selected);
   // Why the selected level cannot be deleted, or nothing: the only level stays, and so does
   // one whose successor could not be shown in its place.
-  std::optional<EditorMessage> DeletionRefusal(int selected) const;
+  std::optional<Message> DeletionRefusal(int selected) const;
   // "Level nach vorn" (step -1) and "Level nach hinten" (step +1): the selected level changes
   // places with its neighbour and stays shown. False when it has no neighbour on that side.
   bool MoveLevel(int selected, int step);
@@ -157,10 +147,10 @@ class EditorModel {
   EditorLoadResult LoadPlainFile(const std::string& path);
   // "Speichern" once a file is chosen: merges the collection into the file's content and
   // writes it atomically; clears Modified only when the file was written.
-  std::optional<EditorMessage> SavePlainFile(const std::string& path);
+  std::optional<Message> SavePlainFile(const std::string& path);
   // "Verschlüsselt Speichern" once a file is chosen: replaces the file by the scrambled form;
   // Modified stays as it was.
-  std::optional<EditorMessage> SaveScrambledFile(const std::string& path);
+  std::optional<Message> SaveScrambledFile(const std::string& path);
 
   // --- Test runs. ---
   // "Nur dieses Level" (onlyShown) or "Alle Level": stores the selected level, hands a copy of

@@ -133,8 +133,8 @@ void TForm4::LevelLoeschenClick() {
     Show(*refusal);
     return;
   }
-  const EditorMessage question{"Frage",
-                               "Wollen Sie Level " + std::to_string(selected + 1) + " löschen?"};
+  const Message question{"Frage", "Wollen Sie Level " + std::to_string(selected + 1) + " löschen?",
+                         MessageKind::Question};
   if (Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
   model_.DeleteLevel(selected);
   ShowModelLevel();
@@ -167,7 +167,7 @@ void TForm4::LoesbarClick() {
 
 void TForm4::SolverFinished(const SolveOutcome& outcome, const EditorState& solved) {
   solverRun_.release()->deleteLater();  // its dialog's signal is still on the stack
-  const EditorMessage answer = SolverAnswer(outcome, solved.CurrentLevel + 1);
+  const Message answer = SolverAnswer(outcome, solved.CurrentLevel + 1);
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(answer.Caption),
                   QString::fromStdString(answer.Text), QMessageBox::Ok, this);
   QPushButton* play = nullptr;

@@ -71,7 +71,7 @@ void SolverRun::Finish(const SolveOutcome& outcome) {
   done_(outcome);
 }
 
-EditorMessage SolverAnswer(const SolveOutcome& outcome, int levelNumber) {
+Message SolverAnswer(const SolveOutcome& outcome, int levelNumber) {
   const std::string level = "Level " + std::to_string(levelNumber);
   switch (outcome.result) {
     case SolveResult::Solved:

@@ -40,6 +40,6 @@ class SolverRun : public QObject {
 };
 
 // What the editor tells of a search of level `levelNumber`: caption and text of its message.
-EditorMessage SolverAnswer(const SolveOutcome& outcome, int levelNumber);
+Message SolverAnswer(const SolveOutcome& outcome, int levelNumber);
 
 }  // namespace quorbel

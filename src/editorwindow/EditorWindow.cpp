@@ -460,13 +460,13 @@ QString TForm4::RunDialog(const std::function<QString(const QString&)>& dialog, 
   return chosen;
 }
 
-const EditorMessage& TForm4::SaveQuestion() {
-  static const EditorMessage question{"Frage",
-                                      "Wollen Sie die Änderungen in der Levelsammlung speichern?"};
+const Message& TForm4::SaveQuestion() {
+  static const Message question{
+      "Frage", "Wollen Sie die Änderungen in der Levelsammlung speichern?", MessageKind::Question};
   return question;
 }
 
-QMessageBox::StandardButton TForm4::Ask(const EditorMessage& question,
+QMessageBox::StandardButton TForm4::Ask(const Message& question,
                                         QMessageBox::StandardButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(question.Caption),
                   QString::fromStdString(question.Text), buttons, this);
@@ -483,11 +483,10 @@ QMessageBox::StandardButton TForm4::Ask(const EditorMessage& question,
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-// The standard error boxes, captioned with the program's title, carry the error icon as the
-// game's do.
-void TForm4::Show(const EditorMessage& message) {
+// The standard error boxes carry the error icon as the game's do.
+void TForm4::Show(const Message& message) {
   const QMessageBox::Icon icon =
-      message.Caption == StandardErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
+      message.Kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
   QMessageBox box(icon, QString::fromStdString(message.Caption),
                   QString::fromStdString(message.Text), QMessageBox::Ok, this);
   FitCaption(box);

@@ -118,10 +118,9 @@ class TForm4 : public QMainWindow, private EditorHost {
   void SavePlainTo(const QString& path);
   void ShowModelLevel();
   QString RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile);
-  static const EditorMessage& SaveQuestion();
-  QMessageBox::StandardButton Ask(const EditorMessage& question,
-                                  QMessageBox::StandardButtons buttons);
-  void Show(const EditorMessage& message);
+  static const Message& SaveQuestion();
+  QMessageBox::StandardButton Ask(const Message& question, QMessageBox::StandardButtons buttons);
+  void Show(const Message& message);
 
   CellPictures pictures_;
   PlayfieldCanvas EditorBuffer;

@@ -8,6 +8,7 @@
 #include "engine/GameEngineFwd.h"
 #include "engine/GameHost.h"
 #include "engine/KeyCodes.h"
+#include "engine/Outcome.h"
 #include "engine/QuietHost.h"
 #include "levels/CellKind.h"
 #include "levels/LevelCollection.h"
@@ -118,7 +119,9 @@ class BasicGameEngine {
   void MoveMoon(int c, int r, int tc, int tr);
 
   void SetTimer1(bool enabled);
-  void LoseAttempt(int playerX, int playerY, bool hitSound);
+  // The attempt is lost for the reason `why` (HitByMoon, SunDestroyed or EarthDestroyed); the
+  // player is drawn hit at (playerX, playerY).
+  void LoseAttempt(int playerX, int playerY, Outcome why);
   void Restart();
 
   // Sounds by their priority rule.

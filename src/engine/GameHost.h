@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/Outcome.h"
+
 namespace quorbel {
 
 // The six sounds of the game. The host holds their WAV data.
@@ -37,6 +39,8 @@ class GameHost {
   virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
   // The standard error box, captioned with the application's title.
   virtual void ShowError(const std::string& text) = 0;
+  // The attempt ended so; the message box that tells the player follows at once.
+  virtual void AttemptEnded(Outcome outcome) = 0;
   // Let every pending window message be handled, then return.
   virtual void ProcessMessages() = 0;
   // Switch the 20 ms fall timer on or off; switching it on starts a fresh interval.

@@ -5,18 +5,14 @@
 #include <vector>
 
 #include "engine/GameHost.h"
+#include "levels/Message.h"
 
 namespace quorbel {
 
 // A host that draws nothing and plays nothing: it keeps the status panels and answers every
-// message box with OK at once, remembering what was shown.
+// message box with OK at once, remembering what was shown and how each attempt ended.
 class HeadlessHost : public GameHost {
  public:
-  struct Message {
-    std::string caption;
-    std::string text;
-  };
-
   void DrawTile(int, int, int) override {}
   void DrawSideView(int, int, int) override {}
   void FillBlack(int, int) override {}
@@ -27,7 +23,8 @@ class HeadlessHost : public GameHost {
   void ShowMessage(const std::string& text, const std::string& caption) override {
     messages.push_back({caption, text});
   }
-  void ShowError(const std::string& text) override { messages.push_back({"Quorbel", text}); }
+  void ShowError(const std::string& text) override { messages.push_back(ErrorMessage(text)); }
+  void AttemptEnded(Outcome outcome) override { outcomes.push_back(outcome); }
   void ProcessMessages() override {}
   void SetTimer(bool) override {}
   void PlaySound(SoundId) override {}
@@ -36,6 +33,7 @@ class HeadlessHost : public GameHost {
 
   std::array<std::string, 4> panels;
   std::vector<Message> messages;
+  std::vector<Outcome> outcomes;
 };
 
 }  // namespace quorbel

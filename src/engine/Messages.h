@@ -2,8 +2,8 @@
 
 namespace quorbel {
 
-// The texts of the message boxes that end an attempt and a level. A host that plays without
-// a window tells by them how a key press or a tick ended.
+// The texts of the message boxes that end an attempt and a level. They are for the player
+// alone: a host learns how the attempt ended from GameHost::AttemptEnded.
 inline constexpr char LostText[] = "Level nicht geschafft.";
 inline constexpr char LostCaption[] = "Autsch";
 inline constexpr char WonText[] = "Level geschafft!";

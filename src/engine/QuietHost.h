@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/GameHost.h"
-#include "engine/Messages.h"
 
 namespace quorbel {
 
@@ -22,19 +21,20 @@ class QuietHost final {
   void FillBlack(int, int) {}
   void PresentPlayfield() {}
   void SetPanel(int, const std::string&) {}
-  void ShowMessage(std::string_view text, std::string_view) {
-    lost = lost || text == LostText;
-    won = won || text == WonText;
-  }
+  void ShowMessage(std::string_view, std::string_view) {}
   void ShowError(const std::string&) {}
+  void AttemptEnded(Outcome outcome) {
+    won = won || IsWon(outcome);
+    lost = lost || !IsWon(outcome);
+  }
   void ProcessMessages() {}
   void SetTimer(bool) {}
   void PlaySound(SoundId) {}
   bool PlaySoundIfSilent(SoundId) { return false; }
   bool SoundPlaying() { return true; }
 
-  bool lost = false;  // "Level nicht geschafft." was shown: a moon hit or a blast destroyed
-  bool won = false;   // "Level geschafft!" was shown
+  bool lost = false;  // a moon hit the player, or a blast destroyed a sun or the earth
+  bool won = false;   // the level was won
 };
 
 }  // namespace quorbel

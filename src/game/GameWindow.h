@@ -11,6 +11,7 @@
 #include "editor/LevelTestRunner.h"
 #include "engine/GameEngine.h"
 #include "engine/GameHost.h"
+#include "levels/Message.h"
 #include "resources/CellPictures.h"
 #include "resources/PlayfieldCanvas.h"
 
@@ -26,9 +27,6 @@ class SoundOutput;
 class TForm2;
 class TForm3;
 class TForm4;
-
-// The application's title; it also captions the standard error boxes.
-inline constexpr char ApplicationTitle[] = "Quorbel";
 
 // The game window, the program's main window: the strip of walls, the playfield and the status
 // bar, the menu, the fall timer and the sounds. It is the engine's host: the engine draws into
@@ -91,6 +89,8 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   void SetPanel(int panel, const std::string& text) override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text) override;
+  // The message box that follows tells the player; the window keeps nothing of it.
+  void AttemptEnded(Outcome) override {}
   void ProcessMessages() override;
   void SetTimer(bool enabled) override;
   void PlaySound(SoundId sound) override;

@@ -6,6 +6,7 @@
 #include "editorwindow/EditorWindow.h"
 #include "game/GameWindow.h"
 #include "help/HelpWindow.h"
+#include "levels/Message.h"
 #include "password/PasswordDialog.h"
 #include "platform/SdlSoundOutput.h"
 #include "platform/StandardDialogs.h"

@@ -1,18 +1,18 @@
 // The built-in level set: every map well-formed, the granted charges and fields, the
-// passwords, and a tape per level that wins it through the real quorbel-levels.
+// passwords, and a tape per level that wins it.
 #include "engine/BuiltinLevels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "cli/Tape.h"
 #include "engine/GameEngine.h"
 #include "engine/GameScrambler.h"
 #include "engine/HeadlessHost.h"
+#include "levels/FileAccess.h"
 #include "support/RunTool.h"
 
 using namespace quorbel;
@@ -86,7 +86,7 @@ TEST_P(BuiltinLevelPlay, SurvivesTheFirstKeyAndTheMoonsSettling) {
   engine.LevelNo = GetParam() - 1;
   engine.NextLevel();
   PlayTape(engine, ParseTape("K *"));
-  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.outcomes.empty());
   EXPECT_EQ(engine.LevelNo, GetParam());
   EXPECT_EQ(engine.Playfield(engine.PlayerX / TileSize, engine.PlayerY / TileSize), CellPlayer);
 }
@@ -114,37 +114,35 @@ std::vector<LevelTape> AllTapes() {
 
 class BuiltinLevelTape : public ::testing::TestWithParam<LevelTape> {};
 
-// Each tape wins its level through the tool, without a lost attempt on the way; the next
+// Each tape wins its level on the game's rules, without a lost attempt on the way; the next
 // level is then laid, or after the last one the closing message follows.
 TEST_P(BuiltinLevelTape, WinsItsLevel) {
   const int level = GetParam().level;
-  const std::string tape =
-      "@" + TapePath(std::string(GetParam().maker) + "-" + std::to_string(level) + ".tape");
-  const ToolRun run = RunTool({"play", "builtin", std::to_string(level), tape});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  const auto state = nlohmann::json::parse(run.out);
+  const std::string path =
+      TapePath(std::string(GetParam().maker) + "-" + std::to_string(level) + ".tape");
+  std::string tape;
+  std::string error;
+  ASSERT_TRUE(ReadWholeFile(path, tape, error)) << error;
+  HeadlessHost host;
+  GameEngine engine(host);
+  engine.SetUpBuiltinLevels();
+  engine.LevelNo = level - 1;
+  engine.NextLevel();
+  PlayTape(engine, ParseTape(tape));
 
-  std::vector<std::string> texts;
-  for (const auto& message : state["Messages"]) texts.push_back(message["text"]);
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Level nicht geschafft."), 0);
-  ASSERT_FALSE(texts.empty());
   if (level < 9) {
-    EXPECT_EQ(texts.back(), "Level geschafft!");
-    EXPECT_EQ(state["Messages"].back()["caption"], "Glückwunsch");
-    EXPECT_EQ(state["LevelNo"], level + 1);
+    EXPECT_EQ(host.outcomes, std::vector<Outcome>{Outcome::LevelWon});
+    EXPECT_EQ(engine.LevelNo, level + 1);
     const auto& next = BuiltinLevels[static_cast<std::size_t>(level)];
-    EXPECT_EQ(state["SunsLeft"], CountOf(next.Map, '3'));
-    EXPECT_EQ(state["Panels"][3],
-              "Level " + std::to_string(level + 1) + ", Passwort: " + Plain(next));
+    EXPECT_EQ(engine.SunsLeft, CountOf(next.Map, '3'));
+    EXPECT_EQ(host.panels[3], "Level " + std::to_string(level + 1) + ", Passwort: " + Plain(next));
   } else {
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[texts.size() - 2], "Level geschafft!");
-    EXPECT_EQ(texts.back(), "Tja nu, das wars dann schon.");
-    EXPECT_EQ(state["Messages"].back()["caption"], "Glückwunsch!");
-    EXPECT_EQ(state["LevelNo"], 9);
-    EXPECT_EQ(state["SunsLeft"], 0);
-    EXPECT_EQ(state["PlayerX"], 32 * state["EarthCol"].get<int>());
-    EXPECT_EQ(state["PlayerY"], 32 * state["EarthRow"].get<int>());
+    ASSERT_EQ(host.outcomes, std::vector<Outcome>{Outcome::LastLevelWon});
+    EXPECT_EQ(host.messages.back().Text, "Tja nu, das wars dann schon.");
+    EXPECT_EQ(engine.LevelNo, 9);
+    EXPECT_EQ(engine.SunsLeft, 0);
+    EXPECT_EQ(engine.PlayerX, TileSize * engine.EarthCol);
+    EXPECT_EQ(engine.PlayerY, TileSize * engine.EarthRow);
   }
 }
 

@@ -68,12 +68,8 @@ TEST_F(SolveCommand, ItsTapeWinsThroughPlay) {
     const auto line = Lines(solve.out).at(0);
     const ToolRun play = RunTool({"play", file, "1", line["Tape"].get<std::string>()});
     ASSERT_EQ(play.exitCode, 0) << play.err;
-    bool won = false;
-    const auto state = nlohmann::json::parse(play.out);
-    for (const auto& message : state["Messages"]) {
-      won = won || message["text"] == "Level geschafft!";
-    }
-    EXPECT_TRUE(won) << line["Tape"];
+    // Won: level 2 is laid (a solver's tape jumps to no level).
+    EXPECT_EQ(nlohmann::json::parse(play.out)["LevelNo"], 2) << line["Tape"];
   }
 }
 

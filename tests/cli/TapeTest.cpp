@@ -209,7 +209,7 @@ TEST_F(TapePlay, WaitingRunsTicksUntilTheMoonsHaveSettled) {
   EXPECT_FALSE(engine.Timer1());
   EXPECT_EQ(engine.Playfield(2, 2), CellEmpty);
   EXPECT_EQ(engine.Playfield(2, 4), CellMoon);
-  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.outcomes.empty());
 }
 
 }  // namespace

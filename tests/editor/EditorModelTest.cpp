@@ -288,10 +288,11 @@ TEST_F(EditorModelTest, SwitchingToABadMapAsksAndStaysOnTheShownLevel) {
   host.passwort = "Zwei";
   const auto question = model.SwitchLevel(0);
   ASSERT_TRUE(question);
-  EXPECT_EQ(*question, (EditorMessage{"Frage",
-                                      "Level 1 kann nicht angezeigt werden. Die Karte hat 3 "
-                                      "statt 240 Zeichen.\n\nSoll die Karte durch die eines "
-                                      "neuen Levels ersetzt werden?"}));
+  EXPECT_EQ(*question, (Message{"Frage",
+                                "Level 1 kann nicht angezeigt werden. Die Karte hat 3 "
+                                "statt 240 Zeichen.\n\nSoll die Karte durch die eines "
+                                "neuen Levels ersetzt werden?",
+                                MessageKind::Question}));
   EXPECT_EQ(model.CurrentLevel, 1);
   EXPECT_EQ(model.EditorLevels[0].Map, "123");
   EXPECT_EQ(model.EditorLevels[1].Password, "Zwei");  // the level left was stored whole
@@ -578,9 +579,9 @@ TEST_F(EditorFilesTest, TheScrambledSaveKeepsModifiedAndIsRefusedByLaden) {
   EXPECT_EQ(Read(path).find("alter Inhalt"), std::string::npos);
   const EditorLoadResult refused = model.LoadPlainFile(path);
   EXPECT_FALSE(refused.Loaded);
-  EXPECT_EQ(refused.Message, (EditorMessage{"Fehler",
-                                            "Fehler beim Laden der Datei. Wahrscheinliche Ursache: "
-                                            "Datei ist verschlüsselt."}));
+  EXPECT_EQ(refused.Message, (Message{"Fehler",
+                                      "Fehler beim Laden der Datei. Wahrscheinliche Ursache: "
+                                      "Datei ist verschlüsselt."}));
 }
 
 TEST_F(EditorFilesTest, AFailedLoadKeepsEverythingAsItWas) {
@@ -691,7 +692,7 @@ TEST_F(EditorFilesTest, ARefusedMapIsNamedByLevelRowColumnAndCharacter) {
     Write(folder.File("karte.lvl"), bytes);
     const EditorLoadResult refused = model.LoadPlainFile(folder.File("karte.lvl"));
     EXPECT_FALSE(refused.Loaded) << text;
-    EXPECT_EQ(refused.Message, (EditorMessage{"Fehler", failure + text}));
+    EXPECT_EQ(refused.Message, (Message{"Fehler", failure + text}));
   }
   EXPECT_EQ(model.LevelCount(), 1);
 }
@@ -715,18 +716,18 @@ TEST_F(EditorFilesTest, MapsWithTheDigitsSevenToNineLoadAndAreStoredBackAsTheySt
 TEST_F(EditorFilesTest, PasswordsLongerThanTheFileFormsKeepAreShortenedAndNamed) {
   struct Case {
     std::vector<std::size_t> lengths;
-    std::optional<EditorMessage> note;
+    std::optional<Message> note;
   };
   const Case cases[] = {
       {{335, 20}, std::nullopt},
       {{20, 336},
-       EditorMessage{"Hinweis",
-                     "Das Passwort von Level 2 ist länger als 335 Zeichen und wurde "
-                     "auf 335 Zeichen gekürzt."}},
+       Message{"Hinweis",
+               "Das Passwort von Level 2 ist länger als 335 Zeichen und wurde "
+               "auf 335 Zeichen gekürzt."}},
       {{400, 335, 336, 5000},
-       EditorMessage{"Hinweis",
-                     "Die Passwörter der Level 1, 3 und 4 sind länger als 335 Zeichen "
-                     "und wurden auf 335 Zeichen gekürzt."}},
+       Message{"Hinweis",
+               "Die Passwörter der Level 1, 3 und 4 sind länger als 335 Zeichen "
+               "und wurden auf 335 Zeichen gekürzt."}},
   };
   const std::string path = folder.File("lang.lvl");
   for (const Case& test : cases) {

@@ -379,6 +379,7 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   ASSERT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(answers.boxes[0].caption, "Fehler");
   EXPECT_EQ(answers.boxes[0].text, LoadFailure);
+  EXPECT_EQ(answers.boxes[0].icon, QMessageBox::NoIcon);  // the editor's own box, no error box
 }
 
 TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
@@ -721,6 +722,7 @@ TEST_F(EditorCommandsTest, QuickSaveWritesWhereTheCollectionCameFromWithoutADial
     Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(answers.boxes.size(), 1u);
     EXPECT_EQ(answers.boxes[0].caption, "Quorbel");  // the error box of "Speichern"
+    EXPECT_EQ(answers.boxes[0].icon, QMessageBox::Critical);
   }
   EXPECT_TRUE(Model().Modified);
   QDir().mkdir(File("ordner"));

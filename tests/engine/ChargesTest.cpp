@@ -115,16 +115,22 @@ TEST_F(GameTest, BlastOnTheFieldKeepsItsProtection) {
   EXPECT_EQ(host.Screen(1, 1), CellEnergyField);
 }
 
-// Blowing up a sun or the earth loses the attempt: the hit player, the message, the same
-// level again; the key press then finishes on the fresh level.
-class LostByBlastTest : public GameTest, public testing::WithParamInterface<Rows> {};
+// Blowing up a sun or the earth loses the attempt: the hit player, the outcome and the
+// message, the same level again; the key press then finishes on the fresh level.
+struct BlastCase {
+  const char* name;
+  Rows rows;
+  Outcome outcome;  // a blast that clears both tells the sun
+};
+
+class LostByBlastTest : public GameTest, public testing::WithParamInterface<BlastCase> {};
 
 TEST_P(LostByBlastTest, RestartsTheLevel) {
-  const Rows& rows = GetParam();
+  const Rows& rows = GetParam().rows;
   PlayMap(rows, {.charges = 1});
   const std::string laid = State(engine, host);
   const int suns = engine.SunsLeft;
-  host.onMessage = [&](const RecordingHost::Message&) {
+  host.onMessage = [&](const Message&) {
     EXPECT_EQ(engine.SunsLeft, suns) << "the blast does not count suns down";
     EXPECT_EQ(engine.ChargeCol, -1);
     EXPECT_EQ(host.Screen(1, 3), PictureHitPlayer);
@@ -133,9 +139,11 @@ TEST_P(LostByBlastTest, RestartsTheLevel) {
   host.ClearRecord();
   Keys({Key::Down});
 
-  EXPECT_EQ(host.messages,
-            (std::vector<RecordingHost::Message>{{"Level nicht geschafft.", "Autsch"}}));
-  const std::vector<std::string> sequence{"sound 4", "tile 9 32 96", "present", "message Autsch"};
+  EXPECT_EQ(host.outcomes, std::vector<Outcome>{GetParam().outcome});
+  EXPECT_EQ(host.messages, (std::vector<Message>{{"Autsch", "Level nicht geschafft."}}));
+  const std::vector<std::string> sequence{
+      "sound 4", "tile 9 32 96", "present",
+      "outcome " + std::to_string(static_cast<int>(GetParam().outcome)), "message Autsch"};
   EXPECT_TRUE(std::ranges::search(host.log, sequence).begin() != host.log.end());
   EXPECT_EQ(host.sounds, std::vector<SoundId>{SoundId::Blast}) << "no hit sound";
   EXPECT_EQ(State(engine, host), laid);
@@ -143,9 +151,12 @@ TEST_P(LostByBlastTest, RestartsTheLevel) {
   EXPECT_TRUE(engine.Timer1());
 }
 
-INSTANTIATE_TEST_SUITE_P(Blasts, LostByBlastTest,
-                         testing::Values(Rows{"*..", ".@.", "...", "...", "E.."},
-                                         Rows{"E..", ".@.", "...", "...", "*.."}),
-                         [](const auto& info) { return info.index == 0 ? "Sun" : "Earth"; });
+INSTANTIATE_TEST_SUITE_P(
+    Blasts, LostByBlastTest,
+    testing::Values(BlastCase{"Sun", {"*..", ".@.", "...", "...", "E.."}, Outcome::SunDestroyed},
+                    BlastCase{
+                        "Earth", {"E..", ".@.", "...", "...", "*.."}, Outcome::EarthDestroyed},
+                    BlastCase{"Both", {"E*.", ".@.", "...", "...", "*.."}, Outcome::SunDestroyed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

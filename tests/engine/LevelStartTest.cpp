@@ -118,10 +118,10 @@ TEST_P(BadLevelTest, IsReportedAndChangesNothing) {
   const bool badMap = bad.levelNoBefore == 1;
   ASSERT_EQ(host.messages.size() + host.errors.size(), 1u);
   ASSERT_EQ(badMap ? host.messages.size() : host.errors.size(), 1u);
-  const std::string& text = badMap ? host.messages[0].text : host.errors[0];
+  const std::string& text = badMap ? host.messages[0].Text : host.errors[0];
   EXPECT_EQ(text.rfind(bad.errorStart, 0), 0u) << text;
   if (badMap) {
-    EXPECT_EQ(host.messages[0].caption, "Fehler");
+    EXPECT_EQ(host.messages[0].Caption, "Fehler");
   }
   EXPECT_EQ(State(engine, host), before);
   EXPECT_TRUE(host.draws.empty());
@@ -173,7 +173,7 @@ TEST_F(GameTest, BadFirstLevelLeavesTheWallsAndLevelZero) {
   engine.LevelNo = 0;
   engine.NextLevel();
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text.rfind("Level 1 kann nicht gespielt werden. ", 0), 0u);
+  EXPECT_EQ(host.messages[0].Text.rfind("Level 1 kann nicht gespielt werden. ", 0), 0u);
   EXPECT_EQ(engine.LevelNo, 0);
   EXPECT_EQ(engine.Playfield(0, 0), CellWall);
 }

@@ -118,7 +118,7 @@ TEST_F(GameTest, TickThatMovedEndsWithSoundPresentAndTimer) {
                                               {RecordingHost::Draw::Tile, CellMoon, 0, 32}}));
 }
 
-const RecordingHost::Message Autsch{"Level nicht geschafft.", "Autsch"};
+const Message Autsch{"Autsch", "Level nicht geschafft."};
 
 struct HitCase {
   const char* name;
@@ -146,12 +146,15 @@ TEST_P(HitTest, MoonArrivingAbovePlayer) {
   EXPECT_EQ(hitSound, hit.hit);
   if (!hit.hit) {
     EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.outcomes.empty());
     return;
   }
-  EXPECT_EQ(host.messages, std::vector<RecordingHost::Message>{Autsch});
+  EXPECT_EQ(host.outcomes, std::vector<Outcome>{Outcome::HitByMoon});
+  EXPECT_EQ(host.messages, std::vector<Message>{Autsch});
   const std::string picture =
       "tile 9 " + std::to_string(32 * hit.player.c) + " " + std::to_string(32 * hit.player.r);
-  const std::vector<std::string> sequence{picture, "present", "sound 1", "message Autsch"};
+  const std::string outcome = "outcome " + std::to_string(static_cast<int>(Outcome::HitByMoon));
+  const std::vector<std::string> sequence{picture, "present", "sound 1", outcome, "message Autsch"};
   EXPECT_TRUE(std::ranges::search(host.log, sequence).begin() != host.log.end());
   // The level starts again; the hitting moon was the last cell of the scan.
   EXPECT_EQ(engine.LevelNo, 1);
@@ -183,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameTest, HitRestartsAndTheScanGoesOnOverTheFreshLevel) {
   PlayMap({"o.o", "...", "#.@", "..E"});
-  host.onMessage = [&](const RecordingHost::Message&) {
+  host.onMessage = [&](const Message&) {
     // The hit is on screen and the level not yet restarted while the box is open.
     EXPECT_EQ(host.Screen(2, 2), PictureHitPlayer);
     EXPECT_EQ(engine.Playfield(2, 1), CellMoon);
@@ -191,7 +194,7 @@ TEST_F(GameTest, HitRestartsAndTheScanGoesOnOverTheFreshLevel) {
   };
   host.ClearRecord();
   engine.Steinefallen();
-  ASSERT_EQ(host.messages, std::vector<RecordingHost::Message>{Autsch});
+  ASSERT_EQ(host.messages, std::vector<Message>{Autsch});
   // The moon at column 0 is scanned after the hit: on the fresh level it falls at once.
   EXPECT_EQ(Show(engine.Playfield), Expected({"..o", "o..", "#.@", "..E"}));
   EXPECT_EQ(host.sounds, (std::vector<SoundId>{SoundId::Hit, SoundId::Moon}));
@@ -251,8 +254,8 @@ TEST_F(GameTest, TimerSwitchedOnInsideATickStaysOn) {
 
 TEST_F(GameTest, TicksDuringTheWinMessageLeaveTheNextLevelIntact) {
   Play({Level({"@E", "o.", ".."}), Level({"@E", ":o", ".."}, {.password = "Zwei"})});
-  host.onMessage = [&](const RecordingHost::Message& message) {
-    if (message.text == "Level geschafft!") Ticks(2);
+  host.onMessage = [&](const Message& message) {
+    if (message.Text == "Level geschafft!") Ticks(2);
   };
   engine.FormKeyDown(Key::Right);
   EXPECT_EQ(engine.LevelNo, 2);

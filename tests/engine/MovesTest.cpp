@@ -165,7 +165,8 @@ TEST_F(GameTest, ChargeOnTheEarthReplacesItsKindButNotTheGoal) {
   EXPECT_EQ(host.Screen(1, 0), CellEarth) << "the earth is drawn from its position last";
   Keys({Key::Right, Key::Up, Key::Left});
   EXPECT_EQ(engine.ChargeCol, 1) << "never two cells away";
-  EXPECT_EQ(host.messages.size(), 2u) << "all suns collected: back on the earth's cell wins";
+  EXPECT_EQ(host.outcomes, std::vector<Outcome>{Outcome::LastLevelWon})
+      << "all suns collected: back on the earth's cell wins";
 }
 
 // Energy fields: each Return moves the one field to the player while fields are left; the
@@ -223,8 +224,8 @@ TEST_F(GameTest, WinningALevelLaysTheNext) {
   Keys({Key::Right});
   EXPECT_TRUE(host.messages.empty());
   Keys({Key::Right});
-  EXPECT_EQ(host.messages,
-            (std::vector<RecordingHost::Message>{{"Level geschafft!", "Glückwunsch"}}));
+  EXPECT_EQ(host.outcomes, std::vector<Outcome>{Outcome::LevelWon});
+  EXPECT_EQ(host.messages, (std::vector<Message>{{"Glückwunsch", "Level geschafft!"}}));
   EXPECT_EQ(engine.LevelNo, 2);
   EXPECT_EQ(PlayerCell(), (Cell{1, 0}));
   EXPECT_EQ(engine.SunsLeft, 1);
@@ -239,8 +240,9 @@ TEST_F(GameTest, WinningTheLastLevelStaysOnIt) {
   engine.NextLevel();
   host.ClearRecord();
   Keys({Key::Right});
-  const std::vector<RecordingHost::Message> final{{"Level geschafft!", "Glückwunsch"},
-                                                  {"Tja nu, das wars dann schon.", "Glückwunsch!"}};
+  const std::vector<Message> final{{"Glückwunsch", "Level geschafft!"},
+                                   {"Glückwunsch!", "Tja nu, das wars dann schon."}};
+  EXPECT_EQ(host.outcomes, std::vector<Outcome>{Outcome::LastLevelWon});
   EXPECT_EQ(host.messages, final);
   EXPECT_EQ(engine.LevelNo, 2);
   EXPECT_EQ(PlayerCell(), (Cell{1, 0}));

@@ -4,12 +4,12 @@
 // to move; this is where a wrong skip would show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
-#include "engine/Messages.h"
 
 using namespace quorbel;
 
@@ -61,8 +61,8 @@ int PlayBoth(int level, int steps) {
     if (quietHost.lost) ++losses;
     quietHost.lost = quietHost.won = false;
   }
-  int windowLosses = 0;
-  for (const auto& message : windowHost.messages) windowLosses += message.text == LostText;
+  const auto windowLosses = std::count_if(windowHost.outcomes.begin(), windowHost.outcomes.end(),
+                                          [](Outcome outcome) { return !IsWon(outcome); });
   EXPECT_EQ(losses, windowLosses);
   return losses;
 }

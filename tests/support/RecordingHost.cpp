@@ -39,13 +39,18 @@ void RecordingHost::SetPanel(int panel, const std::string& text) {
 }
 
 void RecordingHost::ShowMessage(const std::string& text, const std::string& caption) {
-  messages.push_back({text, caption});
+  messages.push_back({caption, text});
   log.push_back("message " + caption);
   if (onMessage) onMessage(messages.back());
 }
 
 void RecordingHost::ShowError(const std::string& text) {
   errors.push_back(text);
+}
+
+void RecordingHost::AttemptEnded(Outcome outcome) {
+  outcomes.push_back(outcome);
+  log.push_back("outcome " + std::to_string(static_cast<int>(outcome)));
 }
 
 void RecordingHost::ProcessMessages() {
@@ -86,6 +91,7 @@ void RecordingHost::ClearRecord() {
   panelOrder.clear();
   messages.clear();
   errors.clear();
+  outcomes.clear();
   timerSwitches.clear();
   sounds.clear();
   log.clear();

@@ -7,6 +7,7 @@
 
 #include "engine/GameHost.h"
 #include "levels/CellKind.h"
+#include "levels/Message.h"
 #include "levels/PlayfieldGeometry.h"
 
 namespace quorbel {
@@ -22,10 +23,6 @@ class RecordingHost : public GameHost {
     int picture, x, y;
     friend bool operator==(const Draw&, const Draw&) = default;
   };
-  struct Message {
-    std::string text, caption;
-    friend bool operator==(const Message&, const Message&) = default;
-  };
 
   // Screen entries of the side views; a black fill shows like the free cell's picture.
   static constexpr int ScreenSideRight = 10 + SideViewRight;
@@ -38,6 +35,7 @@ class RecordingHost : public GameHost {
   void SetPanel(int panel, const std::string& text) override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text) override;
+  void AttemptEnded(Outcome outcome) override;
   void ProcessMessages() override;
   void SetTimer(bool enabled) override;
   void PlaySound(SoundId sound) override;
@@ -59,13 +57,15 @@ class RecordingHost : public GameHost {
   std::array<std::string, 4> panels;
   std::vector<int> panelOrder;  // panel numbers in the order they were set
   std::vector<Message> messages;
-  std::vector<std::string> errors;
+  std::vector<std::string> errors;  // the texts of the standard error boxes
+  std::vector<Outcome> outcomes;
   std::vector<bool> timerSwitches;
   bool timerOn = false;
   std::vector<SoundId> sounds;  // every sound started
   bool playing = false;         // a test sets it false to let the sound end
   int yields = 0;
-  // Ordered effects: "tile P X Y" for the hit picture, "present", "sound N", "message CAPTION".
+  // Ordered effects: "tile P X Y" for the hit picture, "present", "sound N", "outcome N",
+  // "message CAPTION".
   std::vector<std::string> log;
   // Called inside ShowMessage, as if the user waited before pressing OK.
   std::function<void(const Message&)> onMessage;

@@ -37,7 +37,11 @@ void BasicGameEngine<Host>::sprengung() {
     for (int c = 0; c < PlayfieldColumns; ++c) sunsOnField += Playfield(c, r) == CellSun;
   }
   ChargeCol = ChargeRow = -1;
-  if (sunsOnField < SunsLeft || earthDestroyed) LoseAttempt(PlayerX, PlayerY, false);
+  if (sunsOnField < SunsLeft) {
+    LoseAttempt(PlayerX, PlayerY, Outcome::SunDestroyed);
+  } else if (earthDestroyed) {
+    LoseAttempt(PlayerX, PlayerY, Outcome::EarthDestroyed);
+  }
 }
 
 }  // namespace quorbel

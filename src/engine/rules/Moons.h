@@ -120,17 +120,18 @@ void BasicGameEngine<Host>::MoveMoon(int c, int r, int tc, int tr) {
   Playfield(c, r) = CellEmpty;
   host_.FillBlack(TileSize * c, TileSize * r);
   host_.DrawTile(CellMoon, TileSize * tc, TileSize * tr);
-  if (getroffen(tc, tr)) LoseAttempt(TileSize * tc, TileSize * (tr + 1), true);
+  if (getroffen(tc, tr)) LoseAttempt(TileSize * tc, TileSize * (tr + 1), Outcome::HitByMoon);
   MoonMoved = true;
 }
 
 // The hit player is drawn and shown, then the message box, then the same level again. The
 // moon's hit sound cuts any sound; a blast has already started its own.
 template <class Host>
-void BasicGameEngine<Host>::LoseAttempt(int playerX, int playerY, bool hitSound) {
+void BasicGameEngine<Host>::LoseAttempt(int playerX, int playerY, Outcome why) {
   host_.DrawTile(PictureHitPlayer, playerX, playerY);
   host_.PresentPlayfield();
-  if (hitSound) host_.PlaySound(SoundId::Hit);
+  if (why == Outcome::HitByMoon) host_.PlaySound(SoundId::Hit);
+  host_.AttemptEnded(why);
   host_.ShowMessage(LostText, LostCaption);
   Restart();
 }

@@ -160,6 +160,7 @@ template <class Host>
 void BasicGameEngine<Host>::CheckLevelWon() {
   const auto [c, r] = PlayerCellNow();
   if (SunsLeft != 0 || c != EarthCol || r != EarthRow) return;
+  host_.AttemptEnded(LevelNo < LevelCount ? Outcome::LevelWon : Outcome::LastLevelWon);
   host_.ShowMessage(WonText, WonCaption);
   if (LevelNo < LevelCount) {
     NextLevel();
