@@ -20,7 +20,7 @@ int ParseLevelNumber(const std::string& text, int levelCount) {
 
 std::string ReadFileOrThrow(const std::string& path) {
   std::string bytes, error;
-  if (!ReadWholeFile(path, bytes, error)) throw UsageError(error);
+  if (!ReadWholeFile(path, bytes, error, ReadSource::AnyFile)) throw UsageError(error);
   return bytes;
 }
 

@@ -15,7 +15,7 @@ using namespace quorbel;
 int main(int argc, char** argv) {
   CLI::App app{
       "Quorbel-Leveldateien: prüft und wandelt Leveldateien, spielt Tastenbänder auf Levelsätzen "
-      "ab."};
+      "ab. Gelesene Dateien dürfen auch Pipes sein (etwa /dev/stdin oder <(...))."};
   MakeGerman(app);
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("quorbel-levels ") + QUORBEL_VERSION,

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -160,7 +161,10 @@ void TForm1::FormCreate() {
 
 // A file that cannot be read ends the reading there: it and the files after it stay silent.
 void TForm1::ReadSounds() {
-  const QDir folder(FindSoundFolder(QDir::currentPath(), QCoreApplication::applicationDirPath()));
+  QStringList names;
+  for (const auto& sound : SoundFiles) names.append(QString::fromLatin1(sound.name));
+  const QDir folder(
+      FindSoundFolder(QDir::currentPath(), QCoreApplication::applicationDirPath(), names));
   for (const auto& [id, name] : SoundFiles) {
     QFile file(folder.filePath(QString::fromLatin1(name)));
     if (!file.exists()) {
@@ -351,17 +355,26 @@ void TForm1::LevelEditor1Click() {
   form4_->activateWindow();
 }
 
+// The picture takes the first number from PictureNo on that no file in the folder has, so that
+// no picture of an earlier attempt or an earlier run is replaced; PictureNo counts on from it.
 void TForm1::BildSpeichern1Click() {
-  const QString path =
-      QDir(PictureFolder)
-          .filePath(QStringLiteral("Level%1_%2.bmp").arg(engine_.LevelNo).arg(engine_.PictureNo));
   std::string error;
-  QDir().mkpath(PictureFolder);  // a folder that cannot be made fails the write, which says so
-  if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), BackBuffer_.BmpBytes(), error)) {
+  if (!MakeFolders(QFile::encodeName(PictureFolder).toStdString(), error)) {
     ShowError(error);
     return;
   }
-  ++engine_.PictureNo;
+  int number = engine_.PictureNo;
+  const auto pathOf = [&](int picture) {
+    return QDir(PictureFolder)
+        .filePath(QStringLiteral("Level%1_%2.bmp").arg(engine_.LevelNo).arg(picture));
+  };
+  while (QFileInfo::exists(pathOf(number))) ++number;
+  if (!WriteFileAtomically(QFile::encodeName(pathOf(number)).toStdString(), BackBuffer_.BmpBytes(),
+                           error, WriteMode::KeepExisting)) {
+    ShowError(error);
+    return;
+  }
+  engine_.PictureNo = number + 1;
 }
 
 // The level set is replaced only by a file that holds levels that can all be laid; anything

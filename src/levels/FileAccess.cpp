@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <new>
 #include <random>
+#include <system_error>
 
 namespace quorbel {
 
@@ -18,6 +20,7 @@ namespace {
 // errno values of our own for causes the system has no code for.
 constexpr int NotARegularFile = -1;
 constexpr int TooLarge = -2;
+constexpr int WouldBeTooLarge = -3;
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -73,6 +76,27 @@ bool ReadAll(int fd, std::size_t limit, std::string& read) {
   }
 }
 
+// Opens `path` for reading. For regular files only, the path is looked at before it is opened,
+// since opening a device can block or act (a tape rewinds), and the open does not block all the
+// same: a pipe put in the file's place meanwhile is found by the caller's fstat.
+int OpenForReading(const std::string& path, ReadSource source) {
+  if (source == ReadSource::AnyFile) return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return -1;
+  if (!S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : NotARegularFile;
+    return -1;
+  }
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Why a read refuses what it opened, or 0 when it reads it.
+int ReadRefusal(const struct stat& info, ReadSource source) {
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (!S_ISREG(info.st_mode) && source == ReadSource::RegularFileOnly) return NotARegularFile;
+  return 0;
+}
+
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -98,11 +122,15 @@ bool FinalTarget(std::string path, std::string& target) {
   return false;
 }
 
-// Whether a save may replace what `target` is: nothing yet, or a regular file the user may
-// write. Sets errno when not.
-bool MayReplace(const std::string& target) {
+// Whether a save may put its file where `target` is: nothing yet, or (unless `mode` keeps what
+// is there) a regular file the user may write. Sets errno when not.
+bool MayReplace(const std::string& target, WriteMode mode) {
   struct stat info {};
   if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT;
+  if (mode == WriteMode::KeepExisting) {
+    errno = EEXIST;
+    return false;
+  }
   if (S_ISDIR(info.st_mode)) {
     errno = EISDIR;
     return false;
@@ -206,6 +234,18 @@ int FillNamedFile(const std::string& folder, const std::string& target, const st
   return -1;
 }
 
+// Puts the finished temporary file at `target`. KeepExisting never replaces a file there, also
+// one that appeared after MayReplace looked: the file system refuses it (RENAME_NOREPLACE);
+// one that cannot do that leaves it to MayReplace's look.
+bool PutInPlace(const std::string& temporary, const std::string& target, WriteMode mode) {
+  if (mode == WriteMode::KeepExisting) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+      return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+  }
+  return ::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 std::string FileErrorReason(int error) {
@@ -227,6 +267,8 @@ std::string FileErrorReason(int error) {
       return "die Datei wird gerade benutzt";
     case EISDIR:
       return "das ist ein Ordner";
+    case EEXIST:
+      return "die Datei gibt es schon";
     case NotARegularFile:
       return "das ist keine gewöhnliche Datei";
     case ENOTDIR:
@@ -237,6 +279,9 @@ std::string FileErrorReason(int error) {
       return "die Datei wäre zu groß";
     case TooLarge:
       return "die Datei ist größer als " + std::to_string(MaxReadFileSize >> 20) + " MiB";
+    case WouldBeTooLarge:
+      return "die Datei wäre größer als " + std::to_string(MaxReadFileSize >> 20) +
+             " MiB, und größere liest das Programm nicht";
     case ENOMEM:
       return "nicht genug Arbeitsspeicher";
     case EIO:
@@ -250,15 +295,16 @@ std::string FileError(const std::string& path, const char* what, const std::stri
   return "Die Datei „" + path + "“ kann nicht " + what + " werden (" + cause + ").";
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                   ReadSource source) {
+  Descriptor file(OpenForReading(path, source));
   struct stat info {};
   if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
     error = Problem(path, "geöffnet", errno);
     return false;
   }
-  if (S_ISDIR(info.st_mode)) {
-    error = Problem(path, "geöffnet", EISDIR);
+  if (const int refusal = ReadRefusal(info, source)) {
+    error = Problem(path, "geöffnet", refusal);
     return false;
   }
   if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > MaxReadFileSize) {
@@ -280,9 +326,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
   }
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error,
+                         WriteMode mode) {
+  if (bytes.size() > MaxReadFileSize) {
+    error = Problem(path, "geschrieben", WouldBeTooLarge);
+    return false;
+  }
   std::string target;
-  if (!FinalTarget(path, target) || !MayReplace(target)) {
+  if (!FinalTarget(path, target) || !MayReplace(target, mode)) {
     error = Problem(path, "geschrieben", errno);
     return false;
   }
@@ -291,7 +342,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
   std::string temporary;
   Descriptor file(FillUnnamedFile(folder, target, bytes, temporary));
   if (file.get() == -1) file.Reset(FillNamedFile(folder, target, bytes, temporary));
-  const bool done = file.get() >= 0 && ::rename(temporary.c_str(), target.c_str()) == 0;
+  const bool done = file.get() >= 0 && PutInPlace(temporary, target, mode);
   const int failure = errno;
   if (!done && !temporary.empty()) ::unlink(temporary.c_str());
   // The lock goes with the descriptor, once the temporary name is gone; the content is on the
@@ -303,6 +354,15 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     return true;
   }
   error = Problem(path, "geschrieben", failure);
+  return false;
+}
+
+bool MakeFolders(const std::string& path, std::string& error) {
+  std::error_code failure;
+  std::filesystem::create_directories(path, failure);
+  if (!failure) return true;
+  error = "Der Ordner „" + path + "“ kann nicht angelegt werden (" +
+          FileErrorReason(failure.value()) + ").";
   return false;
 }
 

@@ -8,23 +8,36 @@ namespace quorbel {
 
 namespace {
 
-bool HoldsSound(const QString& folder) {
-  return !QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files).isEmpty();
+QString InstalledDataFolder(const QString& programFolder) {
+  return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/quorbel")));
+}
+
+bool HoldsEvery(const QString& folder, const QStringList& files) {
+  const QDir dir(folder);
+  for (const QString& file : files) {
+    if (!QFileInfo(dir.filePath(file)).isFile()) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-QString FindSoundFolder(const QString& currentFolder, const QString& programFolder) {
+bool IsInstalledCopy(const QString& programFolder) {
+  return QFileInfo(InstalledDataFolder(programFolder)).isDir();
+}
+
+QString FindSoundFolder(const QString& currentFolder, const QString& programFolder,
+                        const QStringList& soundFiles) {
   const QString local = QDir(currentFolder).filePath(QStringLiteral("sounds"));
-  if (HoldsSound(local)) return local;
-  const QString installed =
-      QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/quorbel/sounds")));
-  return HoldsSound(installed) ? installed : local;
+  if (HoldsEvery(local, soundFiles) || !IsInstalledCopy(programFolder)) return local;
+  return QDir(InstalledDataFolder(programFolder)).filePath(QStringLiteral("sounds"));
 }
 
 QString FindPictureFolder(const QString& programFolder) {
   const QFileInfo program(programFolder);
-  if (program.isDir() && program.isWritable()) return programFolder;
+  if (!IsInstalledCopy(programFolder) && program.isDir() && program.isWritable()) {
+    return programFolder;
+  }
   QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (pictures.isEmpty()) pictures = QDir::homePath();
   return QDir(pictures).filePath(QStringLiteral("Quorbel"));

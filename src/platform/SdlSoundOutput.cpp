@@ -1,6 +1,10 @@
 #include "platform/SdlSoundOutput.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -41,7 +45,53 @@ std::vector<std::uint8_t> DecodeWav(std::string_view wav) {
   return samples;
 }
 
+// Sends what is written to the standard error stream to nowhere while it lives: SDL's audio
+// backends print their attempts there (libasound a dozen lines for a machine without a card).
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+bool Mentions(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
 }  // namespace
+
+std::string DescribeAudioError(const std::string& sdlError) {
+  if (Mentions(sdlError, "busy")) {
+    return "Die Soundkarte wird gerade von einem anderen Programm benutzt.";
+  }
+  if (Mentions(sdlError, "ermission denied")) {
+    return "Der Zugriff auf die Soundkarte ist verweigert.";
+  }
+  if (Mentions(sdlError, "target") && Mentions(sdlError, "not available")) {
+    return "Der in SDL_AUDIODRIVER genannte Audiotreiber ist nicht vorhanden.";
+  }
+  if (Mentions(sdlError, "PulseAudio") || Mentions(sdlError, "PipeWire") ||
+      Mentions(sdlError, "No such file or directory") || Mentions(sdlError, "No available")) {
+    return "Es läuft kein Soundserver (PulseAudio oder PipeWire), und es ist keine Soundkarte "
+           "erreichbar.";
+  }
+  return "Meldung des Systems: " + sdlError;
+}
 
 SdlSoundOutput::SdlSoundOutput() {
   restTimer_.setInterval(50);
@@ -59,14 +109,16 @@ std::optional<std::string> SdlSoundOutput::Open() {
   // them: it never reads SDL's event queue.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   lastAttempt_ = Clock::now();
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     failed_ = true;
-    return std::string(SDL_GetError());
+    return DescribeAudioError(SDL_GetError());
   }
   audioUp_ = true;
   auto error = OpenDevice();
   failed_ = error.has_value();
-  return error;
+  if (error) return DescribeAudioError(*error);
+  return std::nullopt;
 }
 
 void SdlSoundOutput::Close() {
@@ -112,6 +164,7 @@ bool SdlSoundOutput::EnsureDevice() {
   const auto now = Clock::now();
   if (failed_ && now - lastAttempt_ < RetryInterval) return false;
   lastAttempt_ = now;
+  const QuietStandardError quiet;
   // A closed device after a rest opens again at once. When that fails, the sound server may
   // have restarted, and SDL's connection to it died with the old one: start SDL's audio
   // afresh and try once more.

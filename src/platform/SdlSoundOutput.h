@@ -9,6 +9,11 @@
 
 namespace quorbel {
 
+// SDL's error text for an audio device that cannot be opened, as a German sentence for the
+// causes a player meets (no sound server and no sound card, a busy card, no access, a driver
+// that is not there); other texts are passed on after a German lead-in.
+std::string DescribeAudioError(const std::string& sdlError);
+
 // Sound output on SDL2 audio: one device fed through its queue, so that a new sound cuts the
 // one playing by clearing the queue, and a sound plays as long as queued data is left.
 //
@@ -21,6 +26,8 @@ namespace quorbel {
 // and keeps the sound server's sink from suspending. The next sound opens it again. A
 // device that was lost (its sound server died or restarted) or that refused the queue is
 // reopened quietly at a later sound, at most once a second, with SDL's audio started afresh.
+// Quietly: what SDL's backends print while they try (ALSA's lines about a missing card) is
+// kept from the terminal.
 class SdlSoundOutput final : public SoundOutput {
  public:
   static constexpr int Rate = 44100;
@@ -33,7 +40,8 @@ class SdlSoundOutput final : public SoundOutput {
   SdlSoundOutput(const SdlSoundOutput&) = delete;
   SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
 
-  // Starts SDL's audio and opens the device once, to report a missing one at start.
+  // Starts SDL's audio and opens the device once, to report a missing one at start, in German
+  // (DescribeAudioError).
   std::optional<std::string> Open() override;
   void Close() override;
   void Load(std::size_t slot, std::string_view wav) override;

@@ -1,13 +1,16 @@
 // "BildSpeichern" and "Level laden": files written and read by the game window.
+#include <unistd.h>
 #include <QFile>
 #include <QImageReader>
 #include <QMenuBar>
 #include <QTest>
 
 #include "levels/FileAccess.h"
+#include "levels/FileScrambler.h"
 #include "levels/LevelFile.h"
 #include "support/GameWindowFixture.h"
 #include "support/RunTool.h"
+#include "support/SpecialFiles.h"
 
 using namespace quorbel;
 
@@ -16,6 +19,17 @@ namespace {
 QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The scrambled form of the plain `lines`, each after a filler line, as the editor writes it:
+// for files the editor never writes.
+std::string Scrambled(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (std::string line : lines) {
+    FileScrambler::ScrambleLine(line);
+    bytes += "Fuellzeile\r\n" + line + "\r\n";
+  }
+  return bytes;
 }
 
 std::uint32_t LittleEndian32(const QByteArray& bytes, int at) {
@@ -48,10 +62,14 @@ TEST_F(GameWindowTest, SavedPictureIsTheShownPlayfieldAsBmp) {
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form->BackBuffer().Image());
   }
 
-  // A restart begins the numbering again; a jump to another level names that level.
+  // A restart begins the numbering again, past the pictures that are there, which stay; a jump
+  // to another level names that level.
+  const QByteArray first = ReadBytes(QDir(folder).filePath("Level1_0.bmp"));
   Press(Qt::Key_Escape);
   form->BildSpeichern1Click();
-  EXPECT_EQ(engine().PictureNo, 1);
+  EXPECT_EQ(engine().PictureNo, 3);
+  EXPECT_TRUE(QFile::exists(QDir(folder).filePath("Level1_2.bmp")));
+  EXPECT_EQ(ReadBytes(QDir(folder).filePath("Level1_0.bmp")), first) << "replaced";
   Play({Level(OpenMap(0, 0, 1, 0), "a"), Level(OpenMap(0, 0, 1, 0), "b")});
   engine().LevelNo = 1;
   engine().NextLevel();
@@ -64,14 +82,41 @@ TEST_F(GameWindowTest, PictureThatCannotBeWrittenIsReportedAndNotCounted) {
   QFile blocker(QDir(folder).filePath("kein-ordner"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  form->PictureFolder = blocker.fileName();  // a file, not a folder
+  form->PictureFolder = QDir(blocker.fileName()).filePath("Quorbel");  // below a file
   ModalAnswerer answerer;
   form->BildSpeichern1Click();
   ASSERT_EQ(answerer.boxes.size(), 1u);
   EXPECT_EQ(answerer.boxes[0].caption, "Quorbel");
-  EXPECT_TRUE(answerer.boxes[0].text.contains("Level1_0.bmp"))
+  EXPECT_TRUE(answerer.boxes[0].text.startsWith("Der Ordner „" + form->PictureFolder +
+                                                "“ kann nicht angelegt werden"))
       << answerer.boxes[0].text.toStdString();
   EXPECT_EQ(engine().PictureNo, 0);
+}
+
+// Root passes every permission check: this case runs as an ordinary user in the test
+// game_pictures_unprivileged.
+TEST_F(GameWindowTest, PictureWithoutPermissionSaysAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "runs as an ordinary user in game_pictures_unprivileged";
+  Start();
+  const QString closed = QDir(folder).filePath("zu");
+  ASSERT_TRUE(QDir().mkpath(closed));
+  ASSERT_TRUE(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
+  const struct {
+    const char* what;
+    QString folder;
+  } cases[] = {{"the folder Quorbel cannot be made", QDir(closed).filePath("Quorbel")},
+               {"the folder is closed", closed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form->PictureFolder = c.folder;
+    ModalAnswerer answerer;
+    form->BildSpeichern1Click();
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_TRUE(answerer.boxes[0].text.endsWith("(Zugriff verweigert)."))
+        << answerer.boxes[0].text.toStdString();
+    EXPECT_EQ(engine().PictureNo, 0);
+  }
+  QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 class LevelLoadTest : public GameWindowTest {
@@ -139,6 +184,13 @@ TEST_F(LevelLoadTest, UnplayableFilesAreRefused) {
        "Laden Sie die Datei über den Editor."},
       {"no level file", "irgendein Text\r\n", "Fehler", "Keine gültigen Leveldaten gefunden."},
       {"bad map", WriteScrambledLevelFile({good[0], Level("0123", "b")}), "Fehler", "Level 2 "},
+      {"a count above its sections",
+       Scrambled({"[Anzahlen]", "Level=3", "[Level1]", "Level=" + good[0].Map, "[Level2]",
+                  "Level=" + good[0].Map}),
+       "Fehler",
+       "Level 3 kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level."},
+      {"a count and no sections", Scrambled({"[Anzahlen]", "Level=2"}), "Fehler",
+       "Level 1 kann nicht gespielt werden. Die Datei enthält keine Daten für dieses Level."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +202,22 @@ TEST_F(LevelLoadTest, UnplayableFilesAreRefused) {
         << answerer.boxes[0].text.toStdString();
     ExpectLevelOneUntouched();
   }
+}
+
+// A named pipe without a writer would block the window in open for good: it is refused at
+// once, never opened (the releaser would let a blocked open go).
+TEST_F(LevelLoadTest, APipeIsRefusedAtOnce) {
+  const QString pipe = QDir(folder).filePath("pipe.lvl");
+  ASSERT_TRUE(MakePipe(pipe.toStdString()));
+  const PipeReleaser releaser(pipe.toStdString());
+  ModalAnswerer answerer;
+  LoadPath(pipe);
+  ASSERT_EQ(answerer.boxes.size(), 1u);
+  EXPECT_EQ(answerer.boxes[0].text.toStdString(),
+            "Die Datei „" + pipe.toStdString() +
+                "“ kann nicht geöffnet werden (das ist keine gewöhnliche Datei).");
+  EXPECT_FALSE(releaser.ReleasedAReader());
+  ExpectLevelOneUntouched();
 }
 
 TEST_F(LevelLoadTest, MissingFileIsReported) {

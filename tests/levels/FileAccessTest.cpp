@@ -1,14 +1,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "levels/FileAccess.h"
 #include "support/ScratchFolder.h"
+#include "support/SpecialFiles.h"
 
 using namespace quorbel;
 
@@ -86,7 +89,7 @@ TEST_F(FileAccessTest, AWriteIntoAMissingFolderFails) {
   EXPECT_EQ(error.find("Die Datei „" + path + "“ kann nicht geschrieben werden"), 0u) << error;
 }
 
-TEST_F(FileAccessTest, AFailedRenameLeavesWhatWasThere) {
+TEST_F(FileAccessTest, AFolderInTheWayKeepsWhatItHolds) {
   const fs::path target = folder / "taken";
   fs::create_directory(target);
   Put(target / "inside", "kept");
@@ -144,7 +147,9 @@ TEST_F(FileAccessTest, WritesThroughSymbolicLinksToTheirFinalTarget) {
 }
 
 TEST_F(FileAccessTest, RefusesToReplaceWhatIsNoRegularFile) {
-  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0666), 0);
+  ASSERT_TRUE(MakePipe((folder / "pipe").string()));
+  // A device of the scratch folder's own, where the system lets us make one (root).
+  const bool device = MakeCharacterDevice((folder / "full").string(), 1, 7);
   fs::create_directory(folder / "box");
   fs::create_symlink(folder / "box", folder / "link-to-box");
   fs::create_symlink("ring-b", folder / "ring-a");
@@ -153,7 +158,7 @@ TEST_F(FileAccessTest, RefusesToReplaceWhatIsNoRegularFile) {
     fs::path path;
     const char* reason;
   } cases[] = {
-      {"/dev/full", "das ist keine gewöhnliche Datei"},
+      {device ? folder / "full" : folder / "pipe", "das ist keine gewöhnliche Datei"},
       {folder / "pipe", "das ist keine gewöhnliche Datei"},
       {folder / "box", "das ist ein Ordner"},
       {folder / "link-to-box", "das ist ein Ordner"},
@@ -168,10 +173,10 @@ TEST_F(FileAccessTest, RefusesToReplaceWhatIsNoRegularFile) {
     EXPECT_EQ(error, "Die Datei „" + c.path.string() + "“ kann nicht geschrieben werden (" +
                          c.reason + ").");
   }
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_EQ(fs::is_character_file(folder / "full"), device);
   EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
   EXPECT_TRUE(fs::is_empty(folder / "box"));
-  EXPECT_EQ(FilesIn(folder), 5u);
+  EXPECT_EQ(FilesIn(folder), device ? 6u : 5u);
 }
 
 // The temporary file has a short name of its own, so the longest name a folder allows can be
@@ -224,17 +229,126 @@ TEST_F(FileAccessTest, ReadsNoMoreThanTheLimit) {
   const fs::path big = folder / "big.lvl";
   Put(big, "");
   fs::resize_file(big, MaxReadFileSize + 1);  // sparse: no time spent writing it
-  const struct { fs::path path; } cases[] = {{big}, {"/dev/zero"}};
+  // A device that never ends, for the tool, which reads devices.
+  const fs::path zero = folder / "zero";
+  const bool device = MakeCharacterDevice(zero.string(), 1, 5);
+  const struct {
+    fs::path path;
+    ReadSource source;
+  } cases[] = {{big, ReadSource::RegularFileOnly}, {device ? zero : big, ReadSource::AnyFile}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.string());
     std::string bytes = "untouched", error;
-    EXPECT_FALSE(ReadWholeFile(c.path.string(), bytes, error));
+    EXPECT_FALSE(ReadWholeFile(c.path.string(), bytes, error, c.source));
     EXPECT_EQ(bytes, "untouched");
     EXPECT_EQ(error, "Die Datei „" + c.path.string() +
                          "“ kann nicht gelesen werden (die Datei ist größer als 64 MiB).");
   }
   fs::resize_file(big, MaxReadFileSize);
   EXPECT_EQ(Contents(big).size(), MaxReadFileSize);
+}
+
+// A window that opened a named pipe without a writer would wait in open for good; the guard
+// lets such a reader go, so that the fault shows as a read that went through.
+TEST_F(FileAccessTest, TheWindowsRefuseWhatIsNoRegularFileWithoutOpeningIt) {
+  const fs::path pipe = folder / "pipe.lvl";
+  ASSERT_TRUE(MakePipe(pipe.string()));
+  const fs::path device = folder / "null.lvl";
+  const bool withDevice = MakeCharacterDevice(device.string(), 1, 3);
+  fs::create_symlink(pipe, folder / "link.lvl");
+  const PipeReleaser releaser(pipe.string());
+  for (const fs::path& path : {pipe, withDevice ? device : pipe, folder / "link.lvl"}) {
+    SCOPED_TRACE(path.string());
+    std::string bytes = "untouched", error;
+    EXPECT_FALSE(ReadWholeFile(path.string(), bytes, error));
+    EXPECT_EQ(bytes, "untouched");
+    EXPECT_EQ(error, "Die Datei „" + path.string() +
+                         "“ kann nicht geöffnet werden (das ist keine gewöhnliche Datei).");
+  }
+  EXPECT_FALSE(releaser.ReleasedAReader()) << "the pipe was opened";
+}
+
+TEST_F(FileAccessTest, TheToolReadsAPipe) {
+  const fs::path pipe = folder / "pipe.lvl";
+  ASSERT_TRUE(MakePipe(pipe.string()));
+  std::thread writer([&] { Put(pipe, "[Anzahlen]\r\nLevel=1\r\n"); });
+  std::string bytes, error;
+  EXPECT_TRUE(ReadWholeFile(pipe.string(), bytes, error, ReadSource::AnyFile)) << error;
+  writer.join();
+  EXPECT_EQ(bytes, "[Anzahlen]\r\nLevel=1\r\n");
+}
+
+// What no reader takes back is not written: the old file stays, and nothing is left.
+TEST_F(FileAccessTest, WritesNoMoreThanTheReadersTake) {
+  const fs::path path = folder / "a.lvl";
+  Put(path, "old contents");
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(path.string(), std::string(MaxReadFileSize + 1, 'x'), error));
+  EXPECT_EQ(error, "Die Datei „" + path.string() +
+                       "“ kann nicht geschrieben werden (die Datei wäre größer als 64 MiB, und "
+                       "größere liest das Programm nicht).");
+  EXPECT_EQ(Contents(path), "old contents");
+  EXPECT_EQ(FilesIn(folder), 1u);
+  ASSERT_TRUE(WriteFileAtomically(path.string(), std::string(MaxReadFileSize, 'x'), error))
+      << error;
+  EXPECT_EQ(Contents(path).size(), MaxReadFileSize);
+}
+
+TEST_F(FileAccessTest, KeepingWhatIsThereWritesOnlyNewFiles) {
+  const fs::path path = folder / "Level1_0.bmp";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(path.string(), "first", error, WriteMode::KeepExisting)) << error;
+  EXPECT_FALSE(WriteFileAtomically(path.string(), "second", error, WriteMode::KeepExisting));
+  EXPECT_EQ(error, "Die Datei „" + path.string() +
+                       "“ kann nicht geschrieben werden (die Datei gibt es schon).");
+  EXPECT_EQ(Contents(path), "first");
+  EXPECT_EQ(FilesIn(folder), 1u);
+}
+
+// The rename itself fails here: the target is a mount point (a file bound onto it in a mount
+// namespace of the test's own), which every check before the rename lets pass.
+TEST_F(FileAccessTest, AFailedRenameRemovesItsTemporaryFile) {
+  const fs::path target = folder / "a.lvl";
+  Put(target, "old");
+  Put(folder / "bound.lvl", "bound");
+  const auto error = RunWithPrivateMounts([&]() -> std::string {
+    if (::mount((folder / "bound.lvl").c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      return "(no bind mount)";
+    }
+    std::string message;
+    return WriteFileAtomically(target.string(), "new", message) ? "(written)" : message;
+  });
+  if (!error) GTEST_SKIP() << "no mount namespace of our own (not root)";
+  EXPECT_EQ(*error, "Die Datei „" + target.string() +
+                        "“ kann nicht geschrieben werden (die Datei wird gerade benutzt).");
+  EXPECT_EQ(Contents(target), "old");
+  EXPECT_EQ(Contents(folder / "bound.lvl"), "bound");
+  EXPECT_EQ(FilesIn(folder), 2u) << "the temporary file is gone";
+}
+
+TEST_F(FileAccessTest, MakesFoldersOrSaysWhyNot) {
+  std::string error;
+  ASSERT_TRUE(MakeFolders((folder / "Bilder" / "Quorbel").string(), error)) << error;
+  EXPECT_TRUE(fs::is_directory(folder / "Bilder" / "Quorbel"));
+  EXPECT_TRUE(MakeFolders((folder / "Bilder" / "Quorbel").string(), error)) << "already there";
+  Put(folder / "datei", "");
+  const std::string underAFile = (folder / "datei" / "Quorbel").string();
+  EXPECT_FALSE(MakeFolders(underAFile, error));
+  EXPECT_EQ(error, "Der Ordner „" + underAFile +
+                       "“ kann nicht angelegt werden (ein Teil des Pfads ist kein Ordner).");
+}
+
+// Root passes every permission check: this case runs as an ordinary user in the test
+// levels_write_protected.
+TEST_F(FileAccessTest, AFolderThatMayNotBeMadeIsAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "runs as an ordinary user in levels_write_protected";
+  fs::create_directory(folder / "fest");
+  ::chmod((folder / "fest").c_str(), 0555);
+  const std::string path = (folder / "fest" / "Quorbel").string();
+  std::string error;
+  EXPECT_FALSE(MakeFolders(path, error));
+  EXPECT_EQ(error, "Der Ordner „" + path + "“ kann nicht angelegt werden (Zugriff verweigert).");
+  ::chmod((folder / "fest").c_str(), 0755);
 }
 
 TEST(FileErrorReason, NamesTheCausesAUserMeetsInGerman) {
@@ -249,6 +363,7 @@ TEST(FileErrorReason, NamesTheCausesAUserMeetsInGerman) {
       {ENAMETOOLONG, "der Name ist zu lang"},
       {EBUSY, "die Datei wird gerade benutzt"},
       {EISDIR, "das ist ein Ordner"},
+      {EEXIST, "die Datei gibt es schon"},
       {ENOMEM, "nicht genug Arbeitsspeicher"},
       {EXDEV, "Systemfehler Nr. " + std::to_string(EXDEV)},
   };

@@ -1,13 +1,21 @@
 // The back buffer, the paint box at a scaled display, and the SDL sound output.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QPainter>
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "platform/PictureBox.h"
 #include "platform/SdlSoundOutput.h"
 #include "resources/PlayfieldCanvas.h"
+#include "support/ScratchFolder.h"
 #include "support/UiTestSupport.h"
 
 using namespace quorbel;
@@ -187,16 +195,93 @@ TEST(SdlSoundOutputTest, RestsWhenSilentAndWakesForTheNextSound) {
   EXPECT_TRUE(WaitUntil([&] { return !output.IsPlaying(); }));
 }
 
-TEST(SdlSoundOutputTest, FailingDeviceReportsSdlsText) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before != nullptr ? before : "";
-  setenv("SDL_AUDIODRIVER", "kein-solcher-treiber", 1);
+// Sets the environment variable `name` to `value` while it lives.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    const char* before = std::getenv(name);
+    if (before != nullptr) saved_ = before;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(SdlSoundOutputTest, AFailingDeviceIsToldInGermanAndStaysSilent) {
+  const ScopedEnvironment driver("SDL_AUDIODRIVER", "kein-solcher-treiber");
   SdlSoundOutput output;
-  const auto error = output.Open();
-  ASSERT_TRUE(error.has_value());
-  EXPECT_FALSE(error->empty());
+  EXPECT_EQ(output.Open(), "Der in SDL_AUDIODRIVER genannte Audiotreiber ist nicht vorhanden.");
   output.Load(0, Wav(100));
   EXPECT_TRUE(output.PlayIfSilent(0)) << "a silent output plays nothing and says it is silent";
   EXPECT_FALSE(output.IsPlaying());
-  setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+TEST(DescribeAudioErrorTest, TheCommonCausesInGerman) {
+  const std::string none =
+      "Es läuft kein Soundserver (PulseAudio oder PipeWire), und es ist keine Soundkarte "
+      "erreichbar.";
+  const struct {
+    const char* sdl;
+    std::string german;
+  } cases[] = {
+      {"Could not setup connection to PulseAudio", none},
+      {"ALSA: Couldn't open audio device: No such file or directory", none},
+      {"No available audio device", none},
+      {"ALSA: Couldn't open audio device: Device or resource busy",
+       "Die Soundkarte wird gerade von einem anderen Programm benutzt."},
+      {"ALSA: Couldn't open audio device: Permission denied",
+       "Der Zugriff auf die Soundkarte ist verweigert."},
+      {"Audio target 'oss' not available",
+       "Der in SDL_AUDIODRIVER genannte Audiotreiber ist nicht vorhanden."},
+      {"Something else", "Meldung des Systems: Something else"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescribeAudioError(c.sdl), c.german) << c.sdl;
+}
+
+// With no sound server and no card, libasound prints a dozen lines at every attempt to open
+// the device. An empty ALSA configuration gives that failure on any machine.
+TEST(SdlSoundOutputTest, NoSoundAnywhereWritesNothingToTheTerminal) {
+  ScratchFolder scratch;
+  const std::string config = scratch.File("asound.conf");
+  std::ofstream{config};
+  const ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+  const ScopedEnvironment alsa("ALSA_CONFIG_PATH", config);
+  const std::string captured = scratch.File("stderr.txt");
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int capture = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(capture, 0);
+  ::dup2(capture, STDERR_FILENO);
+  ::close(capture);
+  std::optional<std::string> error;
+  {
+    SdlSoundOutput output;
+    error = output.Open();
+    output.Load(0, Wav(100));
+    output.Play(0);
+    // The next attempt comes at a sound once the retry interval has passed.
+    std::this_thread::sleep_for(SdlSoundOutput::RetryInterval + std::chrono::milliseconds(50));
+    output.Play(0);
+    output.Play(0);
+  }
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  if (error == "Der in SDL_AUDIODRIVER genannte Audiotreiber ist nicht vorhanden.") {
+    GTEST_SKIP() << "this SDL has no ALSA driver";
+  }
+  EXPECT_EQ(error,
+            "Es läuft kein Soundserver (PulseAudio oder PipeWire), und es ist keine "
+            "Soundkarte erreichbar.");
+  std::ifstream printed(captured);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(printed), {}), "");
 }
