@@ -124,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
     Tapes, TapeRejects,
     ::testing::Values(
         BadTape{"UnknownLetter", "R\n  q", "TAPE: unbekanntes Zeichen 'q' in Zeile 2, Spalte 3"},
+        // A count before the bad character: the message names the character's place.
+        BadTape{"UnknownLetterAfterACount", "R 12 # zwölf\n q",
+                "TAPE: unbekanntes Zeichen 'q' in Zeile 2, Spalte 2"},
+        BadTape{"PasswordWithoutQuotesAfterACount", "3 P x",
+                "TAPE: P braucht ein Passwort in doppelten Anführungszeichen in Zeile 1, Spalte 3"},
         BadTape{"ControlCharacter", "R\x01",
                 "TAPE: unbekanntes Zeichen mit dem Code 1 in Zeile 1, Spalte 2"},
         BadTape{"CountAtTheEnd", "R 5 # five",

@@ -14,6 +14,7 @@
 #include "support/LegendMap.h"
 #include "support/RecordingEditorHost.h"
 #include "support/ScratchFolder.h"
+#include "support/SpecialFiles.h"
 #include "support/TestLevels.h"
 
 using namespace quorbel;
@@ -652,6 +653,45 @@ TEST_F(EditorFilesTest, BothSavesRefuseAWriteProtectedFile) {
   }
   EXPECT_TRUE(model.Modified);
   EXPECT_EQ(Read(path), "geschützt");
+}
+
+// Root passes every permission check: this case runs as an ordinary user in
+// editor_write_protected. The old file may be written but not read: a save that wrote over it
+// all the same would drop the sections the merge keeps.
+TEST_F(EditorFilesTest, APlainSaveOverAFileItCannotReadKeepsThatFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "runs as an ordinary user in editor_write_protected";
+  model.PressAt(X(3), Y(3));
+  const std::string path = folder.File("fremd.lvl");
+  const std::string old = "[Anzahlen]\r\nLevel=1\r\n[Level1]\r\nLevel=x\r\n[Notizen]\r\nA=b\r\n";
+  Write(path, old);
+  std::filesystem::permissions(path, std::filesystem::perms(0200));
+  const auto message = model.SavePlainFile(path);
+  std::filesystem::permissions(path, std::filesystem::perms(0600));
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->Text,
+            "Die Datei „" + path + "“ kann nicht geöffnet werden (Zugriff verweigert).");
+  EXPECT_TRUE(model.Modified);
+  EXPECT_EQ(Read(path), old);
+}
+
+// A named pipe as the file of "Laden" or of a save is refused at once and never opened (the
+// releaser would let an open that blocked go on).
+TEST_F(EditorFilesTest, APipeIsRefusedAtOnce) {
+  model.PressAt(X(3), Y(3));
+  const std::string pipe = folder.File("pipe.lvl");
+  ASSERT_TRUE(MakePipe(pipe));
+  const PipeReleaser releaser(pipe);
+  const std::string refusal = "das ist keine gewöhnliche Datei";
+  const auto load = model.LoadPlainFile(pipe);
+  EXPECT_FALSE(load.Loaded);
+  ASSERT_TRUE(load.Message);
+  EXPECT_NE(load.Message->Text.find(refusal), std::string::npos) << load.Message->Text;
+  for (const auto& message : {model.SavePlainFile(pipe), model.SaveScrambledFile(pipe)}) {
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->Text.find(refusal), std::string::npos) << message->Text;
+  }
+  EXPECT_TRUE(model.Modified);
+  EXPECT_FALSE(releaser.ReleasedAReader());
 }
 
 TEST_F(EditorFilesTest, AFailedSaveKeepsModifiedAndTheOldFile) {

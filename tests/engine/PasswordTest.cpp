@@ -1,4 +1,5 @@
 // Jumping to a level by its password.
+#include "levels/LevelFile.h"
 #include "support/GameFixture.h"
 
 using namespace quorbel;
@@ -80,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                     JumpCase{"TrailingBlankRestarts", "Erster ", 2, "Zweiter"},
                     JumpCase{"UnknownRestarts", "Nix", 2, "Zweiter"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file whose levels have no password: each gets its default one, and typing it starts that
+// level, also where one default password begins with another ("Komet7", "Komet77").
+TEST_F(GameTest, TheDefaultPasswordsOfAFileStartTheirLevels) {
+  std::string file = "[Anzahlen]\r\nLevel=120\r\n";
+  for (int k = 1; k <= 120; ++k) {
+    const std::string suns(static_cast<std::size_t>(k % 19 + 1), '*');
+    file += "[Level" + std::to_string(k) + "]\r\nLevel=" + Level({"@E", suns}).Map + "\r\n";
+  }
+  Play(ReadPlainLevelFile(file).levels);
+  for (const int level : {7, 77, 78, 100, 120, 1}) {
+    const std::string password = "Komet" + std::to_string(level);
+    engine.JumpToTypedPassword(password);
+    EXPECT_EQ(engine.LevelNo, level) << password;
+    EXPECT_EQ(engine.SunsLeft, level % 19 + 1) << password;
+    EXPECT_EQ(host.panels[3], "Level " + std::to_string(level) + ", Passwort: " + password);
+  }
+}
 
 TEST_F(GameTest, EmptyPasswordWithoutAnEmptyOneRestarts) {
   Play(Set({"a", "b"}));

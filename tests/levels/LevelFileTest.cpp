@@ -122,14 +122,30 @@ TEST(PlainLevelFileTest, KeyValuesFollowTheReadingRules) {
   }
 }
 
-TEST(PlainLevelFileTest, TheDefaultPasswordCarriesTheLevelNumber) {
-  std::string bytes = "[Anzahlen]\r\nLevel=12\r\n";
-  for (int k = 1; k <= 12; ++k) bytes += "[Level" + std::to_string(k) + "]\r\nLevel=x\r\n";
-  const auto read = ReadPlainLevelFile(bytes);
-  ASSERT_EQ(read.levels.size(), 12u);
-  EXPECT_EQ(read.levels[0].Password, "Komet1");
-  EXPECT_EQ(read.levels[11].Password, "Komet12");
-  EXPECT_EQ(DefaultPassword(12), "Komet12");
+// Both readers give a level without a key "Passwort" the fixed word and its number, also
+// for numbers of three and four digits.
+TEST(LevelFileTest, TheDefaultPasswordCarriesTheLevelNumber) {
+  std::vector<std::string> lines = {"[Anzahlen]", "Level=1000"};
+  for (int k = 1; k <= 1000; ++k) {
+    lines.push_back("[Level" + std::to_string(k) + "]");
+    lines.push_back("Level=x");
+  }
+  std::string plain, scrambled;
+  for (std::string line : lines) {
+    plain += line + "\r\n";
+    FileScrambler::ScrambleLine(line);
+    scrambled += "Fuellzeile\r\n" + line + "\r\n";
+  }
+  const struct {
+    std::size_t level;
+    const char* password;
+  } cases[] = {{1, "Komet1"},     {9, "Komet9"},     {10, "Komet10"},    {76, "Komet76"},
+               {77, "Komet77"},   {99, "Komet99"},   {100, "Komet100"},  {255, "Komet255"},
+               {256, "Komet256"}, {999, "Komet999"}, {1000, "Komet1000"}};
+  for (const auto& read : {ReadPlainLevelFile(plain), ReadScrambledLevelFile(scrambled)}) {
+    ASSERT_EQ(read.levels.size(), 1000u);
+    for (const auto& c : cases) EXPECT_EQ(read.levels[c.level - 1].Password, c.password) << c.level;
+  }
 }
 
 TEST(PlainLevelFileTest, TheCountDecidesHowManyLevelsAreRead) {
