@@ -97,20 +97,23 @@ class Walk {
   std::array<int, GridCells> steps_;
 };
 
-// The best-first measure of a state, lower is better. Suns count first: those the player can
-// walk to now, and, as if they were many more, those that moons or walls shut in (and the
-// earth, when it is shut in), so that an order of collecting that shuts them in is left behind
-// early. Then, added up, the steps to the nearest sun (or to the earth once every sun is
-// collected) and the stardust cells dug so far. In a step, a moon or a wall in the way counts
-// as a detour (a wall only while a charge is at hand): a way on even when everything is shut
-// in. The dug cells keep the search from wandering: every cell dug or not makes a state of its
-// own, and a way back over cells already free costs nothing. A state in which a sun or the
-// earth cannot be reached even with detours is walled in for good; it comes last (the search
-// still visits it, so that "unsolvable" stays a proof).
+// The best-first measure of a state, lower is better. Suns count first: those the player can walk
+// to now, and, as if they were many more, those that moons or walls shut in (and the earth, when it
+// is shut in), so that an order of collecting that shuts them in is left behind early. Then, added
+// up, twice the steps to the nearest sun (or to the earth once every sun is collected) and the
+// stardust cells dug so far: a step through stardust towards the sun digs one cell and comes one
+// step nearer, so it lowers the measure and the search walks straight across open stardust instead
+// of trying every pattern of dug cells. In a step, a moon or a wall in the way counts as a detour
+// (a wall only while a charge is at hand): a way on even when everything is shut in. The dug cells
+// keep the search from wandering: every cell dug or not makes a state of its own, and a way back
+// over cells already free costs nothing. A state in which a sun or the earth cannot be reached even
+// with detours is walled in for good; it comes last (the search still visits it, so that
+// "unsolvable" stays a proof).
 int Measure(const QuietEngine& engine) {
   constexpr int Detour = 8;
   constexpr int Far = CellCount * (Detour + 1);  // more steps than any walk takes
   constexpr int ShutInWeight = 4;
+  constexpr int StepWeight = 2;
   constexpr int Hopeless = 1 << 16;
   if (engine.EarthCol < 0) return std::numeric_limits<int>::max();
   const Walk open(engine, 0);
@@ -133,7 +136,8 @@ int Measure(const QuietEngine& engine) {
   visit(engine.EarthCol, engine.EarthRow);
   if (engine.SunsLeft == 0) nearest = around.To(engine.EarthCol, engine.EarthRow);
   const int suns = engine.SunsLeft + ShutInWeight * shutIn + (hopeless ? Hopeless : 0);
-  return suns * (Far + CellCount + 1) + std::min(nearest, Far) + (CellCount - dust);
+  return suns * (StepWeight * Far + CellCount + 1) + StepWeight * std::min(nearest, Far) +
+         (CellCount - dust);
 }
 
 // The states still to expand, in one bucket per priority, lowest first and within a bucket

@@ -10,6 +10,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/KeyCodes.h"
+#include "levels/LevelFile.h"
 #include "solver/PackedState.h"
 #include "support/LegendMap.h"
 
@@ -136,6 +137,29 @@ TEST(Solver, ShortestSearchFindsAsFewKeysAsBreadthFirst) {
     const SolveOutcome outcome = Solve(level, true);
     EXPECT_EQ(outcome.result, fewest < 0 ? SolveResult::Unsolvable : SolveResult::Solved);
     EXPECT_EQ(outcome.keys, std::max(fewest, 0));
+  }
+}
+
+// The open levels of tests/data/levels/open-fields.lvl: a far sun, two and twenty suns across
+// stardust, a field of moons over suns, vaults opened by charges, moons scattered in dust.
+LevelCollection OpenLevels() {
+  std::string error;
+  const auto contents = ReadLevelFileAt(QUORBEL_OPEN_LEVELS, ReadPlainLevelFile, error);
+  if (!contents) throw std::runtime_error(error);
+  return contents->levels;
+}
+
+// A walk to the next sun through stardust must lower the measure although it digs: the
+// default search then goes straight for it instead of trying every pattern of dug cells.
+TEST(Solver, BestFirstWalksAcrossOpenStardust) {
+  SolveBudget budget;
+  budget.states = 20'000;
+  const LevelCollection levels = OpenLevels();
+  ASSERT_EQ(levels.size(), 6u);
+  for (const LevelEntry& level : levels) {
+    SCOPED_TRACE(level.Password);
+    const SolveOutcome outcome = SolveLevel(level, budget);
+    EXPECT_EQ(outcome.result, SolveResult::Solved);
   }
 }
 
