@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,14 @@ constexpr std::array<std::uint16_t, 6> Keys = {Key::Left, Key::Right, Key::Up,
                                                Key::Down, Key::Space, Key::Return};
 
 struct Level {
-  Level() {
-    engine.SetLevelSet({BuiltinLevelCollection()[0]});
+  explicit Level(const LevelEntry& entry) : engine(Laid(host, entry)), layout(engine) {}
+
+  static QuietEngine Laid(QuietHost& host, const LevelEntry& entry) {
+    QuietEngine engine(host);
+    engine.SetLevelSet({entry});
     engine.LevelNo = 0;
     engine.NextLevel();
-    start = PlayStateOf(engine);
+    return engine;
   }
 
   // Key `key` on `state`, the moons settled; false when the attempt was lost.
@@ -40,22 +44,27 @@ struct Level {
     return !host.lost;
   }
 
+  // Packs the engine's state into `packed` and inserts it into `table`.
+  StateTable::Inserted Insert(StateTable& table, std::uint32_t parent, unsigned key) {
+    layout.Pack(engine, packed.data());
+    return table.Insert(packed.data(), parent, key);
+  }
+
   QuietHost host;
-  QuietEngine engine{host};
-  PlayState start;
+  QuietEngine engine;
+  StateLayout layout;
+  std::vector<std::uint64_t> packed = std::vector<std::uint64_t>(layout.Words());
 };
 
 // The first `count` states of a breadth-first search, unpacked.
 std::vector<PlayState> ReachedStates(Level& level, std::uint32_t count) {
-  StateTable table;
-  table.Insert(Pack(level.engine), StateTable::NoParent, 0);
+  StateTable table(level.layout.Words());
+  level.Insert(table, StateTable::NoParent, 0);
   std::vector<PlayState> states;
   for (std::uint32_t next = 0; next < table.Size() && states.size() < count; ++next) {
-    PlayState state = level.start;
-    Unpack(table.State(next), state);
-    states.push_back(state);
+    states.push_back(level.layout.Unpack(table.State(next)));
     for (unsigned key = 0; key < Keys.size(); ++key) {
-      if (level.Press(state, key)) table.Insert(Pack(level.engine), next, key);
+      if (level.Press(states.back(), key)) level.Insert(table, next, key);
     }
   }
   return states;
@@ -63,38 +72,86 @@ std::vector<PlayState> ReachedStates(Level& level, std::uint32_t count) {
 
 constexpr std::uint32_t Parents = 20'000;
 
+// Every key of every parent in turn, round and round.
+class Expansions {
+ public:
+  explicit Expansions(const std::vector<PlayState>& parents) : parents_(parents) {}
+  const PlayState& Parent() const { return parents_[parent_]; }
+  std::uint32_t ParentNumber() const { return static_cast<std::uint32_t>(parent_); }
+  unsigned Key() const { return key_; }
+  // Goes on to the next key; true when every key of every parent has come.
+  bool Next() {
+    if (++key_ < Keys.size()) return false;
+    key_ = 0;
+    parent_ = (parent_ + 1) % parents_.size();
+    return parent_ == 0;
+  }
+
+ private:
+  const std::vector<PlayState>& parents_;
+  std::size_t parent_ = 0;
+  unsigned key_ = 0;
+};
+
+// Presses the key of `at` and inserts the result.
+void ExpandOne(Level& level, StateTable& table, const Expansions& at) {
+  if (level.Press(at.Parent(), at.Key())) {
+    benchmark::DoNotOptimize(level.Insert(table, at.ParentNumber(), at.Key()));
+  }
+}
+
+// Into a table that holds every state the keys reach already, as most lookups of a long
+// search find: the figure does not depend on how many iterations the library runs.
 void BM_SolverExpand(benchmark::State& state) {
-  Level level;
+  Level level(BuiltinLevelCollection()[0]);
   const std::vector<PlayState> parents = ReachedStates(level, Parents);
-  StateTable table;
-  std::size_t parent = 0;
-  unsigned key = 0;
+  StateTable table(level.layout.Words());
+  Expansions warm(parents);
+  do ExpandOne(level, table, warm);
+  while (!warm.Next());
+  Expansions at(parents);
   for (auto _ : state) {
-    if (level.Press(parents[parent], key)) {
-      benchmark::DoNotOptimize(
-          table.Insert(Pack(level.engine), static_cast<std::uint32_t>(parent), key));
-    }
-    if (++key == Keys.size()) {
-      key = 0;
-      parent = (parent + 1) % parents.size();
+    ExpandOne(level, table, at);
+    at.Next();
+  }
+  state.counters["states"] = static_cast<double>(table.Size());
+}
+
+// First inserts: the table starts empty again (outside the timing) after each round of every
+// key of every parent.
+void BM_SolverFirstInsert(benchmark::State& state) {
+  Level level(BuiltinLevelCollection()[0]);
+  const std::vector<PlayState> parents = ReachedStates(level, Parents);
+  auto table = std::make_unique<StateTable>(level.layout.Words());
+  Expansions at(parents);
+  for (auto _ : state) {
+    ExpandOne(level, *table, at);
+    if (at.Next()) {
+      state.PauseTiming();
+      table = std::make_unique<StateTable>(level.layout.Words());
+      state.ResumeTiming();
     }
   }
-  state.counters["states"] = table.Size();
+}
+
+// The key press and the moons settling alone.
+void PressOnly(benchmark::State& state) {
+  Level level(BuiltinLevelCollection()[0]);
+  const std::vector<PlayState> parents = ReachedStates(level, Parents);
+  Expansions at(parents);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(level.Press(at.Parent(), at.Key()));
+    benchmark::DoNotOptimize(level.engine.Playfield);
+    at.Next();
+  }
 }
 
 void BM_SolverExpand_Baseline(benchmark::State& state) {
-  Level level;
-  const std::vector<PlayState> parents = ReachedStates(level, Parents);
-  std::size_t parent = 0;
-  unsigned key = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(level.Press(parents[parent], key));
-    benchmark::DoNotOptimize(level.engine.Playfield);
-    if (++key == Keys.size()) {
-      key = 0;
-      parent = (parent + 1) % parents.size();
-    }
-  }
+  PressOnly(state);
+}
+
+void BM_SolverFirstInsert_Baseline(benchmark::State& state) {
+  PressOnly(state);
 }
 
 // A field of stardust with three suns and a walled-in earth: no search ends before its budget.
@@ -130,5 +187,7 @@ BENCHMARK(BM_SolverMemory)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolverExpand);
 BENCHMARK(BM_SolverExpand_Baseline);
+BENCHMARK(BM_SolverFirstInsert);
+BENCHMARK(BM_SolverFirstInsert_Baseline);
 
 BENCHMARK_MAIN();

@@ -2,31 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <vector>
 
 #include "engine/GameEngine.h"
 
 namespace quorbel::solver {
-
-// One state of patient play in 126 bytes: the 240 visible cells two a byte, then the player's
-// cell, the waiting charge and the active field (cell numbers, NoCell when absent) and the
-// suns, charges and fields left. Everything else the rules read is the same in every state of
-// a level: the ring of walls, the earth's cell (a blast that destroys it loses the attempt)
-// and the timer, which is off whenever the next key comes.
-struct PackedState {
-  static constexpr std::uint8_t NoCell = 0xFF;
-
-  std::array<std::uint8_t, 120> cells;  // six bytes a column, two rows a byte
-  std::uint8_t player;
-  std::uint8_t charge;
-  std::uint8_t field;
-  std::uint8_t suns;
-  std::uint8_t charges;
-  std::uint8_t fields;
-
-  friend bool operator==(const PackedState&, const PackedState&) = default;
-};
-static_assert(sizeof(PackedState) == 126);
 
 // The level-scoped state of an engine that a key press and the ticks after it read and
 // change, unpacked: copied into the engine before every key.
@@ -36,12 +16,58 @@ struct PlayState {
   int ChargeCol, ChargeRow, FieldCol, FieldRow;
 };
 
-PackedState Pack(const QuietEngine& engine);
-// `into` must hold the ring of walls already (a copy of the level's start does).
-void Unpack(const PackedState& state, PlayState& into);
 PlayState PlayStateOf(const QuietEngine& engine);
 void Apply(const PlayState& state, QuietEngine& engine);
 
-std::uint64_t Hash(const PackedState& state);
+// How the states of one level are packed: only what can still differ between two states of
+// patient play, in as few bits as it needs, so that a state of an open level fits in a word
+// or a few.
+//
+// The layout is made from the level's start. A moon moves down, down beside itself and
+// sideways (pushed), through anything but a wall (through walls too while a charge may open
+// them); the cells it can get to this way are the moons' reach. A cell keeps one code for
+// each kind it can hold: its kind at the start; a moon and the free cell in the reach; the
+// free cell, a charge and a field (as the level has them) where the player may stand; the
+// free cell where a blast may come. Outside the reach no rule but the player's step reads a
+// cell, and stardust, free cells, a charge or a field let him in alike: they all read as one
+// code there and unpack as a free cell. So a cell that can hold only one code is not stored
+// at all: a wall nothing can open, and stardust no moon can reach, dug or not. The player's
+// own cell packs as free and unpacks as the player; his cell, the waiting charge, the active
+// field and the suns, charges and fields left follow in as many bits as the level needs.
+// Two states pack alike exactly when the rules treat them alike from then on.
+class StateLayout {
+ public:
+  // `engine` holds the level at its start.
+  explicit StateLayout(const QuietEngine& engine);
+
+  // Words of 64 bits a packed state takes: the same for every state of the level.
+  std::size_t Words() const { return words_; }
+
+  // Writes Words() words at `words`.
+  void Pack(const QuietEngine& engine, std::uint64_t* words) const;
+  PlayState Unpack(const std::uint64_t* words) const;
+
+  // How many cells a state stores the kind of.
+  int StoredCells() const { return static_cast<int>(cells_.size()); }
+
+ private:
+  static constexpr int Kinds = 9;  // CellPlayer to CellEnergyField
+  struct StoredCell {
+    std::uint8_t column, row, bits;
+    std::array<std::uint8_t, Kinds> codeOf;  // by kind
+    std::array<std::uint8_t, Kinds> kindOf;  // by code
+  };
+
+  PlayState base_;  // the start, with each cell that is not stored as it always unpacks
+  std::vector<StoredCell> cells_;
+  int chargeBits_ = 0;    // ChargesLeft
+  int fieldBits_ = 0;     // FieldsLeft
+  int sunBits_ = 0;       // SunsLeft
+  bool charges_ = false;  // the level has charges: a waiting charge's cell is stored
+  bool fields_ = false;   // the level has fields: the active field's cell is stored
+  std::size_t words_ = 1;
+};
+
+std::uint64_t Hash(const std::uint64_t* words, std::size_t count);
 
 }  // namespace quorbel::solver

@@ -22,8 +22,8 @@ namespace quorbel {
 namespace {
 
 using solver::KeyBound;
-using solver::PackedState;
 using solver::PlayState;
+using solver::StateLayout;
 using solver::StateTable;
 
 // The keys of patient play, by number, with their tape tokens. Escape is never pressed.
@@ -184,13 +184,16 @@ class Search {
  public:
   Search(const LevelEntry& level, const SolveBudget& budget, const std::atomic<bool>* cancel,
          const std::function<void(const SolveProgress&)>& progress)
-      : budget_(budget), cancel_(cancel), progress_(progress), engine_(host_) {
+      : budget_(budget),
+        cancel_(cancel),
+        progress_(progress),
+        engine_(LaidLevel(host_, level)),
+        layout_(engine_),
+        table_(layout_.Words()),
+        packed_(layout_.Words()) {
     budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
-    engine_.SetLevelSet({level});
-    engine_.LevelNo = 0;
-    engine_.NextLevel();
-    start_ = solver::PlayStateOf(engine_);
-    table_.Insert(solver::Pack(engine_), StateTable::NoParent, 0);
+    layout_.Pack(engine_, packed_.data());
+    table_.Insert(packed_.data(), StateTable::NoParent, 0);
     if (budget_.shortest) {
       bound_.emplace();
       depths_.push_back(0);
@@ -224,10 +227,17 @@ class Search {
  private:
   static constexpr int MaxKeys = std::numeric_limits<std::uint16_t>::max();
 
+  static QuietEngine LaidLevel(QuietHost& host, const LevelEntry& level) {
+    QuietEngine engine(host);
+    engine.SetLevelSet({level});
+    engine.LevelNo = 0;
+    engine.NextLevel();
+    return engine;
+  }
+
   // Every key from state `number`, reached in `keys` presses; true when a key wins the level.
   bool Expand(std::uint32_t number, int keys) {
-    PlayState parent = start_;
-    solver::Unpack(table_.State(number), parent);
+    const PlayState parent = layout_.Unpack(table_.State(number));
     KeyBound::Goals goals;
     if (bound_) {
       solver::Apply(parent, engine_);
@@ -243,7 +253,8 @@ class Search {
       }
       while (engine_.Timer1() && !host_.lost) engine_.Steinefallen();
       if (host_.lost) continue;
-      const auto [child, added] = table_.Insert(solver::Pack(engine_), number, key);
+      layout_.Pack(engine_, packed_.data());
+      const auto [child, added] = table_.Insert(packed_.data(), number, key);
       if (bound_) {
         Reached(child, added, number, key, keys + 1, goals);
       } else if (added) {
@@ -310,7 +321,7 @@ class Search {
     outcome_.states = table_.Size();
     outcome_.seconds = Seconds();
     outcome_.bytesPerState =
-        (table_.Bytes() + frontier_.Bytes() + depths_.capacity() * sizeof(depths_[0]) +
+        (table_.Bytes() + frontier_.Bytes() + depths_.size() * sizeof(depths_[0]) +
          (bound_ ? bound_->Bytes() : 0)) /
         table_.Size();
     return outcome_;
@@ -321,13 +332,14 @@ class Search {
   const std::atomic<bool>* cancel_;
   const std::function<void(const SolveProgress&)>& progress_;
   double reported_ = 0;
-  StateTable table_;
-  Frontier frontier_;
-  std::optional<KeyBound> bound_;      // the shortest search's
-  std::vector<std::uint16_t> depths_;  // the shortest search's: the fewest keys to each state
   QuietHost host_;
   QuietEngine engine_;
-  PlayState start_;
+  StateLayout layout_;
+  StateTable table_;
+  std::vector<std::uint64_t> packed_;  // the state just reached
+  Frontier frontier_;
+  std::optional<KeyBound> bound_;     // the shortest search's
+  std::deque<std::uint16_t> depths_;  // the shortest search's: the fewest keys to each state
   SolveOutcome outcome_;
 };
 

@@ -1,41 +1,44 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "solver/PackedState.h"
-
 namespace quorbel::solver {
 
 // The states a search has visited, each once, numbered in the order they came, with the key
-// that led to each from its parent, so that a tape can be read back from any state.
+// that led to each from its parent, so that a tape can be read back from any state. A state
+// is a fixed number of words (a level's StateLayout gives it).
 //
-// Memory: the states live in blocks that never move (a growing table never holds two copies
-// of them), 132 bytes a state with its link. The hash index is an open-addressing array of
-// slots, each a state number and 32 bits of its hash, so that a probe past another state
-// seldom reads that state; it is kept between three eighths and three quarters full, 11 to 22
-// bytes a state.
+// Memory: the states live in blocks that never move, their words and a link of 4 bytes each.
+// The hash index is split by the top bits of the hash into segments that grow one at a time,
+// each an open-addressing array of slots, a state number and 32 bits of its hash, kept
+// between three eighths and three quarters full (11 to 22 bytes a state). A segment grows
+// from the hash bits in its slots alone, without reading a stored state, and holds its old
+// and new slots only while it is rebuilt, a 256th of the index: growing never stalls a
+// search and never needs two copies of the whole index.
 class StateTable {
  public:
   static constexpr std::uint32_t NoParent = (std::uint32_t{1} << 29) - 1;
   static constexpr std::uint32_t MaxStates = NoParent;
 
-  StateTable();
+  explicit StateTable(std::size_t words);
 
   struct Inserted {
     std::uint32_t number;  // of the state, new or found
     bool added;            // false when it was there already
   };
 
-  // Adds `state`, reached from state `parent` by key number `key` (0 to 7), unless it is
-  // there already. A new state's number is Size() - 1.
-  Inserted Insert(const PackedState& state, std::uint32_t parent, unsigned key);
+  // Adds the state of Words() words at `state`, reached from state `parent` by key number
+  // `key` (0 to 7), unless it is there already. A new state's number is Size() - 1.
+  Inserted Insert(const std::uint64_t* state, std::uint32_t parent, unsigned key);
   // A shorter way to state `number`: from `parent` by key `key`.
   void Relink(std::uint32_t number, std::uint32_t parent, unsigned key);
 
+  std::size_t Words() const { return words_; }
   std::uint32_t Size() const { return size_; }
-  const PackedState& State(std::uint32_t number) const;
+  const std::uint64_t* State(std::uint32_t number) const;
   std::uint32_t Parent(std::uint32_t number) const { return Link(number) >> 3; }
   unsigned Key(std::uint32_t number) const { return Link(number) & 7; }
 
@@ -45,27 +48,32 @@ class StateTable {
  private:
   static constexpr std::uint32_t BlockBits = 14;
   static constexpr std::uint32_t BlockSize = std::uint32_t{1} << BlockBits;
-  // A state on a 128-byte boundary spans two cache lines, which the processor fetches as a
-  // pair: a lookup that compares it waits for one miss instead of two or three.
-  struct alignas(128) Stored {
-    PackedState state;
-  };
+  static constexpr int SegmentBits = 8;
+  static constexpr std::size_t Segments = std::size_t{1} << SegmentBits;
+
   struct Block {
-    Stored states[BlockSize];
-    std::uint32_t links[BlockSize];  // parent << 3 | key
+    explicit Block(std::size_t words);
+    std::unique_ptr<std::uint64_t[]> states;
+    std::unique_ptr<std::uint32_t[]> links;  // parent << 3 | key
+  };
+  // State number + 1 in the low half, 0 for a free slot; the high half of the hash above.
+  struct Segment {
+    std::vector<std::uint64_t> slots;
+    std::uint32_t used = 0;
   };
 
   std::uint32_t Link(std::uint32_t number) const {
-    return blocks_[number >> BlockBits]->links[number & (BlockSize - 1)];
+    return blocks_[number >> BlockBits].links[number & (BlockSize - 1)];
   }
   std::uint32_t& Link(std::uint32_t number) {
-    return blocks_[number >> BlockBits]->links[number & (BlockSize - 1)];
+    return blocks_[number >> BlockBits].links[number & (BlockSize - 1)];
   }
-  void Grow();
+  std::uint64_t* Add(const std::uint64_t* state);
+  static void Grow(Segment& segment);
 
-  std::vector<std::unique_ptr<Block>> blocks_;
-  // State number + 1 in the low half, 0 for a free slot; the high half of the hash above.
-  std::vector<std::uint64_t> slots_;
+  std::size_t words_;
+  std::vector<Block> blocks_;
+  std::array<Segment, Segments> segments_;
   std::uint32_t size_ = 0;
 };
 

@@ -26,13 +26,13 @@ std::vector<nlohmann::ordered_json> Lines(const std::string& out) {
 
 class SolveCommand : public testing::Test {
  protected:
-  // Level 1 needs a push, level 2 holds a walled-in sun, level 3 a field of stardust.
+  // Level 1 needs a push, level 2 holds a walled-in sun, level 3 a field of stardust under a
+  // row of moons.
   void SetUp() override {
+    std::vector<PlacedCell> cells = {{0, 0, '@'}, {19, 11, 'E'}, {18, 11, '#'}, {19, 10, '#'}};
+    for (int c = 2; c < 18; ++c) cells.push_back({c, 0, 'o'});
     const LevelCollection levels = {
-        Level({"@o.", "#*#", "#E#"}),
-        Level({"@.E#*"}),
-        {MapWithCells(':', {{0, 0, '@'}, {19, 11, 'E'}, {18, 11, '#'}, {19, 10, '#'}}), "Weit", 0,
-         0}};
+        Level({"@o.", "#*#", "#E#"}), Level({"@.E#*"}), {MapWithCells(':', cells), "Weit", 0, 0}};
     std::ofstream(file, std::ios::binary) << WritePlainLevelFile(levels);
   }
   ScratchFolder folder;

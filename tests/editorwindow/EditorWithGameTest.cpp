@@ -225,8 +225,10 @@ TEST_F(SolverDialogTest, ALevelWithASunWalledInIsUnsolvable) {
 }
 
 TEST_F(SolverDialogTest, ASearchShowsItsProgressBlocksPaintingAndCanBeCancelled) {
-  // Stardust everywhere and a walled-in sun: more states than the search can visit soon.
+  // Stardust everywhere under a row of moons and a walled-in sun: more states than the search
+  // can visit soon.
   Rectangle("Image2", 2, 0, 19, 11);
+  Rectangle("Image3", 2, 0, 19, 0);
   Rectangle("Image5", 9, 5, 11, 7);
   ClickPalette("Image4");
   Click(10, 6);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <stdexcept>
 
@@ -81,22 +82,69 @@ TEST_P(SolverKnownLevel, BothSearchesGiveTheKnownAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, SolverKnownLevel, testing::ValuesIn(KnownLevels));
 
-// The fewest keys that win `level` under patient play, by plain breadth-first search over
-// every state; -1 when none wins.
-int FewestKeysByBreadthFirst(const LevelEntry& level) {
+// The cells a moon can ever get to: down, down beside and sideways (pushed), through anything
+// but walls, and through walls too where a charge may open them.
+std::set<int> MoonReach(const QuietEngine& engine) {
+  std::set<int> reach;
+  std::vector<std::pair<int, int>> todo;
+  for (int c = 0; c < PlayfieldColumns; ++c) {
+    for (int r = 0; r < PlayfieldRows; ++r) {
+      if (engine.Playfield(c, r) == CellMoon) todo.emplace_back(c, r);
+    }
+  }
+  while (!todo.empty()) {
+    const auto [c, r] = todo.back();
+    todo.pop_back();
+    if (c < 0 || c >= PlayfieldColumns || r >= PlayfieldRows) continue;
+    if (engine.Playfield(c, r) == CellWall && engine.ChargesLeft == 0) continue;
+    if (!reach.insert(c * PlayfieldRows + r).second) continue;
+    for (const auto& [dc, dr] : {std::pair{0, 1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}}) {
+      todo.emplace_back(c + dc, r + dr);
+    }
+  }
+  return reach;
+}
+
+// Everything of a state the rules read, as text. With `reach`, a cell outside it that holds
+// stardust, a free cell, the player, a charge or a field reads as '.': only the player's step
+// reads such a cell, and he enters each of them.
+std::string StateText(const QuietEngine& engine, const std::set<int>* reach) {
+  std::string text = std::to_string(engine.PlayerX) + "," + std::to_string(engine.PlayerY) + "," +
+                     std::to_string(engine.SunsLeft) + "," + std::to_string(engine.ChargesLeft) +
+                     "," + std::to_string(engine.FieldsLeft) + "," +
+                     std::to_string(engine.ChargeCol) + "," + std::to_string(engine.ChargeRow) +
+                     "," + std::to_string(engine.FieldCol) + "," + std::to_string(engine.FieldRow) +
+                     ":";
+  for (int c = 0; c < PlayfieldColumns; ++c) {
+    for (int r = 0; r < PlayfieldRows; ++r) {
+      const CellKind kind = engine.Playfield(c, r);
+      const bool open = kind == CellStardust || kind == CellEmpty || kind == CellPlayer ||
+                        kind == CellCharge || kind == CellEnergyField;
+      const bool earth = c == engine.EarthCol && r == engine.EarthRow;
+      const bool alike =
+          reach != nullptr && open && !earth && !reach->contains(c * PlayfieldRows + r);
+      text += alike ? '.' : static_cast<char>('0' + kind);
+    }
+  }
+  return text;
+}
+
+struct BreadthFirst {
+  int fewestKeys = -1;     // that win, -1 when none wins
+  std::size_t states = 0;  // reached before the first win, or all when none wins
+};
+
+// Plain breadth-first search over every state of patient play, told apart by StateText.
+BreadthFirst SearchBreadthFirst(const LevelEntry& level, bool outsideReachAlike) {
   QuietHost host;
   QuietEngine engine(host);
   engine.SetLevelSet({level});
   engine.LevelNo = 0;
   engine.NextLevel();
-  const solver::PlayState start = solver::PlayStateOf(engine);
-  std::vector<solver::PlayState> layer{start};
-  std::set<std::string> seen;
-  const auto key = [](const QuietEngine& e) {
-    const solver::PackedState packed = solver::Pack(e);
-    return std::string(reinterpret_cast<const char*>(&packed), sizeof packed);
-  };
-  seen.insert(key(engine));
+  const std::set<int> reach = MoonReach(engine);
+  const std::set<int>* alike = outsideReachAlike ? &reach : nullptr;
+  std::vector<solver::PlayState> layer{solver::PlayStateOf(engine)};
+  std::set<std::string> seen{StateText(engine, alike)};
   for (int keys = 1; !layer.empty(); ++keys) {
     std::vector<solver::PlayState> next;
     for (const solver::PlayState& state : layer) {
@@ -105,20 +153,36 @@ int FewestKeysByBreadthFirst(const LevelEntry& level) {
         solver::Apply(state, engine);
         host.lost = host.won = false;
         engine.FormKeyDown(code);
-        if (host.won && !host.lost) return keys;
+        if (host.won && !host.lost) return {keys, seen.size()};
         while (engine.Timer1() && !host.lost) engine.Steinefallen();
-        if (!host.lost && seen.insert(key(engine)).second) {
+        if (!host.lost && seen.insert(StateText(engine, alike)).second) {
           next.push_back(solver::PlayStateOf(engine));
         }
       }
     }
     layer.swap(next);
   }
-  return -1;
+  return {-1, seen.size()};
+}
+
+// The shortest search against breadth-first search: as few keys as over every state, and,
+// where no key wins, exactly as many states as there are when the cells outside the moons'
+// reach read alike as the layout packs them (and no more than over every state).
+void ExpectAsBreadthFirst(const LevelEntry& level) {
+  SCOPED_TRACE(ShowMap(level.Map) + " charges " + std::to_string(level.Charges) + " fields " +
+               std::to_string(level.Fields));
+  const BreadthFirst plain = SearchBreadthFirst(level, false);
+  const SolveOutcome outcome = Solve(level, true);
+  EXPECT_EQ(outcome.result, plain.fewestKeys < 0 ? SolveResult::Unsolvable : SolveResult::Solved);
+  EXPECT_EQ(outcome.keys, std::max(plain.fewestKeys, 0));
+  if (plain.fewestKeys < 0) {
+    EXPECT_EQ(outcome.states, SearchBreadthFirst(level, true).states);
+    EXPECT_LE(outcome.states, plain.states);
+  }
 }
 
 // Small levels where many ways meet, moons fall and roll, and charges and fields change the
-// ways: the shortest search finds as few keys as breadth-first search over every state.
+// ways.
 TEST(Solver, ShortestSearchFindsAsFewKeysAsBreadthFirst) {
   const LevelEntry levels[] = {
       Level({"@:::o", ":#:#:", "::*::", ":#o#:", "E:::*"}),
@@ -130,13 +194,32 @@ TEST(Solver, ShortestSearchFindsAsFewKeysAsBreadthFirst) {
       Level({"ooo.:", "o*..:", "..o.:", "@#.E."}, {.charges = 1, .fields = 1}),
       Level({"*:oE*", "o.#.*", "..#:o", ".@.oo"}),
       Level({".E#:*", "##@o:", "..#..", "::.::"}, {.charges = 1}),
+      // Stardust no moon reaches: dug or not, it makes no state of its own.
+      Level({"@::::", "::#o:", ":*#.:", "::#:E"}),
   };
-  for (const LevelEntry& level : levels) {
-    SCOPED_TRACE(ShowMap(level.Map));
-    const int fewest = FewestKeysByBreadthFirst(level);
-    const SolveOutcome outcome = Solve(level, true);
-    EXPECT_EQ(outcome.result, fewest < 0 ? SolveResult::Unsolvable : SolveResult::Solved);
-    EXPECT_EQ(outcome.keys, std::max(fewest, 0));
+  for (const LevelEntry& level : levels) ExpectAsBreadthFirst(level);
+}
+
+// Random levels of 5 x 4 cells, the same every run.
+TEST(Solver, ShortestSearchMatchesBreadthFirstOnRandomLevels) {
+  std::mt19937 random(20261221);
+  const std::string kinds = "::::...ooo*##";
+  for (int n = 0; n < 120; ++n) {
+    std::vector<std::string> rows(4, std::string(5, ' '));
+    for (auto& row : rows) {
+      for (char& cell : row) cell = kinds[random() % kinds.size()];
+    }
+    rows[random() % 4][random() % 5] = '@';
+    std::size_t er = 0, ec = 0;
+    do {
+      er = random() % 4;
+      ec = random() % 5;
+    } while (rows[er][ec] == '@');
+    rows[er][ec] = 'E';
+    const int charges = static_cast<int>(random() % 3 == 0);
+    const int fields = static_cast<int>(random() % 3 == 0);
+    ExpectAsBreadthFirst(
+        Level(Rows(rows.begin(), rows.end()), {.charges = charges, .fields = fields}));
   }
 }
 
@@ -210,17 +293,40 @@ TEST(Solver, StopsWhenCancelledAndReportsProgress) {
   EXPECT_GE(reports, 1) << "the first report comes at the start";
 }
 
+// A sealed field of stardust under a row of moons: every dug cell may let a moon down, so
+// the cells are stored.
+LevelEntry SealedUnderMoons() {
+  LevelEntry level = SealedLevel();
+  for (int c = 1; c < PlayfieldColumns; ++c) level.Map[static_cast<std::size_t>(c)] = '2';
+  return level;
+}
+
+// A sealed field of stardust strewn with suns and no moon: only the suns are stored.
+LevelEntry SealedAmongSuns() {
+  LevelEntry level = SealedLevel();
+  for (const std::size_t cell :
+       {23, 28, 34, 47, 61, 66, 72, 99, 106, 118, 131, 145, 157, 170, 182, 196, 201, 214}) {
+    level.Map[cell] = '3';
+  }
+  return level;
+}
+
 // The tables grow in whole blocks; at a number of states that fills them the figure is the
-// one a long search approaches.
-TEST(Solver, KeepsAVisitedStateInAtMost160Bytes) {
-  const LevelEntry level = SealedLevel();
+// one a long search approaches. A state of stardust under moons keeps two bits a cell, one
+// among suns little more than the player's cell.
+TEST(Solver, KeepsAVisitedStateInFewBytes) {
+  const std::pair<LevelEntry, std::uint64_t> cases[] = {{SealedUnderMoons(), 100},
+                                                        {SealedAmongSuns(), 40}};
   SolveBudget budget;
   budget.states = 65'536;
-  for (const bool shortest : {false, true}) {
-    budget.shortest = shortest;
-    const SolveOutcome outcome = SolveLevel(level, budget);
-    EXPECT_EQ(outcome.states, budget.states);
-    EXPECT_LE(outcome.bytesPerState, 160u);
+  for (const auto& [level, most] : cases) {
+    for (const bool shortest : {false, true}) {
+      SCOPED_TRACE(ShowMap(level.Map) + (shortest ? "shortest" : "best-first"));
+      budget.shortest = shortest;
+      const SolveOutcome outcome = SolveLevel(level, budget);
+      EXPECT_EQ(outcome.states, budget.states);
+      EXPECT_LE(outcome.bytesPerState, most);
+    }
   }
 }
 
