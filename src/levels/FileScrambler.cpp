@@ -1,5 +1,6 @@
 #include "levels/FileScrambler.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "levels/FirstCharShift.h"
@@ -54,6 +55,8 @@ constexpr unsigned FirstPredecessor = Base + FirstCharShift;
 
 class ChainedScramble {
  public:
+  ChainedScramble() = default;
+  explicit ChainedScramble(unsigned before) : before_(before) {}
   char operator()(char ch) {
     const char scrambled = Table.scramble[Code(ch) + before_];
     before_ = Code(ch);
@@ -66,6 +69,8 @@ class ChainedScramble {
 
 class ChainedUnscramble {
  public:
+  ChainedUnscramble() = default;
+  explicit ChainedUnscramble(unsigned before) : before_(before) {}
   char operator()(char ch) {
     const char plain = Table.unscramble[Code(ch) + 255 - before_];
     before_ = Code(plain);
@@ -82,7 +87,7 @@ class ChainedUnscramble {
 class PositionalShift {
  public:
   PositionalShift(int sign, int lift)
-      : sign_(sign), shift_(sign + lift), residue_((sign + lift) % Modulus) {}
+      : sign_(sign), shift_(sign + lift), residue_(((sign + lift) % Modulus + Modulus) % Modulus) {}
 
   char operator()(char ch) {
     const int offset = Offset(ch);
@@ -126,14 +131,55 @@ void dekodierenInPlace(int mode, std::span<char> scrambled) {
   if (mode == Positional) EachCharacter(scrambled, PositionalUnscramble());
 }
 
+namespace {
+
+// The positional step of a line's first LinePositions characters looked up whole: the
+// character with code c at position k becomes Lined[c + k] when scrambled and
+// Lined[c + 344 - k] when unscrambled, both FromDividend of the dividend c - 40 +/- k (+ 344).
+// Reading and writing scrambled files is mostly these two loops, so the usual line takes one
+// lookup per mode and character without a branch.
+constexpr int LinePositions = PositionalLift;
+
+struct LineTable {
+  char at[256 + LinePositions];
+};
+
+constexpr LineTable MakeLineTable() {
+  LineTable table{};
+  for (int j = 0; j < 256 + LinePositions; ++j) table.at[j] = FromDividend(j - Base);
+  return table;
+}
+
+constexpr LineTable Lined = MakeLineTable();
+
+}  // namespace
+
 void ScrambleLine(std::span<char> line) {
-  EachCharacter(line, [positional = PositionalScramble(), chained = ChainedScramble()](
-                          char ch) mutable { return chained(positional(ch)); });
+  const std::size_t direct = std::min<std::size_t>(line.size(), LinePositions);
+  unsigned before = FirstPredecessor;
+  for (std::size_t i = 0; i < direct; ++i) {
+    const char shifted = Lined.at[Code(line[i]) + i + 1];
+    line[i] = Table.scramble[Code(shifted) + before];
+    before = Code(shifted);
+  }
+  if (direct == line.size()) return;
+  ChainedScramble chained(before);
+  PositionalShift positional(+1, static_cast<int>(direct));
+  EachCharacter(line.subspan(direct), [&](char ch) { return chained(positional(ch)); });
 }
 
 void UnscrambleLine(std::span<char> line) {
-  EachCharacter(line, [chained = ChainedUnscramble(), positional = PositionalUnscramble()](
-                          char ch) mutable { return positional(chained(ch)); });
+  const std::size_t direct = std::min<std::size_t>(line.size(), LinePositions);
+  unsigned before = FirstPredecessor;
+  for (std::size_t i = 0; i < direct; ++i) {
+    const char chained = Table.unscramble[Code(line[i]) + 255 - before];
+    before = Code(chained);
+    line[i] = Lined.at[Code(chained) + LinePositions - (i + 1)];
+  }
+  if (direct == line.size()) return;
+  ChainedUnscramble chained(before);
+  PositionalShift positional(-1, PositionalLift - static_cast<int>(direct));
+  EachCharacter(line.subspan(direct), [&](char ch) { return positional(chained(ch)); });
 }
 
 std::string kodieren(int mode, std::string_view text) {

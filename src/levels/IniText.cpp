@@ -102,37 +102,42 @@ std::uint32_t Size32(std::size_t size) {
 }  // namespace
 
 IniText::IniText(std::string bytes) : text_(std::move(bytes)) {
-  Parse([this](auto visit) { ForEachTextLine(text_, visit); });
+  Parse([this](auto visit) { ForEachTextLine(text_, visit); }, std::nullopt);
 }
 
 IniText::IniText(std::string joinedLines, const std::vector<std::uint32_t>& lineLengths)
     : text_(std::move(joinedLines)) {
-  Parse([&](auto visit) {
-    const std::string_view text = text_;
-    std::size_t at = 0;
-    for (const std::uint32_t length : lineLengths) {
-      visit(text.substr(at, length));
-      at += length;
-    }
-  });
+  Parse(
+      [&](auto visit) {
+        const std::string_view text = text_;
+        std::size_t at = 0;
+        for (const std::uint32_t length : lineLengths) {
+          visit(text.substr(at, length));
+          at += length;
+        }
+      },
+      lineLengths.size());
 }
 
-// Counts first, so the arrays are made in their final size: a file of short lines then costs
-// no reserve for growth.
+// Without a bound the lines are counted first, so the arrays are made in their final size: a
+// file of short lines then costs no reserve for growth.
 template <typename ForEachLine>
-void IniText::Parse(ForEachLine forEachLine) {
+void IniText::Parse(ForEachLine forEachLine, std::optional<std::size_t> lineBound) {
   Size32(text_.size());
-  std::size_t sections = 0, lines = 0;
-  forEachLine([&](std::string_view raw) {
-    std::string_view line;
-    const LineKind kind = Classify(raw, line);
-    sections += kind == LineKind::Header;
-    lines += kind == LineKind::Body && sections > 0;
-  });
-  sections_.reserve(sections);
-  lines_.reserve(lines);
+  if (lineBound) {
+    lines_.reserve(*lineBound);
+  } else {
+    std::size_t sections = 0, lines = 0;
+    forEachLine([&](std::string_view raw) {
+      std::string_view line;
+      const LineKind kind = Classify(raw, line);
+      sections += kind == LineKind::Header;
+      lines += kind == LineKind::Body && sections > 0;
+    });
+    sections_.reserve(sections);
+    lines_.reserve(lines);
+  }
   forEachLine([this](std::string_view raw) { ParseLine(raw); });
-  BuildIndex();
 }
 
 void IniText::ParseLine(std::string_view raw) {
@@ -151,7 +156,9 @@ void IniText::ParseLine(std::string_view raw) {
   }
 }
 
-void IniText::BuildIndex() {
+void IniText::BuildIndex() const {
+  if (indexed_) return;
+  indexed_ = true;
   index_.resize(sections_.size());
   for (std::uint32_t i = 0; i < index_.size(); ++i) index_[i] = i;
   // Stable, so the last section of each name ends its run of equal names.
@@ -209,6 +216,7 @@ std::string_view IniText::TextOf(const Line& line) const {
 }
 
 std::size_t IniText::IndexPosition(std::string_view name) const {
+  BuildIndex();
   const auto found = std::lower_bound(index_.begin(), index_.end(), name,
                                       [this](std::uint32_t section, std::string_view wanted) {
                                         return NameLess(NameOf(sections_[section]), wanted);
@@ -243,6 +251,20 @@ std::optional<std::string_view> IniText::Find(const Section* section, std::strin
   std::string_view name, value;
   if (line == nullptr || !SplitKeyLine(TextOf(*line), name, value)) return std::nullopt;
   return value;
+}
+
+void IniText::FindKeys(const Section* section, std::span<const std::string_view> keys,
+                       std::span<std::optional<std::string_view>> values) const {
+  for (auto& value : values) value.reset();
+  if (section == nullptr) return;
+  // Forward, so that the last line of a key counts.
+  for (std::uint32_t i = 0; i < section->lineCount; ++i) {
+    std::string_view name, value;
+    if (!SplitKeyLine(TextOf(lines_[section->firstLine + i]), name, value)) continue;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      if (SameIniName(name, keys[k])) values[k] = value;
+    }
+  }
 }
 
 std::string IniText::ReadString(std::string_view section, std::string_view key,

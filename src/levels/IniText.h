@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +37,21 @@ class IniText {
   IniText& operator=(IniText&&) = default;
 
   struct Section;
-  // The section that counts, or null; valid until the next WriteString.
+  // The section that counts, or null; valid until the next WriteString. The first call sorts
+  // the sections by name, so a reader that takes the sections in file order never pays it.
   const Section* FindSection(std::string_view name) const;
+  // Every section in file order, later ones of a name included; valid until the next
+  // WriteString.
+  std::span<const Section> Sections() const { return sections_; }
+  std::string_view NameOf(const Section& section) const;
   // The value of the key that counts, or nothing when the section or the key is missing. The
   // view is valid until the next WriteString.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   std::optional<std::string_view> Find(const Section* section, std::string_view key) const;
+  // Find for several keys of one section in one pass over its lines: values[i] is what
+  // Find(section, keys[i]) gives. The two spans have the same size.
+  void FindKeys(const Section* section, std::span<const std::string_view> keys,
+                std::span<std::optional<std::string_view>> values) const;
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;
   // Decimal with an optional sign, or hexadecimal after "0x", "0X" or "$" (a sign may come
@@ -77,12 +87,13 @@ class IniText {
     std::uint32_t length;
   };
 
+  // `lineBound` is at least the number of lines, when the caller knows it; otherwise the lines
+  // are counted first.
   template <typename ForEachLine>
-  void Parse(ForEachLine forEachLine);
+  void Parse(ForEachLine forEachLine, std::optional<std::size_t> lineBound);
   void ParseLine(std::string_view raw);
-  void BuildIndex();
+  void BuildIndex() const;
   std::string_view View(std::uint32_t start, std::uint32_t length) const;
-  std::string_view NameOf(const Section& section) const;
   std::string_view TextOf(const Line& line) const;
   const Line* FindLine(const Section& section, std::string_view key) const;
   // The position in index_ where a section named `name` is or would go.
@@ -94,8 +105,9 @@ class IniText {
   std::vector<Line> lines_;
   std::vector<Section> sections_;
   // Indices into sections_ of the sections that count (the last of each name), sorted by
-  // name without regard to ASCII letter case.
-  std::vector<std::uint32_t> index_;
+  // name without regard to ASCII letter case; built at the first search.
+  mutable std::vector<std::uint32_t> index_;
+  mutable bool indexed_ = false;
 };
 
 // Compares section or key names as IniText does: without regard to ASCII letter case.

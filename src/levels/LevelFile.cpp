@@ -1,6 +1,8 @@
 #include "levels/LevelFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <new>
 #include <random>
@@ -31,34 +33,64 @@ std::string LevelSection(Number number) {
 }
 
 // Missing or unreadable numbers read as 0, and all are cut to their low 8 bits.
-std::uint8_t ReadCount(const IniText& ini, const IniText::Section* section, std::string_view key) {
-  const auto value = ini.Find(section, key);
+std::uint8_t ReadCount(const std::optional<std::string_view>& value) {
   return static_cast<std::uint8_t>(value ? ParseIniInteger(*value).value_or(0) : 0);
 }
 
 LevelEntry ReadLevel(const IniText& ini, const IniText::Section* section, std::int64_t number) {
+  static constexpr std::string_view Keys[] = {MapKey, PasswordKey, FieldsKey, ChargesKey};
+  std::optional<std::string_view> values[std::size(Keys)];
+  ini.FindKeys(section, Keys, values);
+  const auto& [map, password, fields, charges] = values;
   LevelEntry level;
-  level.Map = ini.Find(section, MapKey).value_or("");
-  const auto password = ini.Find(section, PasswordKey);
+  level.Map = map.value_or("");
   level.Password = password ? std::string(*password) : DefaultPassword(static_cast<int>(number));
-  level.Fields = ReadCount(ini, section, FieldsKey);
-  level.Charges = ReadCount(ini, section, ChargesKey);
+  level.Fields = ReadCount(fields);
+  level.Charges = ReadCount(charges);
   return level;
+}
+
+// The number n of a section named "Level<n>" as LevelSection writes it (any letter case, no
+// sign, no leading zero), or 0 for any other name.
+std::size_t LevelNumberOf(std::string_view name) {
+  if (name.size() <= LevelPrefix.size() ||
+      !SameIniName(name.substr(0, LevelPrefix.size()), LevelPrefix))
+    return 0;
+  const std::string_view digits = name.substr(LevelPrefix.size());
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0')
+    return 0;
+  return number;
 }
 
 LevelFileContents ReadLevels(const IniText& ini) {
   LevelFileContents contents;
-  const auto count = ini.Find(CountSection, CountKey);
+  // One pass over the sections in file order: the last section of a level's name counts, as
+  // it does for FindSection. A level number above the number of sections has no section.
+  const auto sections = ini.Sections();
+  std::vector<const IniText::Section*> levelSections(sections.size() + 1, nullptr);
+  const IniText::Section* countSection = nullptr;
+  for (const IniText::Section& section : sections) {
+    const std::string_view name = ini.NameOf(section);
+    if (const std::size_t number = LevelNumberOf(name); number > 0 && number <= sections.size()) {
+      levelSections[number] = &section;
+    } else if (SameIniName(name, CountSection)) {
+      countSection = &section;
+    }
+  }
+  const auto count = ini.Find(countSection, CountKey);
   contents.countFound = count.has_value();
   if (count) contents.countText = std::string(*count);
-  contents.levelSectionsFound = ini.FindSection(LevelSection(1)) != nullptr;
+  contents.levelSectionsFound = levelSections.size() > 1 && levelSections[1] != nullptr;
   contents.declaredCount = count ? ParseIniInteger(*count).value_or(0) : 0;
   // Reading stops at the first level without a section, so that a few bytes with a huge count
   // cannot demand millions of levels: every level read stands on a section line of its own.
-  for (std::int64_t number = 1; number <= contents.declaredCount; ++number) {
-    const IniText::Section* section = ini.FindSection(LevelSection(number));
+  const auto wanted = static_cast<std::size_t>(std::max<std::int32_t>(contents.declaredCount, 0));
+  for (std::size_t number = 1; number <= wanted && number < levelSections.size(); ++number) {
+    const IniText::Section* section = levelSections[number];
     if (section == nullptr) break;
-    contents.levels.push_back(ReadLevel(ini, section, number));
+    contents.levels.push_back(ReadLevel(ini, section, static_cast<std::int64_t>(number)));
   }
   return contents;
 }
@@ -106,16 +138,31 @@ void DrawFillerLine(std::string& out) {
   out.resize(start + length);
 }
 
-// Whether `line`, unscrambled as a reader that unscrambles every line does, would read as a
-// section header or as a key of the format, and so change what that reader finds.
-bool ReadsAsFormatLine(std::string_view filler) {
-  std::string line(filler);
-  FileScrambler::UnscrambleLine(line);
+constexpr std::string_view FormatKeys[] = {MapKey, PasswordKey, FieldsKey, ChargesKey};
+
+// Whether a plain line reads as a section header or as a key of the format.
+bool IsFormatLine(std::string_view line) {
   const IniLine read = ClassifyIniLine(line);
   if (read.kind == IniLine::Kind::Header) return true;
   if (read.kind != IniLine::Kind::Key) return false;
-  for (const std::string_view key : {MapKey, PasswordKey, FieldsKey, ChargesKey}) {
+  for (const std::string_view key : FormatKeys) {
     if (SameIniName(read.name, key)) return true;
+  }
+  return false;
+}
+
+// IsFormatLine of an unscrambled line from its first characters alone, where they decide it:
+// nothing when more of the line is needed (a header is known only at its end). The first 304
+// characters of an unscrambled line lie in the range 40 to 125, never blanks, so no stripping
+// moves a key's name or its "=" away from the start.
+std::optional<bool> FormatLineFromStart(std::string_view start) {
+  if (start.empty()) return false;
+  if (start.front() == '[') return std::nullopt;
+  for (const std::string_view key : FormatKeys) {
+    if (start.size() > key.size() && start[key.size()] == '=' &&
+        SameIniName(start.substr(0, key.size()), key)) {
+      return true;
+    }
   }
   return false;
 }
@@ -172,6 +219,22 @@ std::size_t PlainSizeEstimate(const LevelCollection& levels) {
 }
 
 }  // namespace
+
+// Unscrambling is chained from the front, so the first characters unscramble alone; the whole
+// line is unscrambled only when they leave the answer open.
+bool ReadsAsFormatLine(std::string_view line) {
+  constexpr std::size_t StartLength = 16;
+  char start[StartLength];
+  const std::size_t length = std::min(line.size(), StartLength);
+  std::copy_n(line.data(), length, start);
+  FileScrambler::UnscrambleLine(std::span<char>(start, length));
+  if (const auto decided = FormatLineFromStart(std::string_view(start, length))) {
+    return *decided;
+  }
+  std::string whole(line);
+  FileScrambler::UnscrambleLine(whole);
+  return IsFormatLine(whole);
+}
 
 std::string DefaultPassword(int levelNumber) {
   return "Komet" + std::to_string(levelNumber);

@@ -71,6 +71,11 @@ std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
                                                  LevelFileContents (*read)(std::string_view),
                                                  std::string& error);
 
+// Whether the scrambled line `line`, unscrambled, reads as a section header or as a key of the
+// format. The scrambled writer draws a filler line again while this holds, so that a reader
+// that unscrambles every line finds only the file's own lines.
+bool ReadsAsFormatLine(std::string_view line);
+
 // The password a level gets when its section has no key "Passwort": a fixed word followed by
 // the level number (1-based), "Komet1", "Komet2", ...
 std::string DefaultPassword(int levelNumber);

@@ -76,7 +76,7 @@ TEST(PlainLevelFileTest, AFileOfAnotherIniWriterReadsAsIfWrittenNormally) {
   const std::string bytes =
       "; written by hand\n"
       "[ANZAHLEN]\n"
-      "level = 2\n"
+      "level = 1\n"
       "\n"
       "[level2]\n"
       "  SPRENGUNG\t=\t3  \n"
@@ -90,8 +90,18 @@ TEST(PlainLevelFileTest, AFileOfAnotherIniWriterReadsAsIfWrittenNormally) {
       ExampleMap +
       "\r"
       "Passwort=Eins\r"
-      "Energie = 0x10\r";
-  const LevelCollection expected = {{ExampleMap, "Eins", 16, 0}, {ExampleMap, "Zwei", 0, 3}};
+      "Energie = 0x10\r"
+      "[Level01]\n"
+      "Passwort=Null-Eins\n"
+      "[anzahlen]\n"
+      "Level=2\n"
+      "[LEVEL2]\n"
+      "Passwort=Nicht\n"
+      "Passwort=Zwei\n"
+      "Level=" +
+      ExampleMap + "\n";
+  // The later of two sections or keys of one name counts; "Level01" names no level.
+  const LevelCollection expected = {{ExampleMap, "Eins", 16, 0}, {ExampleMap, "Zwei", 0, 0}};
   EXPECT_EQ(ReadPlainLevelFile(bytes).levels, expected);
 }
 
@@ -312,6 +322,51 @@ TEST_F(ScrambledLevelFileTest, NoFillerLineReadsAsALineOfTheFormat) {
     AppendTextLine(everyLineUnscrambled, unscrambled);
   }
   EXPECT_EQ(ReadPlainLevelFile(everyLineUnscrambled).levels, levels);
+}
+
+// A file written from the same random sequence keeps its bytes from one version of the writer
+// to the next, redrawn filler lines included: a filler line is drawn again only when the
+// whole line would read as a line of the format. 60003 filler lines hold several of them.
+TEST_F(ScrambledLevelFileTest, TheBytesOfASeedStayAsTheyWere) {
+  const std::string scrambled = WriteScrambledLevelFile(MadeUpLevels(10000));
+  std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+  for (const char ch : scrambled) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211u;
+  EXPECT_EQ(scrambled.size(), 6257184u);
+  EXPECT_EQ(hash, 7909782306257905780u);
+}
+
+// The writer's check of a filler line, on scrambled lines whose plain text is known (within
+// the scrambler's range, where the round trip is exact): it must agree with reading the whole
+// line, also where the first characters do not decide it.
+TEST(ReadsAsFormatLineTest, AgreesWithTheReadingRules) {
+  const std::string longText(40, 'x');
+  const struct {
+    std::string plain;
+    bool format;
+  } cases[] = {
+      {"Level=1", true},
+      {"pASSWORT=x", true},
+      {"Energie=" + longText, true},
+      {"SPRENGUNG=7", true},
+      {"[Level1]", true},
+      {"[" + longText + "]", true},
+      {"[" + longText, false},
+      {"[]", true},
+      {";Level=1", false},
+      {"Levels=1", false},
+      {"Leve=1", false},
+      {"Level", false},
+      {"Level" + longText, false},
+      {"Anzahl=1", false},
+      {"E", false},
+      {"x[Level1]", false},
+      {longText + "Level=", false},
+  };
+  for (const auto& [plain, format] : cases) {
+    std::string line = plain;
+    FileScrambler::ScrambleLine(line);
+    EXPECT_EQ(ReadsAsFormatLine(line), format) << '"' << plain << '"';
+  }
 }
 
 // A text editor that adds a line puts the filler lines at the other positions; the reader then
