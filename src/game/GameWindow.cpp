@@ -53,7 +53,10 @@ std::size_t Slot(SoundId sound) {
 TForm1::TForm1(SoundOutput& sound, QWidget* parent)
     : QMainWindow(parent), sound_(sound), pictures_(LoadCellPictures()), engine_(*this) {
   PictureFolder = FindPictureFolder(QCoreApplication::applicationDirPath());
-  ChooseLevelFile = [this] { return RunLevelFileDialog(this, LevelFileDialogPurpose::Open, {}); };
+  LevelFolder = FindLevelFolder(QCoreApplication::applicationDirPath());
+  ChooseLevelFile = [this](const QString& folder) {
+    return RunLevelFileDialog(this, LevelFileDialogPurpose::Open, {}, folder);
+  };
   BuildWindow();
   BuildMenu();
   FormCreate();
@@ -380,8 +383,9 @@ void TForm1::BildSpeichern1Click() {
 // The level set is replaced only by a file that holds levels that can all be laid; anything
 // else is refused with a message and leaves the game as it was.
 void TForm1::Levelladen1Click() {
-  const QString path = ChooseLevelFile();
+  const QString path = ChooseLevelFile(LevelFolder);
   if (path.isEmpty()) return;
+  LevelFolder = QFileInfo(path).absolutePath();
   std::string error;
   const auto read =
       ReadLevelFileAt(QFile::encodeName(path).toStdString(), ReadScrambledLevelFile, error);

@@ -51,10 +51,14 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   GameEngine& Engine() { return engine_; }
   const PlayfieldCanvas& BackBuffer() const { return BackBuffer_; }
 
-  // Seams: where the level file comes from (empty = cancelled) and where pictures are saved
-  // (FindPictureFolder; made when the first picture is saved).
-  std::function<QString()> ChooseLevelFile;
+  // Seams: where the level file comes from, asked with the folder to start in (empty =
+  // cancelled), and where pictures are saved (FindPictureFolder; made when the first picture is
+  // saved).
+  std::function<QString(const QString& folder)> ChooseLevelFile;
   QString PictureFolder;
+  // The folder the next "Level laden" dialog opens in: the collections that come with the game
+  // (FindLevelFolder) until the player has loaded a file from elsewhere, then that file's.
+  QString LevelFolder;
 
   // Components, with their given names.
   PictureBox* Image1;             // the strip of 20 walls above the playfield

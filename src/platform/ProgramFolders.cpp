@@ -33,6 +33,16 @@ QString FindSoundFolder(const QString& currentFolder, const QString& programFold
   return QDir(InstalledDataFolder(programFolder)).filePath(QStringLiteral("sounds"));
 }
 
+QString FindLevelFolder(const QString& programFolder) {
+  const QString folder =
+      IsInstalledCopy(programFolder)
+          ? QDir(InstalledDataFolder(programFolder)).filePath(QStringLiteral("levels"))
+          : QDir(programFolder).filePath(QStringLiteral("levels"));
+  const bool holdsLevels =
+      !QDir(folder).entryList({QStringLiteral("*.lvl")}, QDir::Files).isEmpty();
+  return holdsLevels ? folder : QString();
+}
+
 QString FindPictureFolder(const QString& programFolder) {
   const QFileInfo program(programFolder);
   if (!IsInstalledCopy(programFolder) && program.isDir() && program.isWritable()) {

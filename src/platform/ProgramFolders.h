@@ -22,6 +22,12 @@ bool IsInstalledCopy(const QString& programFolder);
 QString FindSoundFolder(const QString& currentFolder, const QString& programFolder,
                         const QStringList& soundFiles);
 
+// The folder the first "Level laden" dialog of a run opens in, where the level collections
+// that come with the game lie: the data folder's levels/ for an installed copy, else levels/
+// beside the program (the build's bin/, an unpacked copy); the empty text when it holds no
+// level file (the dialog then opens where it always does).
+QString FindLevelFolder(const QString& programFolder);
+
 // The folder "BildSpeichern" writes into: `programFolder` for a copy that is not installed
 // when the user may write there, else the user's pictures folder's subfolder Quorbel (the
 // home folder's when the system names no pictures folder). An installed copy never writes

@@ -64,9 +64,9 @@ void SetUpLevelFileDialog(QFileDialog& dialog, LevelFileDialogPurpose purpose,
   LabelInGerman(dialog);
 }
 
-QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose,
-                           const QString& lastFile) {
-  QFileDialog dialog(parent);
+QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose, const QString& lastFile,
+                           const QString& folder) {
+  QFileDialog dialog(parent, QString(), folder);
   SetUpLevelFileDialog(dialog, purpose, lastFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();

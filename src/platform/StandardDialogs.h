@@ -35,10 +35,11 @@ enum class LevelFileDialogPurpose { Open, Save };
 void SetUpLevelFileDialog(QFileDialog& dialog, LevelFileDialogPurpose purpose,
                           const QString& lastFile);
 
-// Runs a level file dialog over `parent` and returns the chosen path, or an empty text when it
+// Runs a level file dialog over `parent`, opening in `folder` unless `lastFile` names another
+// (an empty `folder`: where Qt opens it), and returns the chosen path, or an empty text when it
 // was cancelled.
-QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose,
-                           const QString& lastFile);
+QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose, const QString& lastFile,
+                           const QString& folder = {});
 
 // Widens a message box so that its title bar shows the whole caption: Qt sizes the box for its
 // text alone, so a short text under a longer caption ("Glückwunsch") is cut to "G…h".

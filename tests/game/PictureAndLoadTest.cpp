@@ -1,6 +1,9 @@
 // "BildSpeichern" and "Level laden": files written and read by the game window.
 #include <unistd.h>
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMenuBar>
 #include <QTest>
@@ -135,7 +138,7 @@ class LevelLoadTest : public GameWindowTest {
     LoadPath(path);
   }
   void LoadPath(const QString& path) {
-    form->ChooseLevelFile = [path] { return path; };
+    form->ChooseLevelFile = [path](const QString&) { return path; };
     form->Levelladen1->trigger();
   }
 
@@ -242,4 +245,36 @@ TEST_F(GameWindowTest, RenderedLevelIsWhatTheWindowShowsAtItsStart) {
     ASSERT_EQ(rendered.size(), QSize(640, 384));
     EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), form->BackBuffer().Image()) << level;
   }
+}
+
+// The first dialog of a run opens where the build put the collections that come with the game
+// (bin/levels); once the player has loaded a file from another folder, the next one opens there.
+TEST_F(LevelLoadTest, DialogOpensInTheGamesCollectionsUntilThePlayerChoosesAnotherFolder) {
+  const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath("levels");
+  std::vector<QString> asked;
+  const auto choose = [&asked](QString path) {
+    return [&asked, path](const QString& folder) {
+      asked.push_back(folder);
+      return path;
+    };
+  };
+  ModalAnswerer answerer;
+  form->ChooseLevelFile = choose(QDir(shipped).filePath("Sternenreise.lvl"));
+  form->Levelladen1->trigger();
+  EXPECT_TRUE(answerer.boxes.empty());
+  EXPECT_GT(engine().LevelCount, 1) << "the game's own collection loads";
+
+  const QString own = QDir(folder).filePath("eigene.lvl");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(
+      own.toStdString(), WriteScrambledLevelFile({Level(OpenMap(0, 0, 1, 0), "a")}), error));
+  form->ChooseLevelFile = choose(own);
+  form->Levelladen1->trigger();
+  form->ChooseLevelFile = choose(QString());
+  form->Levelladen1->trigger();
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].toStdString(), shipped.toStdString());
+  EXPECT_EQ(asked[1].toStdString(), shipped.toStdString());
+  EXPECT_EQ(asked[2].toStdString(), QFileInfo(own).absolutePath().toStdString());
+  EXPECT_EQ(engine().LevelCount, 1) << "a cancelled dialog changes nothing";
 }

@@ -36,6 +36,12 @@ done
 for sound in click jelly drip bite explo06 drone01; do
   [ -s "$prefix/share/quorbel/sounds/$sound.wav" ] || fail "sound not installed: $sound.wav"
 done
+# The collection that comes with the game: scrambled for the game, plain for the editor.
+levels=$prefix/share/quorbel/levels
+"$tool" check "$levels/Sternenreise.lvl" | grep -q ' in verschlüsselter Form' ||
+  fail "no scrambled Sternenreise.lvl in share/quorbel/levels"
+"$tool" check "$levels/Editor/Sternenreise.lvl" | grep -q 'unverschlüsselter Form' ||
+  fail "no plain Sternenreise.lvl in share/quorbel/levels/Editor"
 
 # --help and --version answer on a terminal without any display.
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)

@@ -100,3 +100,27 @@ TEST(FindPictureFolderTest, AWritableFolderOfACopyNotInstalledElseThePicturesFol
     qputenv("XDG_CONFIG_HOME", config);
   }
 }
+
+TEST(FindLevelFolderTest, TheInstalledCollectionsElseThoseBesideTheProgram) {
+  struct Case {
+    const char* name;
+    const char* program;      // the program's folder under the scratch folder
+    const char* levelFolder;  // where a level file lies, nullptr: nowhere
+    bool expectFound;
+  };
+  const Case cases[] = {
+      {"installed", "usr/games", "usr/share/quorbel/levels", true},
+      {"installed, levels only beside the program", "usr/games", "usr/games/levels", false},
+      {"the build or an unpacked copy", "unpacked", "unpacked/levels", true},
+      {"no level file anywhere", "unpacked", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folders f;
+    f.Make(f.In(c.program), {});
+    if (std::string(c.program) == "usr/games") f.Make(f.In("usr/share/quorbel"), {});
+    if (c.levelFolder != nullptr) f.Make(f.In(c.levelFolder), {QStringLiteral("Sammlung.lvl")});
+    const QString expected = c.expectFound ? f.In(c.levelFolder) : QString();
+    EXPECT_EQ(FindLevelFolder(f.In(c.program)).toStdString(), expected.toStdString());
+  }
+}

@@ -1,0 +1,112 @@
+// The level collection that comes with the game (resources/levels): the scrambled copy the
+// build makes for the game holds the plain file's levels, every level is well-formed and has a
+// password a player can type, a tape wins each level through the real quorbel-levels, and no
+// level grants a charge or an energy field it can be won without.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "cli/Tape.h"
+#include "engine/GameEngine.h"
+#include "engine/HeadlessHost.h"
+#include "levels/FileAccess.h"
+#include "levels/LevelFile.h"
+#include "support/RunTool.h"
+#include "support/ScratchFolder.h"
+
+using namespace quorbel;
+
+namespace {
+
+const std::string PlainPath = std::string(QUORBEL_COLLECTIONS_DIR) + "/Sternenreise.lvl";
+const std::string ScrambledPath = std::string(QUORBEL_BUILD_LEVELS_DIR) + "/Sternenreise.lvl";
+
+LevelCollection Read(const std::string& path, LevelFileContents (*read)(std::string_view)) {
+  std::string error;
+  const auto contents = ReadLevelFileAt(path, read, error);
+  if (!contents) ADD_FAILURE() << error;
+  return contents ? contents->levels : LevelCollection{};
+}
+
+const LevelCollection& Collection() {
+  static const LevelCollection levels = Read(PlainPath, ReadPlainLevelFile);
+  return levels;
+}
+
+long CountOf(std::string_view map, char digit) {
+  return std::count(map.begin(), map.end(), digit);
+}
+
+TEST(Sternenreise, TheGamesScrambledCopyHoldsThePlainFilesLevels) {
+  ASSERT_GE(Collection().size(), 2u);
+  EXPECT_EQ(Read(ScrambledPath, ReadScrambledLevelFile), Collection());
+  EXPECT_TRUE(Read(ScrambledPath, ReadPlainLevelFile).empty()) << "the game's copy is plain";
+}
+
+TEST(Sternenreise, EveryLevelIsWellFormedWithItsOwnPasswordOfLetters) {
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < Collection().size(); ++i) {
+    const LevelEntry& level = Collection()[i];
+    SCOPED_TRACE("level " + std::to_string(i + 1) + ": " + level.Password);
+    ASSERT_EQ(level.Map.size(), 240u);
+    EXPECT_EQ(CountOf(level.Map, '0'), 1);
+    EXPECT_EQ(CountOf(level.Map, '6'), 1);
+    EXPECT_GT(CountOf(level.Map, '3'), 0);
+    EXPECT_TRUE(std::all_of(level.Map.begin(), level.Map.end(),
+                            [](char ch) { return ch >= '0' && ch <= '6'; }));
+    EXPECT_FALSE(level.Password.empty());
+    EXPECT_TRUE(std::all_of(level.Password.begin(), level.Password.end(),
+                            [](unsigned char ch) { return std::isalpha(ch); }));
+    EXPECT_TRUE(seen.insert(level.Password).second) << "a shared password jumps to the later one";
+  }
+}
+
+// Each level's tape ("sternenreise-N.tape") wins it on the game's rules, laid from the game's
+// scrambled copy, without a lost attempt: the next level is laid, or after the last one the
+// closing message follows.
+TEST(Sternenreise, EveryLevelIsWonByItsTape) {
+  const LevelCollection levels = Read(ScrambledPath, ReadScrambledLevelFile);
+  const int count = static_cast<int>(levels.size());
+  for (int level = 1; level <= count; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    std::string tape;
+    std::string error;
+    ASSERT_TRUE(
+        ReadWholeFile(TapePath("sternenreise-" + std::to_string(level) + ".tape"), tape, error))
+        << error;
+    HeadlessHost host;
+    GameEngine engine(host);
+    engine.SetLevelSet(levels);
+    engine.LevelNo = level - 1;
+    engine.NextLevel();
+    PlayTape(engine, ParseTape(tape));
+    EXPECT_EQ(host.outcomes,
+              std::vector<Outcome>{level < count ? Outcome::LevelWon : Outcome::LastLevelWon});
+    EXPECT_EQ(engine.LevelNo, std::min(level + 1, count));
+  }
+}
+
+// A copy of the level with one charge (or one field) fewer cannot be won by any careful play.
+TEST(Sternenreise, EveryChargeAndFieldIsNeeded) {
+  ScratchFolder scratch;
+  for (std::size_t i = 0; i < Collection().size(); ++i) {
+    for (const bool charge : {true, false}) {
+      LevelEntry fewer = Collection()[i];
+      std::uint8_t& count = charge ? fewer.Charges : fewer.Fields;
+      if (count == 0) continue;
+      --count;
+      SCOPED_TRACE("level " + std::to_string(i + 1) + (charge ? " charges " : " fields ") +
+                   std::to_string(count));
+      const std::string path = scratch.File("fewer.lvl");
+      std::string error;
+      ASSERT_TRUE(WriteFileAtomically(path, WritePlainLevelFile({fewer}), error)) << error;
+      const ToolRun run = RunTool({"solve", path, "1", "--seconds", "120"});
+      EXPECT_EQ(nlohmann::json::parse(run.out)["Result"], "unsolvable") << run.out;
+    }
+  }
+}
+
+}  // namespace
