@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
 class QFileDialog;
 class QMessageBox;
-class QString;
 class QWidget;
 
 namespace quorbel {
