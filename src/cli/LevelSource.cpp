@@ -18,6 +18,13 @@ int ParseLevelNumber(const std::string& text, int levelCount) {
   return *number;
 }
 
+std::vector<int> LevelNumbers(const std::string& level, int levelCount) {
+  if (level != "all") return {ParseLevelNumber(level, levelCount)};
+  std::vector<int> numbers;
+  for (int number = 1; number <= levelCount; ++number) numbers.push_back(number);
+  return numbers;
+}
+
 std::string ReadFileOrThrow(const std::string& path) {
   std::string bytes, error;
   if (!ReadWholeFile(path, bytes, error, ReadSource::AnyFile)) throw UsageError(error);

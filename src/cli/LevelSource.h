@@ -1,9 +1,11 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/GameEngineFwd.h"
 #include "levels/LevelCollection.h"
@@ -44,6 +46,13 @@ Number PositiveNumber(const std::string& name, const std::string& text, Number m
 
 // The number LEVEL names, 1 to `levelCount`; throws UsageError for anything else.
 int ParseLevelNumber(const std::string& text, int levelCount);
+
+// The levels LEVEL names among `levelCount` for the searching commands: one number, or every
+// one for "all". Throws UsageError for anything else.
+std::vector<int> LevelNumbers(const std::string& level, int levelCount);
+
+// The most states a search may be given with --states.
+constexpr std::uint64_t MostStates = std::uint64_t{1} << 29;
 
 // A level collection file as the tool reads it: in either form, the plain form tried first.
 struct LevelFileOfEitherForm {

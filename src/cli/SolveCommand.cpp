@@ -78,22 +78,16 @@ void SolveInOrder(const LevelCollection& levels, const std::vector<int>& numbers
 int RunSolve(const SolveArguments& arguments, std::ostream& out) {
   const LevelCollection levels = LoadSourceLevels(arguments.source);
   const int count = static_cast<int>(levels.size());
-  std::vector<int> numbers;
-  if (arguments.level == "all") {
-    for (int number = 1; number <= count; ++number) numbers.push_back(number);
-  } else {
-    numbers.push_back(ParseLevelNumber(arguments.level, count));
-  }
+  const std::vector<int> numbers = LevelNumbers(arguments.level, count);
   SolveBudget budget;
   budget.seconds = PositiveNumber("--seconds", arguments.seconds, 1e6);
   budget.shortest = arguments.shortest;
   const int jobs =
       std::min(PositiveNumber("--jobs", arguments.jobs, 256), static_cast<int>(numbers.size()));
   // Searches that run side by side share the memory of one.
-  budget.states =
-      arguments.states.empty()
-          ? SolveBudget::DefaultStates / static_cast<std::uint64_t>(jobs)
-          : PositiveNumber<std::uint64_t>("--states", arguments.states, std::uint64_t{1} << 29);
+  budget.states = arguments.states.empty()
+                      ? SolveBudget::DefaultStates / static_cast<std::uint64_t>(jobs)
+                      : PositiveNumber<std::uint64_t>("--states", arguments.states, MostStates);
   bool allSolved = true;
   SolveInOrder(levels, numbers, budget, jobs, [&](int number, const SolveOutcome& outcome) {
     out << ResultLine(number, outcome) << std::endl;

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/AnalyseCommand.h"
 #include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
 #include "cli/LevelsCommands.h"
@@ -82,6 +83,30 @@ int main(int argc, char** argv) {
                    "Level von „all“, die nebeneinander gelöst werden (1)")
       ->type_name("J");
 
+  AnalyseArguments analyseArguments;
+  auto* analyse = AddGermanSubcommand(
+      app, "analyse",
+      "Misst, wie viel Rätsel Level LEVEL von SOURCE ist: besucht jeden Zustand, den geduldiges "
+      "Spiel (wie bei solve) vom Start aus erreicht, und gibt eine JSON-Zeile je Level aus. "
+      "Level, Result („complete“: alle Zustände besucht, „unknown“: das Budget war vorher "
+      "aufgebraucht), States (erreichbare Zustände), Winning (Zustände, von denen aus das Level "
+      "noch zu gewinnen ist), Dead (erreichbare Zustände, von denen aus nicht mehr: Sackgassen), "
+      "ShortestKeys (die wenigsten Tastendrücke, die gewinnen), FirstKeys (Tasten am Start, nach "
+      "denen es noch zu gewinnen ist) von FirstChoices (Tasten am Start, die etwas ändern, ohne "
+      "zu verlieren), Needs (was das Level braucht: mit einer Ladung „Charges“ oder einem "
+      "Energiefeld „Fields“ weniger ist es unlösbar), Spare (was es übrig hat: mit einem weniger "
+      "gelöst), Seconds. Exit 0: jede Analyse vollständig, 1: nicht, 2: Fehler.");
+  AddArgument(*analyse, "SOURCE", analyseArguments.source, sourceHelp);
+  AddArgument(*analyse, "LEVEL", analyseArguments.level, "Nummer des Levels, ab 1, oder „all“");
+  analyse
+      ->add_option("--seconds", analyseArguments.seconds,
+                   "Zeit je Level und je Suche mit einem weniger, in Sekunden (60)")
+      ->type_name("S");
+  analyse
+      ->add_option("--states", analyseArguments.states,
+                   "verschiedene Zustände je Level (20000000: unter 4 GiB)")
+      ->type_name("N");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& answered) {  // --help, --version
@@ -98,6 +123,7 @@ int main(int argc, char** argv) {
     if (unscramble->parsed()) RunUnscramble(in, out);
     if (render->parsed()) RunRender(source, level, picture);
     if (solve->parsed()) return RunSolve(solveArguments, std::cout);
+    if (analyse->parsed()) return RunAnalyse(analyseArguments, std::cout);
     return 0;
   } catch (const UsageError& error) {
     std::cerr << "quorbel-levels: " << error.what() << '\n';

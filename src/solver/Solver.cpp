@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <limits>
@@ -15,6 +14,8 @@
 #include "levels/LevelMap.h"
 #include "solver/KeyBound.h"
 #include "solver/PackedState.h"
+#include "solver/PatientPlay.h"
+#include "solver/SearchClock.h"
 #include "solver/StateTable.h"
 
 namespace quorbel {
@@ -22,17 +23,13 @@ namespace quorbel {
 namespace {
 
 using solver::KeyBound;
+using solver::PatientPlay;
 using solver::PlayState;
+using solver::PressResult;
+using solver::SearchKeys;
+using solver::SearchTokens;
 using solver::StateLayout;
 using solver::StateTable;
-
-// The keys of patient play, by number, with their tape tokens. Escape is never pressed.
-constexpr std::array<std::uint16_t, 6> SearchKeys = {Key::Left, Key::Right, Key::Up,
-                                                     Key::Down, Key::Space, Key::Return};
-constexpr std::array<char, 6> SearchTokens = {'L', 'R', 'U', 'D', 'S', 'E'};
-
-constexpr std::uint32_t ExpansionsBetweenClockLooks = 256;
-constexpr double SecondsBetweenProgressReports = 0.1;
 
 constexpr int CellCount = PlayfieldColumns * PlayfieldRows;
 
@@ -185,10 +182,10 @@ class Search {
   Search(const LevelEntry& level, const SolveBudget& budget, const std::atomic<bool>* cancel,
          const std::function<void(const SolveProgress&)>& progress)
       : budget_(budget),
-        cancel_(cancel),
-        progress_(progress),
-        engine_(LaidLevel(host_, level)),
-        layout_(engine_),
+        clock_(budget.seconds, cancel, progress),
+        play_(level),
+        engine_(play_.Engine()),
+        layout_(play_.Layout()),
         table_(layout_.Words()),
         packed_(layout_.Words()) {
     budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
@@ -205,12 +202,15 @@ class Search {
   }
 
   SolveOutcome Run() {
-    Report();
+    clock_.Report(table_.Size());
     std::uint32_t expansions = 0;
     std::uint32_t state = 0;
     std::int64_t priority = 0;
     while (frontier_.Pop(state, priority)) {
-      if (++expansions % ExpansionsBetweenClockLooks == 0 && OutOfTime()) return Finish();
+      if (++expansions % solver::SearchClock::ExpansionsBetweenLooks == 0 &&
+          clock_.OutOfTime(table_.Size())) {
+        return Finish();
+      }
       int keys = 0;
       if (bound_) {
         keys = Frontier::KeysSoFar(priority);
@@ -227,14 +227,6 @@ class Search {
  private:
   static constexpr int MaxKeys = std::numeric_limits<std::uint16_t>::max();
 
-  static QuietEngine LaidLevel(QuietHost& host, const LevelEntry& level) {
-    QuietEngine engine(host);
-    engine.SetLevelSet({level});
-    engine.LevelNo = 0;
-    engine.NextLevel();
-    return engine;
-  }
-
   // Every key from state `number`, reached in `keys` presses; true when a key wins the level.
   bool Expand(std::uint32_t number, int keys) {
     const PlayState parent = layout_.Unpack(table_.State(number));
@@ -244,15 +236,12 @@ class Search {
       goals = bound_->GoalsOf(engine_);
     }
     for (unsigned key = 0; key < SearchKeys.size(); ++key) {
-      solver::Apply(parent, engine_);
-      host_.lost = host_.won = false;
-      engine_.FormKeyDown(SearchKeys[key]);
-      if (!host_.lost && host_.won) {
+      const PressResult pressed = play_.Press(parent, key);
+      if (pressed == PressResult::Won) {
         Solved(number, key);
         return true;
       }
-      while (engine_.Timer1() && !host_.lost) engine_.Steinefallen();
-      if (host_.lost) continue;
+      if (pressed == PressResult::Lost) continue;
       layout_.Pack(engine_, packed_.data());
       const auto [child, added] = table_.Insert(packed_.data(), number, key);
       if (bound_) {
@@ -298,28 +287,10 @@ class Search {
     outcome_.keys = static_cast<int>(keys.size());
   }
 
-  double Seconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-  }
-
-  bool OutOfTime() {
-    if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
-      outcome_.cancelled = true;
-      return true;
-    }
-    const double seconds = Seconds();
-    if (seconds - reported_ >= SecondsBetweenProgressReports) Report();
-    return seconds >= budget_.seconds;
-  }
-
-  void Report() {
-    reported_ = Seconds();
-    if (progress_) progress_({table_.Size(), reported_});
-  }
-
   SolveOutcome Finish() {
     outcome_.states = table_.Size();
-    outcome_.seconds = Seconds();
+    outcome_.seconds = clock_.Seconds();
+    outcome_.cancelled = clock_.Cancelled();
     outcome_.bytesPerState =
         (table_.Bytes() + frontier_.Bytes() + depths_.size() * sizeof(depths_[0]) +
          (bound_ ? bound_->Bytes() : 0)) /
@@ -327,14 +298,11 @@ class Search {
     return outcome_;
   }
 
-  const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   SolveBudget budget_;
-  const std::atomic<bool>* cancel_;
-  const std::function<void(const SolveProgress&)>& progress_;
-  double reported_ = 0;
-  QuietHost host_;
-  QuietEngine engine_;
-  StateLayout layout_;
+  solver::SearchClock clock_;
+  PatientPlay play_;
+  QuietEngine& engine_;        // play_'s
+  const StateLayout& layout_;  // play_'s
   StateTable table_;
   std::vector<std::uint64_t> packed_;  // the state just reached
   Frontier frontier_;

@@ -5,8 +5,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "cli/JsonLines.h"
 #include "levels/LevelFile.h"
 #include "support/LegendMap.h"
 #include "support/RunTool.h"
@@ -15,14 +15,6 @@
 using namespace quorbel;
 
 namespace {
-
-std::vector<nlohmann::ordered_json> Lines(const std::string& out) {
-  std::vector<nlohmann::ordered_json> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(nlohmann::ordered_json::parse(line));
-  return lines;
-}
 
 class SolveCommand : public testing::Test {
  protected:
@@ -44,7 +36,7 @@ TEST_F(SolveCommand, PrintsOneLineALevelInLevelOrder) {
       RunTool({"solve", file, "all", "--jobs", "3", "--states", "5000", "--seconds", "20"});
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.err, "");
-  const auto lines = Lines(run.out);
+  const auto lines = JsonLines(run.out);
   ASSERT_EQ(lines.size(), 3u);
   const std::vector<std::string> expectedKeys = {"Level", "Result", "Tape",
                                                  "Keys",  "States", "Seconds"};
@@ -65,7 +57,7 @@ TEST_F(SolveCommand, ItsTapeWinsThroughPlay) {
   for (const char* search : {"--seconds=20", "--shortest"}) {
     const ToolRun solve = RunTool({"solve", file, "1", search});
     ASSERT_EQ(solve.exitCode, 0) << solve.err;
-    const auto line = Lines(solve.out).at(0);
+    const auto line = JsonLines(solve.out).at(0);
     const ToolRun play = RunTool({"play", file, "1", line["Tape"].get<std::string>()});
     ASSERT_EQ(play.exitCode, 0) << play.err;
     // Won: level 2 is laid (a solver's tape jumps to no level).
