@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix as a Debian games package lays it out and
 # tries it as a player would: --help and --version without a display, then the installed game
-# started by an ordinary user from a home folder under a virtual X display, with no error box
-# at the start (so the sounds were found) and "BildSpeichern" writing into the user's pictures
-# folder. Then the Debian package of the build tree is checked with lintian where installed.
+# started twice by an ordinary user and twice by the one running the test (root in CI) from a
+# home folder under a virtual X display, with no error box at the start (so the sounds were
+# found) and "BildSpeichern" writing into that user's pictures folder, never below the prefix,
+# and replacing no picture. Then the metainfo is checked, and the Debian package of the build
+# tree with lintian where installed.
 # Usage: install-test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -54,8 +56,39 @@ case "$("$tool" play builtin 1 'R')" in
   *) fail "installed quorbel-levels does not play" ;;
 esac
 
-# With the game window shown: its place, "BildSpeichern" and the end on SIGTERM.
-play_as_user() {
+# Starts the installed game from the folder HOME under the virtual display, as an ordinary user
+# (`user`) or as the one running this test (`self`), saves one picture with "BildSpeichern" and
+# ends it with SIGTERM. Prints the picture's path; returns 77 when no ordinary user can be had.
+save_one_picture() {
+  local who=$1 home=$2 window= status=0 w width
+  mkdir -p "$home"
+  if [ "$who" = user ]; then
+    SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$support/run-as-user" "$home" "$game" \
+      >"$work/game.log" 2>&1 &
+  else
+    (cd "$home" && HOME=$home SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb exec "$game") \
+      >"$work/game.log" 2>&1 &
+  fi
+  game_pid=$!
+  pids+=("$game_pid")
+  # An error box (no sounds, no sound device) would stand alone before the game window shows.
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name '^Quorbel$' 2>/dev/null); do
+      width=$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+      [ "$width" = 640 ] && window=$w && break 2
+      kill -0 "$game_pid" 2>/dev/null || break 2
+      fail "a box of width $width stood before the game window (sounds not found?)"
+    done
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid" || status=$?
+      # run-as-user's "skipped": no ordinary user can be had on this machine.
+      [ "$status" -eq 77 ] || fail "the game ended early with $status: $(cat "$work/game.log")"
+      return 77
+    fi
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no game window appeared"
+
   # In the middle of the 1280 x 1024 screen, to a pixel or two (no window manager, no frame).
   eval "$(xdotool getwindowgeometry --shell "$window")"
   off_x=$((2 * X + WIDTH - 1280))
@@ -65,24 +98,42 @@ play_as_user() {
 
   # "BildSpeichern", the last entry of the menu bar, by the keyboard: Alt, Left, Return. There is
   # no window manager to give the window the focus.
+  local before
+  before=$(find "$home" -name '*.bmp' | wc -l)
   xdotool windowfocus --sync "$window"
   for key in alt Left Return; do
     xdotool key --window "$window" "$key"
     sleep 0.3
   done
-  picture=$home/Pictures/Quorbel/Level1_0.bmp
-  for _ in $(seq 50); do [ -s "$picture" ] && break; sleep 0.1; done
-  [ -s "$picture" ] || fail "no picture in the pictures folder: $(find "$home" | tr '\n' ' ')"
-  [ "$(head -c 2 "$picture")" = BM ] || fail "the picture is no bitmap"
-  [ "$(stat -c %U "$picture")" = nobody ] || [ "$(id -u)" -ne 0 ] || fail "picture not the user's"
-
+  for _ in $(seq 50); do
+    [ "$(find "$home" -name '*.bmp' -size +1k | wc -l)" -gt "$before" ] && break
+    sleep 0.1
+  done
   kill -TERM "$game_pid"
   for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
   ! kill -0 "$game_pid" 2>/dev/null || fail "the installed game did not end on SIGTERM"
-  echo "install test: game started by $(stat -c %U "$picture") from $home; picture saved as ${picture#"$home"/}"
+  [ "$(find "$home" -name '*.bmp' | wc -l)" -gt "$before" ] ||
+    fail "no new picture: $(find "$home" | tr '\n' ' ')"
 }
 
-# The game as an ordinary user, started from the home folder under a virtual display.
+# Two runs of the installed game from one home folder: the second picture takes the next
+# number, the first stays, and both lie in the user's pictures folder.
+check_pictures() {
+  local who=$1 home=$2 owner=$3 pictures=$2/Pictures/Quorbel first
+  save_one_picture "$who" "$home" || return $?
+  first=$(md5sum <"$pictures/Level1_0.bmp" 2>/dev/null) ||
+    fail "no picture in the pictures folder: $(find "$home" | tr '\n' ' ')"
+  save_one_picture "$who" "$home" || return $?
+  [ -s "$pictures/Level1_1.bmp" ] || fail "the second run wrote no Level1_1.bmp: $(ls "$pictures")"
+  [ "$(md5sum <"$pictures/Level1_0.bmp")" = "$first" ] || fail "the second run replaced Level1_0.bmp"
+  [ "$(head -c 2 "$pictures/Level1_0.bmp")" = BM ] || fail "the picture is no bitmap"
+  [ "$(stat -c %U "$pictures/Level1_0.bmp")" = "$owner" ] || fail "picture not $owner's"
+  echo "install test: the game started by $owner from $home saved Level1_0.bmp and Level1_1.bmp in ${pictures#"$home"/}"
+}
+
+# The game under a virtual display, started from a home folder: as an ordinary user, and as the
+# one running the test (root in CI), who may write into the installation prefix and still must
+# not.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
@@ -90,35 +141,27 @@ exec 3>&-
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(head -n 1 "$work/display")
-home=$work/home
-SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$support/run-as-user" "$home" "$game" \
-  >"$work/game.log" 2>&1 &
-pids+=($!)
-game_pid=$!
+status=0
+check_pictures user "$work/home" nobody || status=$?
+if [ "$status" -eq 77 ]; then
+  echo "install test: the game as an ordinary user is skipped: $(cat "$work/game.log")"
+elif [ "$status" -ne 0 ]; then
+  exit "$status"
+fi
+check_pictures self "$work/self-home" "$(id -un)"
+written=$(find "$prefix" -name '*.bmp')
+[ -z "$written" ] || fail "pictures written below the installation prefix: $written"
 
-# An error box (no sounds, no sound device) would stand alone before the game window shows.
-window=
-for _ in $(seq 100); do
-  for w in $(xdotool search --onlyvisible --name '^Quorbel$' 2>/dev/null); do
-    width=$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-    [ "$width" = 640 ] && window=$w && break 2
-    kill -0 "$game_pid" 2>/dev/null || break 2
-    fail "a box of width $width stood before the game window (sounds not found?)"
-  done
-  if ! kill -0 "$game_pid" 2>/dev/null; then
-    status=0
-    wait "$game_pid" || status=$?
-    # run-as-user's "skipped": no ordinary user can be had on this machine.
-    [ "$status" -eq 77 ] || fail "the game ended early with $status: $(cat "$work/game.log")"
-    echo "install test: the game as an ordinary user is skipped: $(cat "$work/game.log")"
-    break
-  fi
-  sleep 0.1
-done
-if [ -n "$window" ]; then
-  play_as_user
-elif kill -0 "$game_pid" 2>/dev/null; then
-  fail "no game window appeared"
+# The metainfo names the release of the newest changelog entry, on its date, and is valid
+# AppStream where the validator is installed.
+metainfo=$prefix/share/metainfo/io.github.quorbel.Quorbel.metainfo.xml
+changelog=$(dirname "$0")/../../resources/debian/changelog
+released=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
+grep -q "<release version=\"$version\" date=\"$released\"/>" "$metainfo" ||
+  fail "the metainfo does not name release $version of $released: $(grep '<release ' "$metainfo")"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "the metainfo is no valid AppStream: $(cat "$work/appstream.log")"
 fi
 
 # The Debian package of the same files, to Debian policy where lintian is installed.
@@ -129,11 +172,18 @@ fi
 cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/package/quorbel_*.deb)
-dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n || fail "the package lacks the German Qt texts"
+dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n ||
+  fail "the package does not recommend the German Qt texts"
+! dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n ||
+  fail "the package requires the German Qt texts, which it only needs to recommend"
+# Every tag lintian knows, down to the pedantic and experimental ones, as Debian's own checks
+# run it; the German words its spelling lists take for typos are overridden in the package.
 # lintian warns when run as root; as root with no ordinary user to be had it runs all the same.
-lint=(lintian --fail-on error,warning "$deb")
+lint=(lintian --pedantic -I -E "$deb")
 status=0
-"$support/run-as-user" "$work/lint" "${lint[@]}" || status=$?
-[ "$status" -ne 77 ] || { status=0; "${lint[@]}" || status=$?; }
-[ "$status" -eq 0 ] || fail "lintian finds fault with $(basename "$deb")"
-echo "install test: lintian passes $(basename "$deb")"
+"$support/run-as-user" "$work/lint" "${lint[@]}" >"$work/lintian.log" 2>&1 || status=$?
+[ "$status" -ne 77 ] || { status=0; "${lint[@]}" >"$work/lintian.log" 2>&1 || status=$?; }
+tags=$(grep -E '^[EWIPXCO]: ' "$work/lintian.log" || true)
+[ "$status" -eq 0 ] && [ -z "$tags" ] ||
+  fail "lintian finds fault with $(basename "$deb"): $(cat "$work/lintian.log")"
+echo "install test: lintian --pedantic -I -E reports nothing for $(basename "$deb")"
