@@ -3,8 +3,8 @@
 #include "cli/LevelSource.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
-#include "resources/CellPictures.h"
-#include "resources/PlayfieldCanvas.h"
+#include "resources/CellArt.h"
+#include "resources/PlayfieldPixels.h"
 
 namespace quorbel {
 
@@ -14,17 +14,14 @@ namespace {
 class CanvasHost : public HeadlessHost {
  public:
   void DrawTile(int picture, int x, int y) override {
-    canvas.Draw(pictures_.ImageList1.at(static_cast<std::size_t>(picture)), x, y);
+    DrawCellPicture(canvas.Rows(), picture, x, y);
   }
   void DrawSideView(int picture, int x, int y) override {
-    canvas.Draw(pictures_.MoveImageList.at(static_cast<std::size_t>(picture)), x, y);
+    DrawSideViewPicture(canvas.Rows(), picture, x, y);
   }
-  void FillBlack(int x, int y) override { canvas.FillBlack(x, y); }
+  void FillBlack(int x, int y) override { FillBlackSquare(canvas.Rows(), x, y); }
 
-  PlayfieldCanvas canvas;
-
- private:
-  CellPictures pictures_ = LoadCellPictures();
+  PlayfieldPixels canvas;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/SoundOutput.h"
 #include "platform/StandardDialogs.h"
 #include "platform/WindowPlacement.h"
+#include "resources/CellArt.h"
 
 namespace quorbel {
 
@@ -260,11 +261,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // --- The engine's host ---
 
 void TForm1::DrawTile(int picture, int x, int y) {
-  BackBuffer_.Draw(pictures_.ImageList1.at(static_cast<std::size_t>(picture)), x, y);
+  DrawCellPicture(BackBuffer_.Rows(), picture, x, y);
 }
 
 void TForm1::DrawSideView(int picture, int x, int y) {
-  BackBuffer_.Draw(pictures_.MoveImageList.at(static_cast<std::size_t>(picture)), x, y);
+  DrawSideViewPicture(BackBuffer_.Rows(), picture, x, y);
 }
 
 void TForm1::FillBlack(int x, int y) {

@@ -2,9 +2,11 @@
 
 #include <QString>
 
-// Pulls the compiled-in pictures into a program even when they sit in a static library.
-// Qt's resource initialiser must be named outside any namespace.
-static void InitPictureResources() {
+#include "resources/CellArt.h"
+
+// Pulls the compiled-in icons into a program even when they sit in a static library. Qt's
+// resource initialiser must be named outside any namespace.
+static void InitIconResources() {
   Q_INIT_RESOURCE(quorbel);
 }
 
@@ -12,27 +14,29 @@ namespace quorbel {
 
 namespace {
 
-// The pictures are copied into back buffers row by row, so they are held in the buffers'
-// opaque format from the start.
-QImage LoadPicture(const QString& name) {
-  return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_RGB32);
+// The picture's pixels as they are compiled in, in the back buffers' opaque format, so that
+// they are copied into a buffer row by row. The pixels live as long as the program.
+QImage ImageOf(const TilePixels& picture) {
+  return QImage(reinterpret_cast<const uchar*>(picture.data()), TileSize, TileSize,
+                TileSize * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
 }
 
 }  // namespace
 
 CellPictures LoadCellPictures() {
-  InitPictureResources();
+  const CellArt& art = GameCellArt();
   CellPictures pictures;
   for (std::size_t k = 0; k < pictures.ImageList1.size(); ++k) {
-    pictures.ImageList1[k] = LoadPicture(QStringLiteral("cell%1.png").arg(k));
+    pictures.ImageList1[k] = ImageOf(art.ImageList1[k]);
   }
-  pictures.MoveImageList[0] = LoadPicture(QStringLiteral("side-right.png"));
-  pictures.MoveImageList[1] = LoadPicture(QStringLiteral("side-left.png"));
+  for (std::size_t k = 0; k < pictures.MoveImageList.size(); ++k) {
+    pictures.MoveImageList[k] = ImageOf(art.MoveImageList[k]);
+  }
   return pictures;
 }
 
 QIcon ProgramIcon() {
-  InitPictureResources();
+  InitIconResources();
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128, 256}) {
     icon.addFile(QStringLiteral(":/icons/quorbel-%1.png").arg(size), QSize(size, size));

@@ -15,8 +15,7 @@ struct CellPictures {
   std::array<QImage, 2> MoveImageList;
 };
 
-// Loads the pictures compiled into the program (":/pictures/cell0.png" ... "cell9.png",
-// "side-right.png", "side-left.png").
+// The pictures compiled into the program (GameCellArt), as images for the widgets.
 CellPictures LoadCellPictures();
 
 // The program's icon in its sizes, compiled in beside the pictures (":/icons/...").

@@ -5,13 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "levels/PlayfieldGeometry.h"
+#include "resources/PlayfieldPixels.h"
 
 namespace quorbel {
 
-// The 640 x 384 back buffer of a playfield: every change of a cell is drawn here first and
-// then copied to the screen whole. Pictures are copied pixel for pixel (opaque, never
-// smoothed); pixels that fall outside the buffer are dropped.
+// The 640 x 384 back buffer of a window's playfield: every change of a cell is drawn here
+// first and then copied to the screen whole. Its pixels are a QImage, so that the window
+// shows them as they are; it draws with the functions of PlayfieldPixels.h, as a back buffer
+// without windows does.
 class PlayfieldCanvas {
  public:
   PlayfieldCanvas();  // black
@@ -20,15 +21,16 @@ class PlayfieldCanvas {
   // Copies `picture` with its top-left corner at (x, y).
   void Draw(const QImage& picture, int x, int y);
   // Copies picture pictureAt(c, r) of the ten 32 x 32 `pictures` into every visible cell at
-  // once, pixel row by pixel row in the buffer's own order; the result is that of Draw for
-  // each cell.
+  // once; the result is that of Draw for each cell.
   void DrawCells(const std::array<QImage, 10>& pictures,
                  const std::function<int(int c, int r)>& pictureAt);
   // Fills the 32 x 32 square with its top-left corner at (x, y) black.
   void FillBlack(int x, int y);
 
+  // The pixels, for the drawing functions of PlayfieldPixels.h and CellArt.h.
+  PixelRows Rows();
   const QImage& Image() const { return image_; }
-  // The buffer as an uncompressed Windows bitmap file.
+  // The buffer as an uncompressed Windows bitmap file, stating the resolution Qt gave it.
   std::string BmpBytes() const;
 
  private:
