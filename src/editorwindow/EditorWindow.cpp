@@ -229,13 +229,12 @@ void TForm4::SetTestRunner(LevelTestRunner* runner) {
 // --- Drawing. ---
 
 void TForm4::DrawEditorCell(int kind, int c, int r) {
-  EditorBuffer.Draw(pictures_.ImageList1.at(static_cast<std::size_t>(kind)), TileSize * c,
-                    TileSize * r);
+  EditorBuffer.DrawCell(pictures_.ImageList1, kind, c, r);
 }
 
-// The whole grid in the buffer's own order: a level shown or an undo step draws every cell.
+// A level shown or an undo step draws the whole grid; the canvas draws what changed.
 void TForm4::DrawEditorCells(const PlayfieldGrid& grid) {
-  EditorBuffer.DrawCells(pictures_.ImageList1, [&grid](int c, int r) { return grid(c, r); });
+  EditorBuffer.DrawCells(pictures_.ImageList1, grid);
 }
 
 void TForm4::PresentEditor() {

@@ -8,8 +8,8 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorModel.h"
+#include "editorwindow/EditorCanvas.h"
 #include "resources/CellPictures.h"
-#include "resources/PlayfieldCanvas.h"
 #include "solver/Solver.h"
 
 class QAction;
@@ -123,7 +123,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   void Show(const Message& message);
 
   CellPictures pictures_;
-  PlayfieldCanvas EditorBuffer;
+  EditorCanvas EditorBuffer;
   EditorModel model_;
   LevelTestRunner* runner_ = nullptr;
   // The file each dialog chose last, offered by it the next time.

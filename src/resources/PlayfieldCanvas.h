@@ -26,6 +26,8 @@ class PlayfieldCanvas {
                  const std::function<int(int c, int r)>& pictureAt);
   // Fills the 32 x 32 square with its top-left corner at (x, y) black.
   void FillBlack(int x, int y);
+  // Exchanges the pixels of two canvases; each Image() stays the same object.
+  void Swap(PlayfieldCanvas& other) { image_.swap(other.image_); }
 
   // The pixels, for the drawing functions of PlayfieldPixels.h and CellArt.h.
   PixelRows Rows();

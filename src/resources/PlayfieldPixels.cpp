@@ -44,16 +44,21 @@ void DrawPicture(PixelRows buffer, const PictureRows& picture, int x, int y) {
 
 void DrawPictureGrid(PixelRows buffer, const std::array<PictureRows, 10>& pictures,
                      const std::function<int(int c, int r)>& pictureAt) {
-  std::array<std::size_t, PlayfieldColumns> row{};  // the picture of each cell of a row
+  std::array<int, PlayfieldColumns> row{};  // the picture of each cell of a row
   for (int r = 0; r < PlayfieldRows; ++r) {
+    bool any = false;
     for (std::size_t c = 0; c < PlayfieldColumns; ++c) {
-      row[c] = static_cast<std::size_t>(pictureAt(static_cast<int>(c), r));
+      row[c] = pictureAt(static_cast<int>(c), r);
+      any = any || row[c] != SkipCell;
     }
+    if (!any) continue;
     for (std::size_t y = 0; y < TileSize; ++y) {
       Pixel* to = buffer.first + buffer.stride * (TileSize * static_cast<std::size_t>(r) + y);
-      for (std::size_t k : row) {
-        const PictureRows& picture = pictures.at(k);
-        std::memcpy(to, picture.first + picture.stride * y, TileSize * sizeof(Pixel));
+      for (const int k : row) {
+        if (k != SkipCell) {
+          const PictureRows& picture = pictures.at(static_cast<std::size_t>(k));
+          std::memcpy(to, picture.first + picture.stride * y, TileSize * sizeof(Pixel));
+        }
         to += TileSize;
       }
     }
