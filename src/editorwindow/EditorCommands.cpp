@@ -162,12 +162,13 @@ void TForm4::LoesbarClick() {
   }
   solverRun_ = std::make_unique<SolverRun>(
       this, solved.CurrentLevel + 1, level, SolverBudget,
-      [this, solved](const SolveOutcome& outcome) { SolverFinished(outcome, solved); });
+      [this, solved](const SolverFindings& findings) { SolverFinished(findings, solved); });
 }
 
-void TForm4::SolverFinished(const SolveOutcome& outcome, const EditorState& solved) {
+void TForm4::SolverFinished(const SolverFindings& findings, const EditorState& solved) {
   solverRun_.release()->deleteLater();  // its dialog's signal is still on the stack
-  const Message answer = SolverAnswer(outcome, solved.CurrentLevel + 1);
+  const SolveOutcome& outcome = findings.outcome;
+  const Message answer = SolverAnswer(findings, solved.CurrentLevel + 1);
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(answer.Caption),
                   QString::fromStdString(answer.Text), QMessageBox::Ok, this);
   QPushButton* play = nullptr;

@@ -1,6 +1,7 @@
 #include "editorwindow/EditorSolver.h"
 
 #include <QProgressDialog>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -22,7 +23,7 @@ QString ProgressText(int levelNumber, const SolveProgress& progress) {
 }  // namespace
 
 SolverRun::SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const SolveBudget& budget,
-                     std::function<void(const SolveOutcome&)> done)
+                     std::function<void(const SolverFindings&)> done)
     : levelNumber_(levelNumber), done_(std::move(done)), dialog_(new QProgressDialog(editor)) {
   dialog_->setObjectName("LoesbarDialog");
   dialog_->setWindowTitle("Lösbar?");
@@ -41,17 +42,26 @@ SolverRun::SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const S
 
   // The search reports from its own thread; the dialog is updated on the window's.
   worker_ = std::thread([this, level = std::move(level), budget] {
-    SolveOutcome outcome;
+    SolverFindings findings;
+    double secondsBefore = 0;  // of the search, while the analysis runs
+    const auto report = [this, &secondsBefore](SolveProgress progress) {
+      progress.seconds += secondsBefore;
+      QMetaObject::invokeMethod(
+          this, [this, progress] { ShowProgress(progress); }, Qt::QueuedConnection);
+    };
     try {
-      outcome = SolveLevel(level, budget, &cancel_, [this](const SolveProgress& progress) {
-        QMetaObject::invokeMethod(
-            this, [this, progress] { ShowProgress(progress); }, Qt::QueuedConnection);
-      });
+      findings.outcome = SolveLevel(level, budget, &cancel_, report);
+      secondsBefore = findings.outcome.seconds;
+      if (findings.outcome.result == SolveResult::Solved && secondsBefore < budget.seconds) {
+        const AnalysisBudget rest{budget.seconds - secondsBefore, budget.states};
+        const LevelAnalysis analysis = AnalyseLevel(level, rest, &cancel_, report);
+        if (analysis.complete) findings.analysis = analysis;
+      }
     } catch (const std::invalid_argument&) {
-      outcome.result = SolveResult::Unknown;  // the window checks the map before it starts
+      findings.outcome.result = SolveResult::Unknown;  // the window checks the map first
     }
     QMetaObject::invokeMethod(
-        this, [this, outcome] { Finish(outcome); }, Qt::QueuedConnection);
+        this, [this, findings] { Finish(findings); }, Qt::QueuedConnection);
   });
 }
 
@@ -65,17 +75,34 @@ void SolverRun::ShowProgress(const SolveProgress& progress) {
   if (!cancel_) dialog_->setLabelText(ProgressText(levelNumber_, progress));
 }
 
-void SolverRun::Finish(const SolveOutcome& outcome) {
+void SolverRun::Finish(const SolverFindings& findings) {
   worker_.join();
   dialog_->hide();
-  done_(outcome);
+  done_(findings);
 }
 
-Message SolverAnswer(const SolveOutcome& outcome, int levelNumber) {
+namespace {
+
+// " 38 % der erreichbaren Stellungen sind Sackgassen.": whole percent, but never 0 when there
+// is a dead end nor 100 when a state can still be won.
+std::string DeadShare(const LevelAnalysis& analysis) {
+  const double share = 100.0 * static_cast<double>(analysis.dead) /
+                       static_cast<double>(std::max<std::uint64_t>(analysis.states, 1));
+  long percent = std::lround(share);
+  if (analysis.dead > 0) percent = std::max(percent, 1L);
+  if (analysis.winning > 0) percent = std::min(percent, 99L);
+  return " " + std::to_string(percent) + " % der erreichbaren Stellungen sind Sackgassen.";
+}
+
+}  // namespace
+
+Message SolverAnswer(const SolverFindings& findings, int levelNumber) {
+  const SolveOutcome& outcome = findings.outcome;
   const std::string level = "Level " + std::to_string(levelNumber);
   switch (outcome.result) {
     case SolveResult::Solved:
-      return {"Lösbar?", level + " ist lösbar: " + std::to_string(outcome.keys) + " Tastendrücke."};
+      return {"Lösbar?", level + " ist lösbar: " + std::to_string(outcome.keys) + " Tastendrücke." +
+                             (findings.analysis ? DeadShare(*findings.analysis) : "")};
     case SolveResult::Unsolvable:
       return {"Lösbar?", level + " ist nicht lösbar, auch nicht mit Geduld."};
     case SolveResult::Unknown:

@@ -3,9 +3,11 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "editor/EditorModel.h"
+#include "solver/Analysis.h"
 #include "solver/Solver.h"
 
 class QProgressDialog;
@@ -13,15 +15,22 @@ class QWidget;
 
 namespace quorbel {
 
-// "Lösbar?": one search of the solver for the shown level, on a worker thread, with a dialog
-// that shows the states visited and the seconds and has "Abbrechen". The dialog is modal to the
-// editor, which keeps drawing but takes no painting meanwhile. When the search ends (solved,
-// unsolvable, out of budget or cancelled) `done` runs on the window's thread; the owner may then
-// delete the run.
+// What one "Lösbar?" found: the search's outcome and, when the level was solved and its
+// analysis completed within the rest of the same seconds, the analysis.
+struct SolverFindings {
+  SolveOutcome outcome;
+  std::optional<LevelAnalysis> analysis;
+};
+
+// "Lösbar?": one search of the solver for the shown level, on a worker thread, then the
+// analysis of a level it solved; a dialog shows the states visited and the seconds and has
+// "Abbrechen". The dialog is modal to the editor, which keeps drawing but takes no painting
+// meanwhile. When the run ends (solved, unsolvable, out of budget or cancelled) `done` runs on
+// the window's thread; the owner may then delete the run.
 class SolverRun : public QObject {
  public:
   SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const SolveBudget& budget,
-            std::function<void(const SolveOutcome&)> done);
+            std::function<void(const SolverFindings&)> done);
   ~SolverRun() override;  // cancels a search still running and waits for it
   SolverRun(const SolverRun&) = delete;
   SolverRun& operator=(const SolverRun&) = delete;
@@ -30,16 +39,17 @@ class SolverRun : public QObject {
 
  private:
   void ShowProgress(const SolveProgress& progress);
-  void Finish(const SolveOutcome& outcome);
+  void Finish(const SolverFindings& findings);
 
   int levelNumber_;
-  std::function<void(const SolveOutcome&)> done_;
+  std::function<void(const SolverFindings&)> done_;
   std::atomic<bool> cancel_{false};
   QProgressDialog* dialog_;
   std::thread worker_;
 };
 
 // What the editor tells of a search of level `levelNumber`: caption and text of its message.
-Message SolverAnswer(const SolveOutcome& outcome, int levelNumber);
+// A solved level's answer adds the share of dead ends when its analysis is there.
+Message SolverAnswer(const SolverFindings& findings, int levelNumber);
 
 }  // namespace quorbel

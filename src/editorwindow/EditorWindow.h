@@ -23,6 +23,7 @@ namespace quorbel {
 class CountSpinEdit;
 class EditorHistory;
 class SolverRun;
+struct SolverFindings;
 class EditorPaintBox;
 class LevelTestRunner;
 class PalettePicture;
@@ -103,7 +104,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   void LevelLoeschenClick();
   void LevelVerschiebenClick(int step);  // -1 "Level nach vorn", +1 "Level nach hinten"
   void LoesbarClick();                   // Ctrl+L, "Lösbar?"
-  void SolverFinished(const SolveOutcome& outcome, const EditorState& solved);
+  void SolverFinished(const SolverFindings& findings, const EditorState& solved);
 
   // EditorHost.
   int SprengValue() const override;

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <memory>
 
+#include "editorwindow/EditorSolver.h"
 #include "game/GameWindow.h"
 #include "game/SoundFiles.h"
 #include "levels/LevelFile.h"
@@ -201,16 +202,73 @@ TEST_F(SolverDialogTest, ASolvedLevelTellsItsKeysAndPlaysTheTapeStepByStep) {
   Solve();
   ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
   EXPECT_EQ(answers.boxes[0].caption, "Lösbar?");
-  EXPECT_EQ(answers.boxes[0].text, "Level 1 ist lösbar: 5 Tastendrücke.");
+  // Nothing on the open field can shut in the sun or the earth.
+  const QString answer =
+      "Level 1 ist lösbar: 5 Tastendrücke. 0 % der erreichbaren Stellungen sind Sackgassen.";
+  EXPECT_EQ(answers.boxes[0].text, answer);
   EXPECT_EQ(answers.boxes[0].buttons, Button::Apply | Button::Ok);
   // The game plays it by itself, not at once: one key a tick of the fall timer.
   ASSERT_TRUE(WaitUntil([&] { return game.PlayingTape(); }));
   EXPECT_EQ(Panel3(), "Level 1, Passwort: KometZ");
   EXPECT_LT(answers.boxes.size(), 3u);
   ASSERT_TRUE(WaitUntil([&] { return answers.boxes.size() == 3; }));
-  EXPECT_EQ(Texts(answers), (QStringList{"Level 1 ist lösbar: 5 Tastendrücke.", "Level geschafft!",
-                                         "Tja nu, das wars dann schon."}));
+  EXPECT_EQ(Texts(answers),
+            (QStringList{answer, "Level geschafft!", "Tja nu, das wars dann schon."}));
   EXPECT_EQ(Dialog(), nullptr);  // the run is gone
+}
+
+// The moon rests on the player, between the earth with a sun before it and a free cell: left
+// wins, right drops the moon between him and the sun, one dead end of six positions.
+TEST_F(SolverDialogTest, ASolvedLevelTellsTheShareOfDeadEnds) {
+  ClickPalette("Image1");
+  Click(2, 1);
+  ClickPalette("Image6");
+  Click(0, 1);
+  Rectangle("Image5", 0, 0, 19, 11);
+  for (const auto& [palette, c, r] :
+       {std::tuple{"Image3", 2, 0}, std::tuple{"Image4", 1, 1}, std::tuple{"Image9", 3, 1}}) {
+    ClickPalette(palette);
+    Click(c, r);
+  }
+  ModalAnswerer answers({Button::Ok});
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
+  EXPECT_EQ(answers.boxes[0].text.toStdString(),
+            "Level 1 ist lösbar: 2 Tastendrücke. 17 % der erreichbaren Stellungen sind "
+            "Sackgassen.");
+}
+
+// The search finds the sun within the states, the analysis needs more of them.
+TEST_F(SolverDialogTest, AnAnalysisThatDoesNotCompleteAddsNothing) {
+  form.SolverBudget.states = 100;
+  ClickPalette("Image4");
+  Click(3, 0);
+  ModalAnswerer answers({Button::Ok});
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
+  EXPECT_EQ(answers.boxes[0].text.toStdString(), "Level 1 ist lösbar: 5 Tastendrücke.");
+}
+
+// The share is whole percent, but a level with a dead end never says 0 % and one that can
+// still be won never 100 %.
+TEST(SolverAnswer, RoundsTheShareOfDeadEndsWithoutHidingOne) {
+  struct Case {
+    std::uint64_t states, dead;
+    const char* percent;
+  };
+  for (const Case& known : {Case{6, 1, "17 %"}, Case{8, 0, "0 %"}, Case{1000, 1, "1 %"},
+                            Case{1000, 999, "99 %"}, Case{3, 3, "100 %"}}) {
+    SolverFindings findings;
+    findings.outcome.result = SolveResult::Solved;
+    findings.outcome.keys = 7;
+    findings.analysis.emplace();
+    findings.analysis->states = known.states;
+    findings.analysis->dead = known.dead;
+    findings.analysis->winning = known.states - known.dead;
+    EXPECT_EQ(SolverAnswer(findings, 4).Text, std::string("Level 4 ist lösbar: 7 Tastendrücke. ") +
+                                                  known.percent +
+                                                  " der erreichbaren Stellungen sind Sackgassen.");
+  }
 }
 
 TEST_F(SolverDialogTest, ALevelWithASunWalledInIsUnsolvable) {
