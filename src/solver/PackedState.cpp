@@ -1,5 +1,6 @@
 #include "solver/PackedState.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -31,52 +32,6 @@ int BitsFor(int most) {
 bool KeptUnderPlayer(CellKind kind) {
   return kind == CellEarth || kind == CellCharge || kind == CellEnergyField;
 }
-
-// Writes values of a few bits each into consecutive words, the first value lowest.
-class BitWriter {
- public:
-  explicit BitWriter(std::uint64_t* words) : words_(words) {}
-  void Put(std::uint64_t value, int bits) {
-    if (bits == 0) return;
-    current_ |= value << used_;
-    used_ += bits;
-    if (used_ >= 64) {
-      *words_++ = current_;
-      used_ -= 64;
-      current_ = used_ == 0 ? 0 : value >> (bits - used_);
-    }
-  }
-  void Finish() {
-    if (used_ > 0) *words_ = current_;
-  }
-
- private:
-  std::uint64_t* words_;
-  std::uint64_t current_ = 0;
-  int used_ = 0;
-};
-
-class BitReader {
- public:
-  explicit BitReader(const std::uint64_t* words) : words_(words), current_(*words) {}
-  std::uint64_t Take(int bits) {
-    if (bits == 0) return 0;
-    const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
-    std::uint64_t value = current_ >> used_;
-    used_ += bits;
-    if (used_ >= 64) {
-      used_ -= 64;
-      current_ = *++words_;
-      if (used_ > 0) value |= current_ << (bits - used_);
-    }
-    return value & mask;
-  }
-
- private:
-  const std::uint64_t* words_;
-  std::uint64_t current_;
-  int used_ = 0;
-};
 
 // The cells a moon can ever get to from the moons at the start (see StateLayout).
 std::array<bool, CellCount> MoonReach(const QuietEngine& engine, bool wallsMayOpen) {
@@ -126,14 +81,9 @@ void Apply(const PlayState& state, QuietEngine& engine) {
   engine.FieldRow = state.FieldRow;
 }
 
-StateLayout::StateLayout(const QuietEngine& engine)
-    : base_(PlayStateOf(engine)),
-      chargeBits_(BitsFor(engine.ChargesLeft)),
-      fieldBits_(BitsFor(engine.FieldsLeft)),
-      sunBits_(BitsFor(engine.SunsLeft)),
-      charges_(engine.ChargesLeft > 0),
-      fields_(engine.FieldsLeft > 0) {
-  const std::array<bool, CellCount> reach = MoonReach(engine, charges_);
+StateLayout::StateLayout(const QuietEngine& engine) : base_(PlayStateOf(engine)) {
+  const bool charges = engine.ChargesLeft > 0, fields = engine.FieldsLeft > 0;
+  const std::array<bool, CellCount> reach = MoonReach(engine, charges);
   for (int c = 0; c < PlayfieldColumns; ++c) {
     for (int r = 0; r < PlayfieldRows; ++r) {
       const CellKind start =
@@ -142,18 +92,23 @@ StateLayout::StateLayout(const QuietEngine& engine)
       std::array<bool, Kinds> may{};
       may[start] = true;
       if (reached) may[CellMoon] = may[CellEmpty] = true;
-      if (charges_) may[CellEmpty] = true;  // a blast
+      if (charges) may[CellEmpty] = true;  // a blast
       const bool standable = may[CellEmpty] || (start != CellWall && start != CellMoon);
       if (standable) {
-        if (start == CellStardust || start == CellSun || charges_ || fields_) {
+        if (start == CellStardust || start == CellSun || charges || fields) {
           may[CellEmpty] = true;
         }
-        may[CellCharge] = may[CellCharge] || charges_;
-        may[CellEnergyField] = may[CellEnergyField] || fields_;
+        may[CellCharge] = may[CellCharge] || charges;
+        may[CellEnergyField] = may[CellEnergyField] || fields;
       }
       // Outside the reach only the player's step reads these, and he enters them all.
       const bool fold = !reached && !(c == engine.EarthCol && r == engine.EarthRow);
-      StoredCell cell{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r), 0, {}, {}};
+      StoredCell cell{static_cast<std::uint16_t>(PlayfieldGrid::Index(c, r)),
+                      static_cast<std::uint8_t>(c),
+                      static_cast<std::uint8_t>(r),
+                      {},
+                      {},
+                      {}};
       cell.codeOf.fill(NoCode);
       int codes = 0;
       for (int kind = 0; kind < Kinds; ++kind) {
@@ -175,53 +130,84 @@ StateLayout::StateLayout(const QuietEngine& engine)
         base_.Playfield(c, r) = static_cast<CellKind>(cell.kindOf[0]);
         continue;
       }
-      cell.bits = static_cast<std::uint8_t>(BitsFor(codes - 1));
+      cell.place = PlaceNext(BitsFor(codes - 1));
       cells_.push_back(cell);
     }
   }
-  int bits = BitsFor(CellCount) + (charges_ ? BitsFor(NoCell) : 0) +
-             (fields_ ? BitsFor(NoCell) : 0) + chargeBits_ + fieldBits_ + sunBits_;
-  for (const StoredCell& cell : cells_) bits += cell.bits;
-  words_ = static_cast<std::size_t>((bits + 63) / 64);
+  cellWords_ = words_;
+  cellsBefore_.assign(cellWords_ + 1, static_cast<std::uint32_t>(cells_.size()));
+  for (std::size_t i = cells_.size(); i-- > 0;) {
+    cellsBefore_[cells_[i].place.word] = static_cast<std::uint32_t>(i);
+  }
+  values_[PlayerCell] = PlaceNext(BitsFor(CellCount));
+  if (charges) values_[ChargeCell] = PlaceNext(BitsFor(NoCell));
+  if (fields) values_[FieldCell] = PlaceNext(BitsFor(NoCell));
+  values_[ChargesLeft] = PlaceNext(BitsFor(engine.ChargesLeft));
+  values_[FieldsLeft] = PlaceNext(BitsFor(engine.FieldsLeft));
+  values_[SunsLeft] = PlaceNext(BitsFor(engine.SunsLeft));
+}
+
+StateLayout::Place StateLayout::PlaceNext(int bits) {
+  if (used_ + bits > 64) {
+    ++words_;
+    used_ = 0;
+  }
+  const Place place{static_cast<std::uint16_t>(words_ - 1), static_cast<std::uint8_t>(used_),
+                    static_cast<std::uint8_t>(bits)};
+  used_ += bits;
+  return place;
 }
 
 void StateLayout::Pack(const QuietEngine& engine, std::uint64_t* words) const {
-  BitWriter out(words);
-  for (const StoredCell& cell : cells_) {
-    const std::uint8_t code = cell.codeOf[engine.Playfield(cell.column, cell.row)];
-    if (code == NoCode) throw std::logic_error("a cell holds a kind its layout does not allow");
-    out.Put(code, cell.bits);
+  const PlayfieldGrid::Cells& grid = engine.Playfield.AllCells();
+  std::uint8_t unknown = 0;
+  for (std::size_t word = 0; word < cellWords_; ++word) {
+    std::uint64_t bits = 0;
+    for (std::uint32_t i = cellsBefore_[word]; i < cellsBefore_[word + 1]; ++i) {
+      const StoredCell& cell = cells_[i];
+      const std::uint8_t code = cell.codeOf[grid[cell.grid]];
+      unknown |= code;
+      bits |= std::uint64_t{code} << cell.place.shift;
+    }
+    words[word] = bits;
   }
-  out.Put(
-      static_cast<std::uint64_t>(CellNumber(engine.PlayerX / TileSize, engine.PlayerY / TileSize)),
-      BitsFor(CellCount));
-  if (charges_)
-    out.Put(static_cast<std::uint64_t>(CellNumber(engine.ChargeCol, engine.ChargeRow)),
-            BitsFor(NoCell));
-  if (fields_)
-    out.Put(static_cast<std::uint64_t>(CellNumber(engine.FieldCol, engine.FieldRow)),
-            BitsFor(NoCell));
-  out.Put(static_cast<std::uint64_t>(engine.ChargesLeft), chargeBits_);
-  out.Put(static_cast<std::uint64_t>(engine.FieldsLeft), fieldBits_);
-  out.Put(static_cast<std::uint64_t>(engine.SunsLeft), sunBits_);
-  out.Finish();
+  std::fill(words + cellWords_, words + words_, 0);
+  // A kind the layout did not foresee would merge different states: a fault, never a guess.
+  if (unknown >= 0x80) throw std::logic_error("a cell holds a kind its layout does not allow");
+  const auto put = [&](Value value, int number) {
+    const Place place = values_[value];
+    words[place.word] |= static_cast<std::uint64_t>(number) << place.shift;
+  };
+  put(PlayerCell, CellNumber(engine.PlayerX / TileSize, engine.PlayerY / TileSize));
+  put(ChargeCell,
+      values_[ChargeCell].bits == 0 ? 0 : CellNumber(engine.ChargeCol, engine.ChargeRow));
+  put(FieldCell, values_[FieldCell].bits == 0 ? 0 : CellNumber(engine.FieldCol, engine.FieldRow));
+  put(ChargesLeft, engine.ChargesLeft);
+  put(FieldsLeft, engine.FieldsLeft);
+  put(SunsLeft, engine.SunsLeft);
 }
 
 PlayState StateLayout::Unpack(const std::uint64_t* words) const {
   PlayState state = base_;
-  BitReader in(words);
+  const auto take = [words](Place place) {
+    return (words[place.word] >> place.shift) & ((std::uint64_t{1} << place.bits) - 1);
+  };
   for (const StoredCell& cell : cells_) {
-    state.Playfield(cell.column, cell.row) = static_cast<CellKind>(cell.kindOf[in.Take(cell.bits)]);
+    state.Playfield(cell.column, cell.row) = static_cast<CellKind>(cell.kindOf[take(cell.place)]);
   }
   int pc = 0, pr = 0;
-  SetCellOf(in.Take(BitsFor(CellCount)), pc, pr);
+  SetCellOf(take(values_[PlayerCell]), pc, pr);
   state.PlayerX = pc * TileSize;
   state.PlayerY = pr * TileSize;
-  if (charges_) SetCellOf(in.Take(BitsFor(NoCell)), state.ChargeCol, state.ChargeRow);
-  if (fields_) SetCellOf(in.Take(BitsFor(NoCell)), state.FieldCol, state.FieldRow);
-  state.ChargesLeft = static_cast<int>(in.Take(chargeBits_));
-  state.FieldsLeft = static_cast<int>(in.Take(fieldBits_));
-  state.SunsLeft = static_cast<int>(in.Take(sunBits_));
+  if (values_[ChargeCell].bits > 0) {
+    SetCellOf(take(values_[ChargeCell]), state.ChargeCol, state.ChargeRow);
+  }
+  if (values_[FieldCell].bits > 0) {
+    SetCellOf(take(values_[FieldCell]), state.FieldCol, state.FieldRow);
+  }
+  state.ChargesLeft = static_cast<int>(take(values_[ChargesLeft]));
+  state.FieldsLeft = static_cast<int>(take(values_[FieldsLeft]));
+  state.SunsLeft = static_cast<int>(take(values_[SunsLeft]));
   CellKind& under = state.Playfield(pc, pr);
   if (!KeptUnderPlayer(under)) under = CellPlayer;
   return state;

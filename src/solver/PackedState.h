@@ -52,20 +52,31 @@ class StateLayout {
 
  private:
   static constexpr int Kinds = 9;  // CellPlayer to CellEnergyField
+  // Where a value lies: in word `word` from bit `shift` on, `bits` wide. No value straddles
+  // two words, so that each is read and written with one shift.
+  struct Place {
+    std::uint16_t word = 0;
+    std::uint8_t shift = 0, bits = 0;
+  };
   struct StoredCell {
-    std::uint8_t column, row, bits;
+    std::uint16_t grid;  // the cell's index in the grid
+    std::uint8_t column, row;
+    Place place;
     std::array<std::uint8_t, Kinds> codeOf;  // by kind
     std::array<std::uint8_t, Kinds> kindOf;  // by code
   };
+  enum Value { PlayerCell, ChargeCell, FieldCell, ChargesLeft, FieldsLeft, SunsLeft, Values };
+
+  // Places a value of `bits` bits after those placed so far.
+  Place PlaceNext(int bits);
 
   PlayState base_;  // the start, with each cell that is not stored as it always unpacks
-  std::vector<StoredCell> cells_;
-  int chargeBits_ = 0;    // ChargesLeft
-  int fieldBits_ = 0;     // FieldsLeft
-  int sunBits_ = 0;       // SunsLeft
-  bool charges_ = false;  // the level has charges: a waiting charge's cell is stored
-  bool fields_ = false;   // the level has fields: the active field's cell is stored
-  std::size_t words_ = 1;
+  std::vector<StoredCell> cells_;           // in the order of their words
+  std::vector<std::uint32_t> cellsBefore_;  // by word: the cells in the words before it
+  std::array<Place, Values> values_{};
+  std::size_t cellWords_ = 0;  // the words that hold cells
+  std::size_t words_ = 0;
+  int used_ = 64;  // bits of the last word placed so far
 };
 
 std::uint64_t Hash(const std::uint64_t* words, std::size_t count);

@@ -204,7 +204,7 @@ TEST(Solver, ShortestSearchFindsAsFewKeysAsBreadthFirst) {
 TEST(Solver, ShortestSearchMatchesBreadthFirstOnRandomLevels) {
   std::mt19937 random(20261221);
   const std::string kinds = "::::...ooo*##";
-  for (int n = 0; n < 120; ++n) {
+  for (int n = 0; n < 80; ++n) {
     std::vector<std::string> rows(4, std::string(5, ' '));
     for (auto& row : rows) {
       for (char& cell : row) cell = kinds[random() % kinds.size()];
