@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -29,39 +31,64 @@ std::string ResultLine(int level, const SolveOutcome& outcome) {
 }
 
 // Solves the levels on `jobs` threads and hands each outcome to `done` in level order, on
-// the calling thread, as soon as it and all before it are there.
+// the calling thread, as soon as it and all before it are there. The searches draw their
+// states from one pool of `budget.states`, so that together they hold no more than one
+// search alone and a level that needs more than a share takes what the others leave. A level
+// whose search gave way to the others is solved again after the searches running with it,
+// in a round of its own, where the pool again has room for the whole budget.
 template <class Done>
 void SolveInOrder(const LevelCollection& levels, const std::vector<int>& numbers,
-                  const SolveBudget& budget, int jobs, Done done) {
+                  SolveBudget budget, int jobs, Done done) {
+  StatePool pool(budget.states);
+  budget.pool = &pool;
   std::mutex mutex;
-  std::condition_variable arrived;
+  std::condition_variable changed;
   std::vector<std::optional<SolveOutcome>> outcomes(numbers.size());
   std::exception_ptr failure;
-  std::size_t next = 0;
+  std::deque<std::size_t> waiting(numbers.size()), nextRound;
+  std::iota(waiting.begin(), waiting.end(), std::size_t{0});
+  int running = 0;
+  // The next level to solve, or none when every level is done.
+  const auto take = [&]() -> std::optional<std::size_t> {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] {
+      if (waiting.empty() && running == 0) waiting.swap(nextRound);  // the next round begins
+      return failure || !waiting.empty() || (running == 0 && nextRound.empty());
+    });
+    if (failure || waiting.empty()) return std::nullopt;
+    const std::size_t index = waiting.front();
+    waiting.pop_front();
+    ++running;
+    return index;
+  };
   const auto work = [&] {
-    for (;;) {
-      std::size_t index = 0;
+    while (const auto index = take()) {
+      std::optional<SolveOutcome> outcome;
+      std::exception_ptr error;
+      try {
+        outcome = SolveLevel(levels[static_cast<std::size_t>(numbers[*index] - 1)], budget);
+      } catch (...) {
+        error = std::current_exception();
+      }
       {
         const std::lock_guard lock(mutex);
-        if (next == numbers.size() || failure) return;
-        index = next++;
+        --running;
+        if (error) {
+          failure = error;
+        } else if (outcome->yielded) {
+          nextRound.push_back(*index);
+        } else {
+          outcomes[*index] = std::move(outcome);
+        }
       }
-      try {
-        auto outcome = SolveLevel(levels[static_cast<std::size_t>(numbers[index] - 1)], budget);
-        const std::lock_guard lock(mutex);
-        outcomes[index] = std::move(outcome);
-      } catch (...) {
-        const std::lock_guard lock(mutex);
-        failure = std::current_exception();
-      }
-      arrived.notify_all();
+      changed.notify_all();
     }
   };
   std::vector<std::jthread> workers;
   for (int job = 0; job < jobs; ++job) workers.emplace_back(work);
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     std::unique_lock lock(mutex);
-    arrived.wait(lock, [&] { return outcomes[index].has_value() || failure; });
+    changed.wait(lock, [&] { return outcomes[index].has_value() || failure; });
     if (failure) {
       lock.unlock();
       workers.clear();
@@ -84,10 +111,9 @@ int RunSolve(const SolveArguments& arguments, std::ostream& out) {
   budget.shortest = arguments.shortest;
   const int jobs =
       std::min(PositiveNumber("--jobs", arguments.jobs, 256), static_cast<int>(numbers.size()));
-  // Searches that run side by side share the memory of one.
-  budget.states = arguments.states.empty()
-                      ? SolveBudget::DefaultStates / static_cast<std::uint64_t>(jobs)
-                      : PositiveNumber<std::uint64_t>("--states", arguments.states, MostStates);
+  if (!arguments.states.empty()) {
+    budget.states = PositiveNumber<std::uint64_t>("--states", arguments.states, MostStates);
+  }
   bool allSolved = true;
   SolveInOrder(levels, numbers, budget, jobs, [&](int number, const SolveOutcome& outcome) {
     out << ResultLine(number, outcome) << std::endl;

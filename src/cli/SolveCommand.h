@@ -10,7 +10,7 @@ struct SolveArguments {
   std::string source;
   std::string level;  // a level number or "all"
   std::string seconds = "60";
-  std::string states;  // empty: the default limit, shared by the jobs
+  std::string states;  // empty: the default limit; the jobs draw from it together
   bool shortest = false;
   std::string jobs = "1";
 };

@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
   solve->add_option("--seconds", solveArguments.seconds, "Zeit je Level in Sekunden (60)")
       ->type_name("S");
   solve
-      ->add_option("--states", solveArguments.states,
-                   "verschiedene Zustände je Level (20000000, geteilt durch die Jobs: unter 4 GiB)")
+      ->add_option(
+          "--states", solveArguments.states,
+          "verschiedene Zustände je Level (20000000); die Jobs teilen sie sich, zusammen nie "
+          "mehr")
       ->type_name("N");
   solve->add_flag("--shortest", solveArguments.shortest,
                   "A*-Suche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");

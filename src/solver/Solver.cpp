@@ -177,6 +177,21 @@ class Frontier {
   std::map<std::int64_t, std::deque<std::uint32_t>> buckets_;
 };
 
+// A search's place in a pool of states, left when the search ends.
+class PoolMembership {
+ public:
+  explicit PoolMembership(StatePool& pool) : pool_(pool), member_(pool.Join()) {}
+  ~PoolMembership() { pool_.Leave(member_); }
+  PoolMembership(const PoolMembership&) = delete;
+  PoolMembership& operator=(const PoolMembership&) = delete;
+
+  StatePool::Grant Take(std::uint64_t& count) { return pool_.Take(member_, count); }
+
+ private:
+  StatePool& pool_;
+  std::size_t member_;
+};
+
 class Search {
  public:
   Search(const LevelEntry& level, const SolveBudget& budget, const std::atomic<bool>* cancel,
@@ -189,6 +204,7 @@ class Search {
         table_(layout_.Words()),
         packed_(layout_.Words()) {
     budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
+    if (budget_.pool != nullptr) pool_.emplace(*budget_.pool);
     layout_.Pack(engine_, packed_.data());
     table_.Insert(packed_.data(), StateTable::NoParent, 0);
     if (budget_.shortest) {
@@ -203,6 +219,7 @@ class Search {
 
   SolveOutcome Run() {
     clock_.Report(table_.Size());
+    if (!Reserve()) return Finish();
     std::uint32_t expansions = 0;
     std::uint32_t state = 0;
     std::int64_t priority = 0;
@@ -217,8 +234,7 @@ class Search {
         if (keys != depths_[state]) continue;  // a shorter way to it came later
         if (keys == MaxKeys) return Finish();  // deeper than the table counts
       }
-      if (Expand(state, keys)) return Finish();
-      if (table_.Size() >= budget_.states) return Finish();
+      if (Expand(state, keys) || outOfStates_) return Finish();
     }
     outcome_.result = SolveResult::Unsolvable;
     return Finish();
@@ -249,7 +265,10 @@ class Search {
       } else if (added) {
         frontier_.Push(child, Measure(engine_));
       }
-      if (added && table_.Size() >= budget_.states) return false;
+      if (added && table_.Size() >= reserved_ && !Reserve()) {
+        outOfStates_ = true;
+        return false;
+      }
     }
     return false;
   }
@@ -270,6 +289,33 @@ class Search {
                          ? bound_->Keys(engine_, goals)
                          : bound_->Keys(engine_, bound_->GoalsOf(engine_, &goals));
     frontier_.Push(child, Frontier::ShortestPriority(keys, left));
+  }
+
+  // Room for more states: up to the budget, from the pool when there is one. False when the
+  // budget is spent, the pool tells the search to give way, or the time is up meanwhile.
+  bool Reserve() {
+    constexpr std::uint64_t Step = 4096;
+    if (reserved_ >= budget_.states) return false;
+    if (!pool_) {
+      reserved_ = budget_.states;
+      return true;
+    }
+    for (;;) {
+      std::uint64_t count = std::min(Step, budget_.states - reserved_);
+      switch (pool_->Take(count)) {
+        case StatePool::Grant::Granted:
+          reserved_ += count;
+          return true;
+        case StatePool::Grant::Spent:
+          return false;
+        case StatePool::Grant::Yield:
+          outcome_.yielded = true;
+          return false;
+        case StatePool::Grant::Waiting:
+          if (clock_.OutOfTime(table_.Size())) return false;
+          break;
+      }
+    }
   }
 
   void Solved(std::uint32_t number, unsigned winningKey) {
@@ -305,6 +351,9 @@ class Search {
   const StateLayout& layout_;  // play_'s
   StateTable table_;
   std::vector<std::uint64_t> packed_;  // the state just reached
+  std::optional<PoolMembership> pool_;
+  std::uint64_t reserved_ = 0;  // states the search may hold
+  bool outOfStates_ = false;
   Frontier frontier_;
   std::optional<KeyBound> bound_;     // the shortest search's
   std::deque<std::uint16_t> depths_;  // the shortest search's: the fewest keys to each state

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/LevelCollection.h"
+#include "solver/StatePool.h"
 
 namespace quorbel {
 
@@ -34,6 +35,9 @@ struct SolveBudget {
   // left and the distance to the nearest sun (or to the earth once all are collected), which
   // finds a tape fast.
   bool shortest = false;
+  // Searches that run side by side draw their states from one pool (each still at most
+  // `states`); null: the search has `states` to itself.
+  StatePool* pool = nullptr;
 };
 
 enum class SolveResult {
@@ -55,7 +59,10 @@ struct SolveOutcome {
   int keys = 0;      // key presses in the tape
   std::uint64_t states = 0;
   double seconds = 0;
-  bool cancelled = false;           // Unknown because `cancel` was set
+  bool cancelled = false;  // Unknown because `cancel` was set
+  // Unknown because the other searches of the pool held the states it needed: solve it
+  // again once they are done.
+  bool yielded = false;
   std::uint64_t bytesPerState = 0;  // memory of the state tables at the end, per state
 };
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/JsonLines.h"
+#include "engine/BuiltinLevels.h"
 #include "levels/LevelFile.h"
 #include "support/LegendMap.h"
 #include "support/RunTool.h"
@@ -63,6 +64,19 @@ TEST_F(SolveCommand, ItsTapeWinsThroughPlay) {
     // Won: level 2 is laid (a solver's tape jumps to no level).
     EXPECT_EQ(nlohmann::json::parse(play.out)["LevelNo"], 2) << line["Tape"];
   }
+}
+
+// Built-in level 8 needs about 8,000 states of the default search: two copies of it solved
+// side by side with 10,000 states between them get no fixed half each, but what the other
+// leaves, and the one that gives way is solved again with the whole budget.
+TEST(SolveCommandJobs, ALevelThatNeedsMoreThanItsShareIsSolved) {
+  ScratchFolder folder;
+  const std::string file = folder.File("zweimal.lvl");
+  const LevelEntry level8 = BuiltinLevelCollection()[7];
+  std::ofstream(file, std::ios::binary) << WritePlainLevelFile({level8, level8});
+  const ToolRun run = RunTool({"solve", file, "all", "--jobs", "2", "--states", "10000"});
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  for (const auto& line : JsonLines(run.out)) EXPECT_EQ(line["Result"], "solved") << line;
 }
 
 TEST_F(SolveCommand, RefusesBadArgumentsWithOneLine) {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <latch>
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/GameEngine.h"
 #include "engine/KeyCodes.h"
@@ -326,6 +329,38 @@ TEST(Solver, KeepsAVisitedStateInFewBytes) {
       const SolveOutcome outcome = SolveLevel(level, budget);
       EXPECT_EQ(outcome.states, budget.states);
       EXPECT_LE(outcome.bytesPerState, most);
+    }
+  }
+}
+
+// Two searches of one pool, started together, each with room for the whole pool: they never
+// hold more than the pool together, and when both wait for more, the one that holds fewer
+// gives way, while the other goes on to the whole budget.
+TEST(Solver, SearchesOfOnePoolShareItsStates) {
+  constexpr std::uint64_t States = 20'000;
+  StatePool pool(States);
+  SolveBudget budget;
+  budget.states = States;
+  budget.pool = &pool;
+  std::latch started(2);
+  const auto progress = [&](const SolveProgress&) {
+    static thread_local bool first = true;
+    if (std::exchange(first, false)) started.arrive_and_wait();
+  };
+  SolveOutcome outcomes[2];
+  {
+    std::jthread one(
+        [&] { outcomes[0] = SolveLevel(SealedUnderMoons(), budget, nullptr, progress); });
+    std::jthread two(
+        [&] { outcomes[1] = SolveLevel(SealedUnderMoons(), budget, nullptr, progress); });
+  }
+  EXPECT_LE(pool.Peak(), States);
+  EXPECT_NE(outcomes[0].yielded, outcomes[1].yielded);
+  for (const SolveOutcome& outcome : outcomes) {
+    EXPECT_EQ(outcome.result, SolveResult::Unknown);
+    EXPECT_LT(outcome.states, States + 1);
+    if (!outcome.yielded) {
+      EXPECT_EQ(outcome.states, States);
     }
   }
 }
