@@ -21,8 +21,6 @@ struct CellArt {
 
 const CellArt& GameCellArt();
 
-PictureRows RowsOf(const TilePixels& picture);
-
 // The drawing the engine's hosts ask of a back buffer, with the game's pictures: the game
 // window and `quorbel-levels render` draw through these. Both throw std::out_of_range for a
 // picture number the game has not.
