@@ -1,5 +1,6 @@
 #include "platform/SdlSoundOutput.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -69,6 +70,22 @@ class QuietStandardError {
   int saved_;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// libasound prints its errors itself, also from the thread in which SDL watches for new
+// devices (every five seconds, "Cannot access file ..."), where QuietStandardError does not
+// reach. The program reports its own errors, so that printing is switched off in the libasound
+// that SDL loaded, whenever SDL's audio has started (a new start may load it afresh).
+void SilenceAlsa() {
+  void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* set = ::dlsym(alsa, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(Handler)>(set)(&IgnoreAlsaError);
+  }
+  ::dlclose(alsa);  // drops only the reference this dlopen added
+}
+
 bool Mentions(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
@@ -115,6 +132,7 @@ std::optional<std::string> SdlSoundOutput::Open() {
     return DescribeAudioError(SDL_GetError());
   }
   audioUp_ = true;
+  SilenceAlsa();
   auto error = OpenDevice();
   failed_ = error.has_value();
   if (error) return DescribeAudioError(*error);
@@ -174,6 +192,7 @@ bool SdlSoundOutput::EnsureDevice() {
   }
   if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audioUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (audioUp_) SilenceAlsa();
   failed_ = !audioUp_ || OpenDevice().has_value();
   return !failed_;
 }

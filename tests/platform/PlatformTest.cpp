@@ -248,11 +248,11 @@ TEST(DescribeAudioErrorTest, TheCommonCausesInGerman) {
 }
 
 // With no sound server and no card, libasound prints a dozen lines at every attempt to open
-// the device. An empty ALSA configuration gives that failure on any machine.
+// the device, and SDL's thread that watches for devices more. A missing ALSA configuration
+// gives that failure on any machine.
 TEST(SdlSoundOutputTest, NoSoundAnywhereWritesNothingToTheTerminal) {
   ScratchFolder scratch;
-  const std::string config = scratch.File("asound.conf");
-  std::ofstream{config};
+  const std::string config = scratch.File("no-such-asound.conf");
   const ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
   const ScopedEnvironment alsa("ALSA_CONFIG_PATH", config);
   const std::string captured = scratch.File("stderr.txt");
@@ -268,10 +268,11 @@ TEST(SdlSoundOutputTest, NoSoundAnywhereWritesNothingToTheTerminal) {
     error = output.Open();
     output.Load(0, Wav(100));
     output.Play(0);
-    // The next attempt comes at a sound once the retry interval has passed.
+    // The next attempt comes at a sound once the retry interval has passed; SDL's thread that
+    // watches for new devices looks first after five seconds.
     std::this_thread::sleep_for(SdlSoundOutput::RetryInterval + std::chrono::milliseconds(50));
     output.Play(0);
-    output.Play(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5500));
   }
   std::fflush(stderr);
   ::dup2(saved, STDERR_FILENO);
