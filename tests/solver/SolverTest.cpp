@@ -197,6 +197,9 @@ TEST(Solver, ShortestSearchFindsAsFewKeysAsBreadthFirst) {
       Level({"ooo.:", "o*..:", "..o.:", "@#.E."}, {.charges = 1, .fields = 1}),
       Level({"*:oE*", "o.#.*", "..#:o", ".@.oo"}),
       Level({".E#:*", "##@o:", "..#..", "::.::"}, {.charges = 1}),
+      // The last charge, once placed, still opens the wall: the way through it is shorter
+      // than the one around, which the bound must not count while the blast is to come.
+      Level({"@..#*E", "...#..", "...#..", "...#..", "......"}, {.charges = 1}),
       // Stardust no moon reaches: dug or not, it makes no state of its own.
       Level({"@::::", "::#o:", ":*#.:", "::#:E"}),
   };
