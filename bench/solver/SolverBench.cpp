@@ -1,17 +1,22 @@
 // The cost of visiting one state of the solver's search against the rules alone. An iteration
 // takes a state of built-in level 1 (its stardust makes states enough) reached by breadth-first
-// search, copies it into the engine, presses one key and lets the moons settle (the baseline stops
-// here), then packs the result, hashes it and looks it up in the table of visited states, adding it
-// when it is new. BM_SolverMemory reports the memory of a search per state.
+// search, copies it into the engine, presses one key and lets the moons settle (the baselines
+// stop here), then packs the result, hashes it and looks it up in the table of visited states,
+// adding it when it is new: BM_SolverExpand in a table that holds every state the keys reach
+// already, BM_SolverFirstInsert in one that starts empty. BM_SolverMemory reports the memory of
+// a search per state.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
+#include "levels/LevelFile.h"
 #include "solver/PackedState.h"
 #include "solver/Solver.h"
 #include "solver/StateTable.h"
@@ -154,35 +159,54 @@ void BM_SolverFirstInsert_Baseline(benchmark::State& state) {
   PressOnly(state);
 }
 
-// A field of stardust with three suns and a walled-in earth: no search ends before its budget.
+// A field of stardust under a row of moons, with three suns and a walled-in earth: every dug
+// cell may let a moon down, and no search ends before its budget.
 LevelEntry SealedLevel() {
   std::string map(PlayfieldColumns * PlayfieldRows, '1');
   map.front() = '0';
+  std::fill(map.begin() + 1, map.begin() + PlayfieldColumns, '2');
   map.back() = '6';
   map[map.size() - 2] = map[map.size() - 1 - PlayfieldColumns] = '4';
   for (const std::size_t sun : {55, 105, 203}) map[sun] = '3';
   return {map, "Dicht", 0, 0};
 }
 
+// The open levels of the solver's tests: a far sun, two and twenty suns across stardust, a
+// field of moons over suns, vaults opened by charges, moons scattered in stardust.
+const LevelCollection& OpenLevels() {
+  static const LevelCollection levels = [] {
+    std::string error;
+    const auto contents = ReadLevelFileAt(QUORBEL_OPEN_LEVELS, ReadPlainLevelFile, error);
+    if (!contents) throw std::runtime_error(error);
+    return contents->levels;
+  }();
+  return levels;
+}
+
 // The memory of a whole search per state visited: the states, their links, the hash index and
-// the states waiting to be expanded, after 2^18 states, where the blocks of the table are full.
+// the states waiting to be expanded. On the sealed field after 2^18 states, where the blocks of
+// the table are full; on the open levels (level 1 to 6) when the search has solved them.
 void BM_SolverMemory(benchmark::State& state) {
   SolveBudget budget;
-  budget.states = std::uint64_t{1} << 18;
-  budget.shortest = state.range(0) != 0;
-  const LevelEntry level = SealedLevel();
+  budget.shortest = state.range(1) != 0;
+  const bool sealed = state.range(0) == 0;
+  if (sealed) budget.states = std::uint64_t{1} << 18;
+  const LevelEntry level =
+      sealed ? SealedLevel() : OpenLevels().at(static_cast<std::size_t>(state.range(0) - 1));
   SolveOutcome outcome;
   for (auto _ : state) outcome = SolveLevel(level, budget);
-  if (outcome.states != budget.states) state.SkipWithError("the search ended early");
+  if (sealed ? outcome.states != budget.states : outcome.result != SolveResult::Solved) {
+    state.SkipWithError(sealed ? "the search ended early" : "the search did not solve it");
+  }
   state.counters["bytes_per_state"] = static_cast<double>(outcome.bytesPerState);
+  state.counters["states"] = static_cast<double>(outcome.states);
 }
 
 }  // namespace
 
 BENCHMARK(BM_SolverMemory)
-    ->ArgName("shortest")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"level", "shortest"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolverExpand);
