@@ -6,6 +6,7 @@
 #include "cli/LevelSource.h"
 #include "levels/CellKind.h"
 #include "levels/CodePage.h"
+#include "levels/LevelLink.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {
@@ -84,6 +85,14 @@ void RunScramble(const std::string& in, const std::string& out) {
 
 void RunUnscramble(const std::string& in, const std::string& out) {
   WriteFileOrThrow(out, WritePlainLevelFile(ReadNamingLevels(in, true).levels));
+}
+
+std::string RunLink(const std::string& path, const std::string& level) {
+  LevelCollection levels = LoadSourceLevels(path);
+  if (level.empty()) return LevelLinkFragment(levels);
+  const auto number =
+      static_cast<std::size_t>(ParseLevelNumber(level, static_cast<int>(levels.size())));
+  return LevelLinkFragment({levels[number - 1]});
 }
 
 }  // namespace quorbel

@@ -18,4 +18,9 @@ void RunScramble(const std::string& in, const std::string& out);
 // `unscramble IN OUT`: the game's reading of the scrambled IN, saved plainly as a new file.
 void RunUnscramble(const std::string& in, const std::string& out);
 
+// `link FILE [LEVEL]`: the fragment of a link to the browser edition ("#level=...") that
+// holds level LEVEL of FILE, or the whole collection without LEVEL. FILE is a level file of
+// either form or "builtin"; a collection with a level that cannot be laid is refused.
+std::string RunLink(const std::string& path, const std::string& level);
+
 }  // namespace quorbel

@@ -57,6 +57,14 @@ int main(int argc, char** argv) {
   AddArgument(*render, "LEVEL", level, "Nummer des Levels, ab 1");
   AddArgument(*render, "OUT", picture, "die BMP-Datei, die geschrieben wird (ganz ersetzt)");
 
+  auto* link = AddGermanSubcommand(
+      app, "link",
+      "Gibt das Fragment eines Links auf die Browser-Ausgabe aus (#level=...), das Level LEVEL "
+      "von FILE enthält, ohne LEVEL die ganze Sammlung.");
+  AddArgument(*link, "FILE", file,
+              "eine Leveldatei (unverschlüsselt oder verschlüsselt) oder „builtin“");
+  link->add_option("LEVEL", level, "Nummer des Levels, ab 1 (ohne: alle)")->type_name("");
+
   SolveArguments solveArguments;
   auto* solve = AddGermanSubcommand(
       app, "solve",
@@ -124,6 +132,7 @@ int main(int argc, char** argv) {
     if (scramble->parsed()) RunScramble(in, out);
     if (unscramble->parsed()) RunUnscramble(in, out);
     if (render->parsed()) RunRender(source, level, picture);
+    if (link->parsed()) std::cout << RunLink(file, level) << '\n';
     if (solve->parsed()) return RunSolve(solveArguments, std::cout);
     if (analyse->parsed()) return RunAnalyse(analyseArguments, std::cout);
     return 0;

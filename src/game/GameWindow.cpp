@@ -15,6 +15,8 @@
 #include <chrono>
 
 #include "editorwindow/EditorWindow.h"
+#include "engine/HelpTexts.h"
+#include "engine/LevelSetLoading.h"
 #include "game/SoundFiles.h"
 #include "help/HelpWindow.h"
 #include "levels/CodePage.h"
@@ -344,12 +346,7 @@ void TForm1::Hilfe1Click() {
 }
 
 void TForm1::ber1Click() {
-  ShowMessage(
-      "Quorbel\r\n\r\n"
-      "Ein Knobelspiel mit Sonnen, Monden und Sternenstaub: sammle alle Sonnen ein und bring "
-      "Quorbel zur Erde, bevor ihm ein Mond auf den Kopf fällt.\r\n\r\n"
-      "Programm, Bilder und Klänge: die Quorbel-Entwickler.",
-      "Über");
+  ShowMessage(AboutText, "Über");
 }
 
 void TForm1::LevelEditor1Click() {
@@ -394,21 +391,7 @@ void TForm1::Levelladen1Click() {
     ShowError(error);
     return;
   }
-  const LevelFileContents& contents = *read;
-  if (contents.declaredCount < 1) {
-    ShowMessage(
-        "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist NICHT verschlüsselt.\r\n"
-        "Laden Sie die Datei über den Editor.",
-        "Fehler");
-    return;
-  }
-  if (const auto unplayable = FindUnplayableLevel(contents)) {
-    ShowMessage(*unplayable, UnplayableCaption);
-    return;
-  }
-  engine_.SetLevelSet(contents.levels);
-  engine_.LevelNo = 0;
-  engine_.NextLevel();
+  LoadLevelSet(engine_, *this, *read);
 }
 
 // --- Test runs from the editor ---

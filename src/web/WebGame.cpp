@@ -1,0 +1,158 @@
+#include "web/WebGame.h"
+
+#include <cerrno>
+
+#include "engine/HelpTexts.h"
+#include "engine/LevelSetLoading.h"
+#include "levels/FileAccess.h"
+#include "levels/LevelFile.h"
+#include "levels/LevelMap.h"
+
+namespace quorbel {
+
+WebGame::WebGame(PageBridge& page) : page_(page), engine_(*this) {}
+
+void WebGame::SetPicture(std::size_t index, const WebPicture& picture) {
+  pictures_.at(index) = picture;
+}
+
+void WebGame::Start() {
+  engine_.PictureNo = 0;
+  engine_.SetUpBuiltinLevels();
+  engine_.LevelNo = 0;
+  engine_.NextLevel();
+}
+
+void WebGame::OpenLink(std::string_view bytes) {
+  const LevelFileContents contents = ReadPlainLevelFile(bytes);
+  if (contents.levels.empty() || FindUnplayableLevel(contents)) {
+    ShowMessage(BrokenLinkText, BrokenLinkCaption);
+    Start();
+    return;
+  }
+  engine_.SetLevelSet(contents.levels);
+  engine_.LevelNo = 0;
+  engine_.NextLevel();
+}
+
+void WebGame::LoadLevelFile(std::string_view bytes) {
+  LoadLevelSet(engine_, *this, ReadScrambledLevelFile(bytes));
+}
+
+void WebGame::LevelFileUnreadable(const std::string& name, bool tooLarge) {
+  ShowError(FileError(name, "gelesen", FileErrorReason(tooLarge ? EFBIG : EIO)));
+}
+
+void WebGame::About() {
+  ShowMessage(AboutText, "Über");
+}
+
+void WebGame::JumpToPassword(std::string_view typed) {
+  engine_.JumpToTypedPassword(typed);
+}
+
+WebGame::SavedPicture WebGame::SavePicture() {
+  SavedPicture picture{
+      "Level" + std::to_string(engine_.LevelNo) + "_" + std::to_string(engine_.PictureNo) + ".bmp",
+      canvas_.BmpBytes()};
+  ++engine_.PictureNo;
+  return picture;
+}
+
+// While a box is open the desktop's key presses go to the box, not to the game.
+void WebGame::KeyDown(std::uint16_t key) {
+  if (MessageOpen()) return;
+  engine_.FormKeyDown(key);
+}
+
+void WebGame::Tick() {
+  if (MessageOpen()) return;
+  engine_.Steinefallen();
+}
+
+void WebGame::MessageClosed() {
+  if (boxes_.empty()) return;
+  boxes_.pop_front();
+  if (!boxes_.empty()) {
+    const Box& next = boxes_.front();
+    page_.ShowMessageBox(next.caption, next.text, next.error);
+    return;
+  }
+  ShowPendingFrame();
+}
+
+void WebGame::QueueBox(Box box) {
+  boxes_.push_back(std::move(box));
+  if (boxes_.size() > 1) return;
+  page_.SetTimer(false);
+  const Box& open = boxes_.front();
+  page_.ShowMessageBox(open.caption, open.text, open.error);
+}
+
+// What the rules did while the boxes were open appears at once when the last one closes.
+void WebGame::ShowPendingFrame() {
+  for (int panel = 0; panel < static_cast<int>(panels.size()); ++panel) {
+    page_.SetPanel(panel, panels[static_cast<std::size_t>(panel)]);
+  }
+  if (framePending_) {
+    framePending_ = false;
+    page_.Present(canvas_);
+  }
+  if (timerOn_) page_.SetTimer(true);
+}
+
+void WebGame::DrawTile(int picture, int x, int y) {
+  canvas_.Draw(pictures_.at(static_cast<std::size_t>(picture)), x, y);
+}
+
+void WebGame::DrawSideView(int picture, int x, int y) {
+  canvas_.Draw(pictures_.at(10 + static_cast<std::size_t>(picture)), x, y);
+}
+
+void WebGame::FillBlack(int x, int y) {
+  canvas_.FillBlack(x, y);
+}
+
+void WebGame::PresentPlayfield() {
+  if (MessageOpen()) {
+    framePending_ = true;
+    return;
+  }
+  page_.Present(canvas_);
+}
+
+void WebGame::SetPanel(int panel, const std::string& text) {
+  HeadlessHost::SetPanel(panel, text);
+  if (!MessageOpen()) page_.SetPanel(panel, text);
+}
+
+void WebGame::ShowMessage(const std::string& text, const std::string& caption) {
+  HeadlessHost::ShowMessage(text, caption);
+  QueueBox({caption, text, false});
+}
+
+void WebGame::ShowError(const std::string& text) {
+  HeadlessHost::ShowError(text);
+  QueueBox({messages.back().caption, text, true});
+}
+
+void WebGame::SetTimer(bool enabled) {
+  timerOn_ = enabled;
+  if (!MessageOpen()) page_.SetTimer(enabled);
+}
+
+void WebGame::PlaySound(SoundId sound) {
+  page_.PlaySound(sound);
+}
+
+bool WebGame::PlaySoundIfSilent(SoundId sound) {
+  if (page_.SoundPlaying()) return false;
+  page_.PlaySound(sound);
+  return true;
+}
+
+bool WebGame::SoundPlaying() {
+  return page_.SoundPlaying();
+}
+
+}  // namespace quorbel
