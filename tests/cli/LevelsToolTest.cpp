@@ -8,6 +8,7 @@
 #include "levels/LevelFile.h"
 #include "levels/ProgramRandom.h"
 #include "levels/TextLines.h"
+#include "support/LevelLinkReader.h"
 #include "support/RunTool.h"
 #include "support/ScratchFolder.h"
 #include "support/TestLevels.h"
@@ -274,6 +275,37 @@ TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {
   EXPECT_NE(missing.err.find("Level 2 kann nicht gespielt werden. Die Datei enthält keine Daten"),
             std::string::npos)
       << missing.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The fragment holds the level asked for (or all of them) as the page reads it back, from a
+// scrambled file as from a plain one.
+TEST_F(LevelsToolTest, LinkHoldsTheLevelsOfAFileOfEitherForm) {
+  const LevelCollection levels = MadeUpLevels(3);
+  const auto plain = File("plain.lvl", WritePlainLevelFile(levels));
+  const auto scrambled = File("scrambled.lvl", WriteScrambledLevelFile(levels));
+  struct Case {
+    fs::path file;
+    std::vector<std::string> level;
+    LevelCollection expected;
+  };
+  for (const Case& c : {Case{plain, {"2"}, {levels[1]}}, Case{scrambled, {"3"}, {levels[2]}},
+                        Case{scrambled, {}, levels}}) {
+    std::vector<std::string> args{"link", c.file.string()};
+    args.insert(args.end(), c.level.begin(), c.level.end());
+    const ToolRun run = RunTool(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.out.back(), '\n');
+    const auto bytes = ReadLevelLink(run.out.substr(0, run.out.size() - 1));
+    ASSERT_TRUE(bytes) << run.out;
+    EXPECT_EQ(ReadPlainLevelFile(*bytes).levels, c.expected) << c.file << " " << c.level.size();
+  }
+  const ToolRun outside = RunTool({"link", plain.string(), "4"});
+  EXPECT_EQ(outside.exitCode, 2);
+  EXPECT_EQ(outside.err, "quorbel-levels: LEVEL 4 liegt nicht zwischen 1 und 3.\n");
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// The browser edition's host: the desktop's order around message boxes on an event-driven
+// page, level links, "Level laden" and "BildSpeichern".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/HelpTexts.h"
+#include "engine/KeyCodes.h"
+#include "engine/LevelSetLoading.h"
+#include "levels/LevelFile.h"
+#include "levels/LevelLink.h"
+#include "support/LegendMap.h"
+#include "support/LevelLinkReader.h"
+#include "web/WebGame.h"
+
+using namespace quorbel;
+
+namespace {
+
+// A page that records what the host asks of it.
+class RecordingPage : public PageBridge {
+ public:
+  void Present(const WebCanvas&) override { log.push_back("present"); }
+  void SetPanel(int panel, const std::string& text) override {
+    panels.at(static_cast<std::size_t>(panel)) = text;
+  }
+  void ShowMessageBox(const std::string& caption, const std::string& text, bool) override {
+    log.push_back("box " + caption + ": " + text);
+  }
+  void SetTimer(bool enabled) override { timer = enabled; }
+  void PlaySound(SoundId) override {}
+  bool SoundPlaying() override { return false; }
+
+  std::vector<std::string> log;
+  std::array<std::string, 4> panels;
+  bool timer = false;
+};
+
+class WebGameTest : public testing::Test {
+ protected:
+  void Play(const LevelCollection& levels) {
+    game.OpenLink(WritePlainLevelFile(levels));
+    page.log.clear();
+  }
+
+  RecordingPage page;
+  WebGame game{page};
+};
+
+const LevelCollection TwoLevels = {Level({"@*E"}, {.password = "Eins"}),
+                                   Level({"@E"}, {.password = "Zwei"})};
+
+struct BoxCase {
+  const char* name;
+  Rows rows;
+  std::vector<std::uint16_t> keys;  // then ticks until the box opens
+  std::string box;
+  std::string panelAfter;
+};
+void PrintTo(const BoxCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BoxOrderTest : public WebGameTest, public testing::WithParamInterface<BoxCase> {};
+
+// The box opens over the frame that ended the attempt; the frame and the panels of the level
+// laid after it appear only once the box is closed, and nothing moves while it is open.
+TEST_P(BoxOrderTest, NextLevelAppearsOnlyAfterTheBox) {
+  const BoxCase& c = GetParam();
+  Play({Level(c.rows, {.password = "Eins"}), TwoLevels[1]});
+  for (const auto key : c.keys) game.KeyDown(key);
+  for (int tick = 0; tick < 10 && !game.MessageOpen(); ++tick) game.Tick();
+  ASSERT_TRUE(game.MessageOpen());
+  ASSERT_FALSE(page.log.empty());
+  EXPECT_EQ(page.log.back(), "box " + c.box);
+  EXPECT_EQ(page.panels[3], "Level 1, Passwort: Eins");
+  EXPECT_FALSE(page.timer);
+
+  const std::string stateWhileOpen = Show(game.Engine().Playfield);
+  page.log.clear();
+  game.KeyDown(Key::Right);
+  game.Tick();
+  EXPECT_EQ(Show(game.Engine().Playfield), stateWhileOpen);
+  EXPECT_TRUE(page.log.empty());
+
+  game.MessageClosed();
+  EXPECT_FALSE(game.MessageOpen());
+  EXPECT_EQ(page.log, std::vector<std::string>{"present"});
+  EXPECT_EQ(page.panels[3], c.panelAfter);
+  EXPECT_EQ(page.timer, game.Engine().Timer1());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebGame, BoxOrderTest,
+    testing::Values(
+        BoxCase{"Won", {"@*E"}, {Key::Right, Key::Right}, "Glückwunsch: Level geschafft!",
+                "Level 2, Passwort: Zwei"},
+        BoxCase{"HitByAMoon", {"o#E", ".", "@"}, {Key::A}, "Autsch: Level nicht geschafft.",
+                "Level 1, Passwort: Eins"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebGameTest, BoxesOpenOneAfterTheOther) {
+  game.Start();
+  game.LoadLevelFile("no level file");
+  game.About();
+  ASSERT_EQ(page.log.size(), 2u);
+  EXPECT_EQ(page.log.back(), std::string("box Fehler: ") + NoLevelDataText);
+  game.MessageClosed();
+  EXPECT_EQ(page.log.back(), "box Über: " + std::string(AboutText));
+  EXPECT_TRUE(game.MessageOpen());
+  game.MessageClosed();
+  EXPECT_FALSE(game.MessageOpen());
+}
+
+// A link made by the tool opens its collection at level 1; what cannot be read as one gives
+// its box and the built-in levels.
+TEST_F(WebGameTest, LinkOpensItsCollection) {
+  game.Start();
+  const auto bytes = ReadLevelLink(LevelLinkFragment(TwoLevels));
+  ASSERT_TRUE(bytes);
+  game.OpenLink(*bytes);
+  EXPECT_FALSE(game.MessageOpen());
+  EXPECT_EQ(game.Engine().LevelCount, 2);
+  EXPECT_EQ(page.panels[3], "Level 1, Passwort: Eins");
+}
+
+TEST_F(WebGameTest, BrokenLinkGivesTheBuiltinLevels) {
+  const std::string plain = WritePlainLevelFile(TwoLevels);
+  const LevelCollection unplayable = {LevelEntry{"123", "Kaputt", 0, 0}};
+  for (const std::string& bytes : {std::string(), plain.substr(0, plain.size() / 3),
+                                   WritePlainLevelFile(unplayable)}) {
+    Play(TwoLevels);
+    game.OpenLink(bytes);
+    ASSERT_TRUE(game.MessageOpen());
+    EXPECT_EQ(page.log.front(), std::string("box Fehler: ") + BrokenLinkText);
+    game.MessageClosed();
+    EXPECT_EQ(game.Engine().LevelCount, 9);
+    EXPECT_EQ(game.Engine().LevelNo, 1);
+  }
+}
+
+TEST_F(WebGameTest, LevelLadenReadsOnlyTheScrambledForm) {
+  Play(TwoLevels);
+  game.KeyDown(Key::Right);
+  const std::string played = Show(game.Engine().Playfield);
+  game.LoadLevelFile(WritePlainLevelFile({TwoLevels[1]}));
+  ASSERT_TRUE(game.MessageOpen());
+  game.MessageClosed();
+  EXPECT_EQ(Show(game.Engine().Playfield), played);
+  EXPECT_EQ(game.Engine().LevelCount, 2);
+
+  game.LoadLevelFile(WriteScrambledLevelFile({TwoLevels[1]}));
+  EXPECT_FALSE(game.MessageOpen());
+  EXPECT_EQ(game.Engine().LevelCount, 1);
+  EXPECT_EQ(page.panels[3], "Level 1, Passwort: Zwei");
+}
+
+TEST_F(WebGameTest, PicturesAreNumberedWithinTheAttempt) {
+  Play(TwoLevels);
+  EXPECT_EQ(game.SavePicture().name, "Level1_0.bmp");
+  EXPECT_EQ(game.SavePicture().name, "Level1_1.bmp");
+  game.KeyDown(Key::Escape);
+  const auto picture = game.SavePicture();
+  EXPECT_EQ(picture.name, "Level1_0.bmp");
+  EXPECT_EQ(picture.bytes.size(), 54u + 640u * 384u * 3u);
+}
+
+}  // namespace
