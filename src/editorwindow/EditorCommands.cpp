@@ -1,17 +1,21 @@
 // The editor window's commands beyond its menus: the keyboard shortcuts for undo, redo and
 // quick save, and the context menu of the level selector. They change nothing the menus show.
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "editor/LevelTestRunner.h"
 #include "editorwindow/EditorHistory.h"
 #include "editorwindow/EditorSolver.h"
 #include "editorwindow/EditorWidgets.h"
 #include "editorwindow/EditorWindow.h"
+#include "levels/LevelLink.h"
 #include "levels/LevelMap.h"
 
 namespace quorbel {
@@ -74,6 +78,7 @@ void TForm4::CreateLevelMenu() {
   entry("LevelNachHinten", "Level nach hinten", [this] { LevelVerschiebenClick(+1); });
   LevelMenu->addSeparator();
   entry("LevelLoesbar", "Lösbar?", [this] { LoesbarClick(); });
+  entry("LinkKopieren", "Link kopieren", [this] { LinkKopierenClick(); });
   // The editable selector's text field would show its own menu of cut and paste.
   for (QWidget* target :
        {static_cast<QWidget*>(LevelauswahlCB), static_cast<QWidget*>(LevelauswahlCB->lineEdit())}) {
@@ -153,16 +158,35 @@ void TForm4::LoesbarClick() {
   if (solverRun_) return;
   history_->Record();
   EditorState solved = model_.Snapshot();
+  if (!ShownLevelPlayable(solved)) return;
   const LevelEntry& level = solved.Levels[static_cast<std::size_t>(solved.CurrentLevel)];
-  // The solver plays by the game's rules, which lay only the cell kinds 0 to 8.
-  if (const auto problem = FindMapProblem(level.Map)) {
-    Show({"Fehler", "Level " + std::to_string(solved.CurrentLevel + 1) +
-                        " kann nicht gespielt werden. " + DescribeMapProblem(*problem)});
-    return;
-  }
   solverRun_ = std::make_unique<SolverRun>(
       this, solved.CurrentLevel + 1, level, SolverBudget,
       [this, solved](const SolverFindings& findings) { SolverFinished(findings, solved); });
+}
+
+// The solver and the browser edition play by the game's rules, which lay only the cell kinds
+// 0 to 8; a map they cannot lay is refused with its message, naming the level.
+bool TForm4::ShownLevelPlayable(const EditorState& state) {
+  const LevelEntry& level = state.Levels[static_cast<std::size_t>(state.CurrentLevel)];
+  if (const auto problem = FindMapProblem(level.Map)) {
+    Show({"Fehler", "Level " + std::to_string(state.CurrentLevel + 1) +
+                        " kann nicht gespielt werden. " + DescribeMapProblem(*problem)});
+    return false;
+  }
+  return true;
+}
+
+// The shown level as it is painted and typed, as a link to the browser edition on the
+// clipboard: the fragment, with the page's address from QUORBEL_WEB_URL in front when set.
+void TForm4::LinkKopierenClick() {
+  const EditorState shown = model_.Snapshot();
+  if (!ShownLevelPlayable(shown)) return;
+  const char* page = std::getenv("QUORBEL_WEB_URL");
+  const std::string link =
+      std::string(page ? page : "") +
+      LevelLinkFragment({shown.Levels[static_cast<std::size_t>(shown.CurrentLevel)]});
+  QGuiApplication::clipboard()->setText(QString::fromStdString(link));
 }
 
 void TForm4::SolverFinished(const SolverFindings& findings, const EditorState& solved) {

@@ -104,6 +104,8 @@ class TForm4 : public QMainWindow, private EditorHost {
   void LevelLoeschenClick();
   void LevelVerschiebenClick(int step);  // -1 "Level nach vorn", +1 "Level nach hinten"
   void LoesbarClick();                   // Ctrl+L, "Lösbar?"
+  void LinkKopierenClick();              // "Link kopieren"
+  bool ShownLevelPlayable(const EditorState& state);
   void SolverFinished(const SolverFindings& findings, const EditorState& solved);
 
   // EditorHost.

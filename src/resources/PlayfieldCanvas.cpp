@@ -18,7 +18,11 @@ PictureRows RowsOf(const QImage& picture) {
 
 }  // namespace
 
+// Saved pictures state one resolution on every screen: Qt would take the screen's, so the same
+// playfield would give other bytes on another screen than in the tool and the browser edition.
 PlayfieldCanvas::PlayfieldCanvas() : image_(PlayfieldWidth, PlayfieldHeight, QImage::Format_RGB32) {
+  image_.setDotsPerMeterX(ScreenlessResolution.dotsPerMeterX);
+  image_.setDotsPerMeterY(ScreenlessResolution.dotsPerMeterY);
   FillAllBlack();
 }
 

@@ -65,7 +65,6 @@ std::string WebCanvas::BmpBytes() const {
   constexpr std::uint32_t InfoHeaderSize = 40;
   constexpr std::uint32_t BmpRowBytes = PlayfieldWidth * 3;  // a multiple of 4: no padding
   constexpr std::uint32_t ImageSize = BmpRowBytes * PlayfieldHeight;
-  constexpr std::uint32_t PixelsPerMetre = 3780;  // 96 dots per inch
   std::string out;
   out.reserve(FileHeaderSize + InfoHeaderSize + ImageSize);
   out += "BM";
@@ -79,8 +78,8 @@ std::string WebCanvas::BmpBytes() const {
   PutLittleEndian(out, 24, 2);               // bits a pixel
   PutLittleEndian(out, 0, 4);                // no compression
   PutLittleEndian(out, ImageSize, 4);
-  PutLittleEndian(out, PixelsPerMetre, 4);
-  PutLittleEndian(out, PixelsPerMetre, 4);
+  PutLittleEndian(out, PictureDotsPerMetre, 4);
+  PutLittleEndian(out, PictureDotsPerMetre, 4);
   PutLittleEndian(out, 0, 4);  // colours used
   PutLittleEndian(out, 0, 4);  // important colours
   for (int row = PlayfieldHeight - 1; row >= 0; --row) {

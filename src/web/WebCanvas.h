@@ -31,7 +31,7 @@ class WebCanvas {
   std::size_t Size() const { return pixels_.size(); }
 
   // The buffer as the uncompressed Windows bitmap file the desktop game saves for the same
-  // picture: 24 bits a pixel, rows from the bottom, 3780 pixels a metre.
+  // picture: 24 bits a pixel, rows from the bottom.
   std::string BmpBytes() const;
 
  private:

@@ -73,20 +73,23 @@ void WebGame::Tick() {
 void WebGame::MessageClosed() {
   if (boxes_.empty()) return;
   boxes_.pop_front();
-  if (!boxes_.empty()) {
-    const Box& next = boxes_.front();
-    page_.ShowMessageBox(next.caption, next.text, next.error);
-    return;
+  if (boxes_.empty()) {
+    ShowPendingFrame();
+  } else {
+    OpenFirstBox();
   }
-  ShowPendingFrame();
 }
 
-void WebGame::QueueBox(Box box) {
-  boxes_.push_back(std::move(box));
+void WebGame::QueueBox(const Message& box) {
+  boxes_.push_back(box);
   if (boxes_.size() > 1) return;
   page_.SetTimer(false);
-  const Box& open = boxes_.front();
-  page_.ShowMessageBox(open.caption, open.text, open.error);
+  OpenFirstBox();
+}
+
+void WebGame::OpenFirstBox() {
+  const Message& box = boxes_.front();
+  page_.ShowMessageBox(box.Caption, box.Text, box.Kind == MessageKind::Error);
 }
 
 // What the rules did while the boxes were open appears at once when the last one closes.
@@ -128,12 +131,12 @@ void WebGame::SetPanel(int panel, const std::string& text) {
 
 void WebGame::ShowMessage(const std::string& text, const std::string& caption) {
   HeadlessHost::ShowMessage(text, caption);
-  QueueBox({caption, text, false});
+  QueueBox(messages.back());
 }
 
 void WebGame::ShowError(const std::string& text) {
   HeadlessHost::ShowError(text);
-  QueueBox({messages.back().caption, text, true});
+  QueueBox(messages.back());
 }
 
 void WebGame::SetTimer(bool enabled) {

@@ -75,20 +75,16 @@ class WebGame : public HeadlessHost {
   bool SoundPlaying() override;
 
  private:
-  struct Box {
-    std::string caption;
-    std::string text;
-    bool error;
-  };
-  void QueueBox(Box box);
+  void QueueBox(const Message& box);
+  void OpenFirstBox();
   void ShowPendingFrame();
 
   PageBridge& page_;
   GameEngine engine_;
   WebCanvas canvas_;
   std::array<WebPicture, PictureCount> pictures_{};
-  std::deque<Box> boxes_;  // the open box first
-  bool timerOn_ = false;   // as the rules switched it
+  std::deque<Message> boxes_;  // the open box first
+  bool timerOn_ = false;       // as the rules switched it
   bool framePending_ = false;
 };
 

@@ -1,5 +1,7 @@
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include "levels/LevelFile.h"
 #include "support/EditorWindowTestSupport.h"
 #include "support/LegendMap.h"
+#include "support/LevelLinkReader.h"
 #include "support/ScratchFolder.h"
 
 using namespace quorbel;
@@ -730,6 +733,29 @@ TEST_F(EditorCommandsTest, QuickSaveWritesWhereTheCollectionCameFromWithoutADial
   EXPECT_EQ(ReadBack(loaded)[0].Map[10 * 20 + 9], '1');
   EXPECT_FALSE(Model().Modified);
   EXPECT_EQ(saveOffered.size(), 2u);
+}
+
+// The link holds the shown level as painted, with the page's address in front when it is set.
+TEST_F(EditorCommandsTest, LinkKopierenCopiesTheShownLevelAsALink) {
+  Click(7, 7);
+  for (const std::string page : {"", "http://127.0.0.1:8000/"}) {
+    if (page.empty()) {
+      unsetenv("QUORBEL_WEB_URL");
+    } else {
+      setenv("QUORBEL_WEB_URL", page.c_str(), 1);
+    }
+    QGuiApplication::clipboard()->clear();
+    ChooseFromLevelMenu("LinkKopieren");
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    ASSERT_EQ(copied.substr(0, page.size()), page);
+    const auto bytes = ReadLevelLink(copied.substr(page.size()));
+    ASSERT_TRUE(bytes) << copied;
+    const LevelCollection linked = ReadPlainLevelFile(*bytes).levels;
+    ASSERT_EQ(linked.size(), 1u);
+    EXPECT_EQ(linked[0].Map[MapIndex(7, 7)], '0' + CellStardust);
+    EXPECT_EQ(linked[0].Password, "KometZ");
+  }
+  unsetenv("QUORBEL_WEB_URL");
 }
 
 TEST_F(EditorCommandsTest, TheSelectorsContextMenuDuplicatesDeletesAndMovesLevels) {
