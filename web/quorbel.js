@@ -112,6 +112,7 @@
   function Present(pixels) {
     frame.data.set(pixels);
     playfieldContext.putImageData(frame, 0, 0);
+    if (window.quorbel.firstFrame === undefined) window.quorbel.firstFrame = performance.now();
   }
 
   function LoadImage(source) {
@@ -321,12 +322,21 @@
   }
   window.addEventListener("hashchange", OpenLink);
 
-  // --- The hooks of the tests (and anyone else's): the state as `quorbel-levels play`
-  // prints it, and a promise for the end of the next tick.
+  // --- The hooks of the tests and benchmarks (and anyone else's): the state as
+  // `quorbel-levels play` prints it, the steps of a tape as the rules read it, whether the
+  // fall timer runs, a promise for the end of the next tick, and the time of the first frame
+  // after the page began to load (firstFrame, in milliseconds).
   let resolveReady;
   window.quorbel = {
     ready: new Promise((resolve) => { resolveReady = resolve; }),
     state: () => engine.UTF8ToString(engine._quorbel_state()),
+    tape: (text) => {
+      let steps = "";
+      WithText(text, (memory) => { steps = engine.UTF8ToString(engine._quorbel_tape(memory)); });
+      const parsed = JSON.parse(steps);
+      if (parsed.error) throw new Error(parsed.error);
+      return parsed.steps;
+    },
     timerRunning: () => timer !== 0,
     nextTick: () => new Promise((resolve) => tickListeners.push(resolve)),
   };

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"TapeMissing", {"play", "builtin", "1"}, "Es fehlt das Argument TAPE."},
         BadCall{"NoCommand",
                 {},
-                "Es fehlt der Befehl (play, check, scramble, unscramble, render, solve, analyse)."},
+                "Es fehlt der Befehl (play, check, scramble, unscramble, render, link, solve, "
+                "analyse)."},
         BadCall{"ExtraArgument", {"play", "builtin", "1", "R", "L"}, "Unerwartete Argumente: L."}),
     [](const auto& info) { return info.param.name; });
 
