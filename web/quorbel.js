@@ -126,8 +126,7 @@
 
   // The cell pictures go to the module pixel for pixel; they are opaque, so the canvas keeps
   // every value.
-  async function LoadPictures() {
-    const images = await Promise.all(PictureFiles.map((file) => LoadImage("pictures/" + file)));
+  function HandPictures(images) {
     const scratch = document.createElement("canvas");
     scratch.width = scratch.height = TileSize;
     const context = scratch.getContext("2d", { willReadFrequently: true });
@@ -341,7 +340,9 @@
     nextTick: () => new Promise((resolve) => tickListeners.push(resolve)),
   };
 
+  // The pictures load while the module compiles; the sounds only after the first frame.
   async function Start() {
+    const pictures = Promise.all(PictureFiles.map((file) => LoadImage("pictures/" + file)));
     engine = await createQuorbelEngine({
       page: {
         present: Present,
@@ -352,12 +353,12 @@
         soundPlaying: () => sound.playing(),
       },
     });
-    sound.load().catch(() => {});  // the game starts without waiting for its sounds
-    await LoadPictures();
+    HandPictures(await pictures);
     engine._quorbel_start();
     await OpenLink();
     FocusGame();
     resolveReady();
+    sound.load().catch(() => {});  // a sound that cannot be had plays nothing
   }
   Start();
 })();

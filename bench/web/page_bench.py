@@ -79,6 +79,22 @@ def first_frames(driver, url, script, loads):
     return statistics.median(times)
 
 
+def rest_cpu(driver, url, seconds):
+    """The share of `seconds` that the page's main thread spent in tasks, in per cent, once
+    its load (the sounds are decoded after the first frame) has settled."""
+    driver.get(url)
+    driver.execute_cdp_cmd("Performance.enable", {})
+    time.sleep(3.0)
+
+    def busy():
+        metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        return {m["name"]: m["value"] for m in metrics}["TaskDuration"]
+
+    start, begun = busy(), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (busy() - start) / (time.monotonic() - begun)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site", type=pathlib.Path)
@@ -117,21 +133,12 @@ def main():
             rows.append(("key press to changed frame (95th percentile)",
                          f"{times[int(len(times) * 0.95)]:.3f} ms"))
 
-            # At rest: nothing falls; the renderer's main thread must have nothing to do.
-            driver.get(server.url + "site/index.html?rest")
-            driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
-            driver.execute_cdp_cmd("Performance.enable", {})
-            time.sleep(1.0)
-
-            def busy():
-                metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
-                return {m["name"]: m["value"] for m in metrics}["TaskDuration"]
-
-            start, begun = busy(), time.monotonic()
-            time.sleep(args.rest)
-            used, elapsed = busy() - start, time.monotonic() - begun
-            rows.append((f"CPU at rest over {args.rest:g} s (renderer main thread)",
-                         f"{100 * used / elapsed:.1f} %"))
+            # At rest: nothing falls; the renderer's main thread must have nothing to do. The
+            # blank page shows what the browser itself does meanwhile.
+            for name, url in (("page", server.url + "site/index.html?rest"),
+                              ("blank page", server.url + "blank.html?rest")):
+                rows.append((f"CPU at rest over {args.rest:g} s, {name} (main thread)",
+                             f"{rest_cpu(driver, url, args.rest):.2f} %"))
         finally:
             browser.close()
             server.close()
