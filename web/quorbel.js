@@ -1,7 +1,7 @@
 "use strict";
 // The game window of the browser edition. The rules run in the engine's WebAssembly module
-// (src/web); this script is its page: it hands the module the pictures, keys, timer ticks,
-// menu commands and files, and shows what the module asks for (the playfield, the status
+// (src/web), which draws the playfield with the pictures compiled in; this script is its
+// page: it hands the module the keys, timer ticks, menu commands and files, and shows what the module asks for (the playfield, the status
 // panels, the message boxes, the sounds). Nothing runs while nothing moves: the only timer is
 // the 20 ms fall timer the rules switch on, and a frame is drawn only when the rules present
 // one.
@@ -9,12 +9,6 @@
   const byId = (id) => document.getElementById(id);
   const FallInterval = 20;  // milliseconds, as the desktop's Timer1
   const MaxFileSize = 64 * 1024 * 1024;  // as the desktop's file reader
-  const PictureFiles = [
-    "cell0.png", "cell1.png", "cell2.png", "cell3.png", "cell4.png", "cell5.png",
-    "cell6.png", "cell7.png", "cell8.png", "cell9.png", "side-right.png", "side-left.png",
-  ];
-  const WallPicture = 4;
-  const TileSize = 32;
 
   // The virtual key codes of the desktop's key handler (src/engine/KeyCodes.h).
   const NamedKeys = {
@@ -113,33 +107,6 @@
     frame.data.set(pixels);
     playfieldContext.putImageData(frame, 0, 0);
     if (window.quorbel.firstFrame === undefined) window.quorbel.firstFrame = performance.now();
-  }
-
-  function LoadImage(source) {
-    return new Promise((resolve, reject) => {
-      const image = new Image();
-      image.onload = () => resolve(image);
-      image.onerror = () => reject(new Error(source));
-      image.src = source;
-    });
-  }
-
-  // The cell pictures go to the module pixel for pixel; they are opaque, so the canvas keeps
-  // every value.
-  function HandPictures(images) {
-    const scratch = document.createElement("canvas");
-    scratch.width = scratch.height = TileSize;
-    const context = scratch.getContext("2d", { willReadFrequently: true });
-    const memory = engine._malloc(TileSize * TileSize * 4);
-    images.forEach((image, index) => {
-      context.clearRect(0, 0, TileSize, TileSize);
-      context.drawImage(image, 0, 0);
-      engine.HEAPU8.set(context.getImageData(0, 0, TileSize, TileSize).data, memory);
-      engine._quorbel_set_picture(index, memory);
-    });
-    engine._free(memory);
-    const strip = byId("strip").getContext("2d");
-    for (let x = 0; x < 640; x += TileSize) strip.drawImage(images[WallPicture], x, 0);
   }
 
   // --- Passing text and bytes to the module.
@@ -340,9 +307,8 @@
     nextTick: () => new Promise((resolve) => tickListeners.push(resolve)),
   };
 
-  // The pictures load while the module compiles; the sounds only after the first frame.
+  // The sounds load only after the first frame.
   async function Start() {
-    const pictures = Promise.all(PictureFiles.map((file) => LoadImage("pictures/" + file)));
     engine = await createQuorbelEngine({
       page: {
         present: Present,
@@ -353,7 +319,6 @@
         soundPlaying: () => sound.playing(),
       },
     });
-    HandPictures(await pictures);
     engine._quorbel_start();
     await OpenLink();
     FocusGame();

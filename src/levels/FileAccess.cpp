@@ -236,13 +236,18 @@ int FillNamedFile(const std::string& folder, const std::string& target, const st
 
 // Puts the finished temporary file at `target`. KeepExisting never replaces a file there, also
 // one that appeared after MayReplace looked: the file system refuses it (RENAME_NOREPLACE);
-// one that cannot do that leaves it to MayReplace's look.
+// one that cannot do that leaves it to MayReplace's look, and so does a C library without
+// renameat2 (emscripten's, for the browser edition, which writes no files).
 bool PutInPlace(const std::string& temporary, const std::string& target, WriteMode mode) {
+#ifdef RENAME_NOREPLACE
   if (mode == WriteMode::KeepExisting) {
     if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
       return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
   }
+#else
+  (void)mode;
+#endif
   return ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 

@@ -29,8 +29,8 @@ EM_JS(int, PageSoundPlaying, (), { return Module.page.soundPlaying() ? 1 : 0; })
 
 class ScriptBridge : public quorbel::PageBridge {
  public:
-  void Present(const quorbel::WebCanvas& canvas) override {
-    PagePresent(canvas.Pixels(), static_cast<int>(canvas.Size()));
+  void Present(const std::uint8_t* rgba, std::size_t size) override {
+    PagePresent(rgba, static_cast<int>(size));
   }
   void SetPanel(int panel, const std::string& text) override { PageSetPanel(panel, text.c_str()); }
   void ShowMessageBox(const std::string& caption, const std::string& text, bool error) override {
@@ -61,12 +61,6 @@ std::string_view Bytes(const char* data, int size) {
 }  // namespace
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void quorbel_set_picture(int index, const std::uint8_t* rgba) {
-  quorbel::WebPicture picture;
-  std::copy(rgba, rgba + picture.size(), picture.begin());
-  ThePage().game.SetPicture(static_cast<std::size_t>(index), picture);
-}
 
 EMSCRIPTEN_KEEPALIVE void quorbel_start() {
   ThePage().game.Start();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/GameHost.h"
 
 namespace quorbel {
-
-class WebCanvas;
 
 // What the web host needs from the page around it: the playfield canvas, the status panels,
 // the message box, the fall timer and Web Audio. The page's script implements it in the
@@ -15,8 +15,9 @@ class PageBridge {
  public:
   virtual ~PageBridge() = default;
 
-  // Copy the back buffer onto the playfield canvas.
-  virtual void Present(const WebCanvas& canvas) = 0;
+  // Copy the 640 x 384 pixels onto the playfield canvas: `size` bytes, four a pixel in the order
+  // red, green, blue, alpha, rows from the top.
+  virtual void Present(const std::uint8_t* rgba, std::size_t size) = 0;
   virtual void SetPanel(int panel, const std::string& text) = 0;
   // Open the modal message box; the page calls WebGame::MessageClosed when it is closed.
   virtual void ShowMessageBox(const std::string& caption, const std::string& text, bool error) = 0;

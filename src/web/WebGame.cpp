@@ -7,14 +7,12 @@
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
+#include "resources/CellArt.h"
 
 namespace quorbel {
 
-WebGame::WebGame(PageBridge& page) : page_(page), engine_(*this) {}
-
-void WebGame::SetPicture(std::size_t index, const WebPicture& picture) {
-  pictures_.at(index) = picture;
-}
+WebGame::WebGame(PageBridge& page)
+    : page_(page), engine_(*this), frame_(std::size_t{PlayfieldWidth} * PlayfieldHeight * 4) {}
 
 void WebGame::Start() {
   engine_.PictureNo = 0;
@@ -54,7 +52,7 @@ void WebGame::JumpToPassword(std::string_view typed) {
 WebGame::SavedPicture WebGame::SavePicture() {
   SavedPicture picture{
       "Level" + std::to_string(engine_.LevelNo) + "_" + std::to_string(engine_.PictureNo) + ".bmp",
-      canvas_.BmpBytes()};
+      buffer_.BmpBytes()};
   ++engine_.PictureNo;
   return picture;
 }
@@ -99,21 +97,21 @@ void WebGame::ShowPendingFrame() {
   }
   if (framePending_) {
     framePending_ = false;
-    page_.Present(canvas_);
+    PresentFrame();
   }
   if (timerOn_) page_.SetTimer(true);
 }
 
 void WebGame::DrawTile(int picture, int x, int y) {
-  canvas_.Draw(pictures_.at(static_cast<std::size_t>(picture)), x, y);
+  DrawCellPicture(buffer_.Rows(), picture, x, y);
 }
 
 void WebGame::DrawSideView(int picture, int x, int y) {
-  canvas_.Draw(pictures_.at(10 + static_cast<std::size_t>(picture)), x, y);
+  DrawSideViewPicture(buffer_.Rows(), picture, x, y);
 }
 
 void WebGame::FillBlack(int x, int y) {
-  canvas_.FillBlack(x, y);
+  FillBlackSquare(buffer_.Rows(), x, y);
 }
 
 void WebGame::PresentPlayfield() {
@@ -121,7 +119,23 @@ void WebGame::PresentPlayfield() {
     framePending_ = true;
     return;
   }
-  page_.Present(canvas_);
+  PresentFrame();
+}
+
+// A canvas takes its pixels as bytes in the order red, green, blue, alpha.
+void WebGame::PresentFrame() {
+  const PixelRows rows = buffer_.Rows();
+  std::uint8_t* to = frame_.data();
+  for (int y = 0; y < PlayfieldHeight; ++y) {
+    const Pixel* line = rows.first + rows.stride * static_cast<std::size_t>(y);
+    for (int x = 0; x < PlayfieldWidth; ++x, to += 4) {
+      to[0] = static_cast<std::uint8_t>(line[x] >> 16);
+      to[1] = static_cast<std::uint8_t>(line[x] >> 8);
+      to[2] = static_cast<std::uint8_t>(line[x]);
+      to[3] = static_cast<std::uint8_t>(line[x] >> 24);
+    }
+  }
+  page_.Present(frame_.data(), frame_.size());
 }
 
 void WebGame::SetPanel(int panel, const std::string& text) {

@@ -8,13 +8,14 @@
 
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
+#include "resources/PlayfieldPixels.h"
 #include "web/PageBridge.h"
-#include "web/WebCanvas.h"
 
 namespace quorbel {
 
 // The game window of the browser edition: the engine's host for a web page. It draws into
-// its own back buffer and hands every outside effect to the page through a PageBridge.
+// its own back buffer with the pictures compiled in, as `quorbel-levels render` does, and
+// hands every outside effect to the page through a PageBridge.
 //
 // The page is event-driven: a message box cannot stop the engine in the middle of a key
 // press. The host keeps the desktop's order all the same: from the moment a box opens until
@@ -24,11 +25,6 @@ namespace quorbel {
 class WebGame : public HeadlessHost {
  public:
   explicit WebGame(PageBridge& page);
-
-  // The pictures come from the page, which decodes the PNG files: cell pictures 0 to 9, then
-  // the side views facing right and left. Set them all before Start.
-  static constexpr std::size_t PictureCount = 12;
-  void SetPicture(std::size_t index, const WebPicture& picture);
 
   // As the desktop starts: the built-in levels, level 1 laid and shown.
   void Start();
@@ -59,7 +55,6 @@ class WebGame : public HeadlessHost {
   bool MessageOpen() const { return !boxes_.empty(); }
 
   const GameEngine& Engine() const { return engine_; }
-  const WebCanvas& Canvas() const { return canvas_; }
 
   // --- GameHost ---
   void DrawTile(int picture, int x, int y) override;
@@ -78,11 +73,12 @@ class WebGame : public HeadlessHost {
   void QueueBox(const Message& box);
   void OpenFirstBox();
   void ShowPendingFrame();
+  void PresentFrame();
 
   PageBridge& page_;
   GameEngine engine_;
-  WebCanvas canvas_;
-  std::array<WebPicture, PictureCount> pictures_{};
+  PlayfieldPixels buffer_;
+  std::vector<std::uint8_t> frame_;  // the buffer as a canvas's image data: red, green, blue, alpha
   std::deque<Message> boxes_;  // the open box first
   bool timerOn_ = false;       // as the rules switched it
   bool framePending_ = false;
