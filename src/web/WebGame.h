@@ -79,8 +79,8 @@ class WebGame : public HeadlessHost {
   GameEngine engine_;
   PlayfieldPixels buffer_;
   std::vector<std::uint8_t> frame_;  // the buffer as a canvas's image data: red, green, blue, alpha
-  std::deque<Message> boxes_;  // the open box first
-  bool timerOn_ = false;       // as the rules switched it
+  std::deque<Message> boxes_;        // the open box first
+  bool timerOn_ = false;             // as the rules switched it
   bool framePending_ = false;
 };
 

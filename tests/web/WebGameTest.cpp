@@ -91,14 +91,18 @@ TEST_P(BoxOrderTest, NextLevelAppearsOnlyAfterTheBox) {
   EXPECT_EQ(page.timer, game.Engine().Timer1());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WebGame, BoxOrderTest,
-    testing::Values(
-        BoxCase{"Won", {"@*E"}, {Key::Right, Key::Right}, "Glückwunsch: Level geschafft!",
-                "Level 2, Passwort: Zwei"},
-        BoxCase{"HitByAMoon", {"o#E", ".", "@"}, {Key::A}, "Autsch: Level nicht geschafft.",
-                "Level 1, Passwort: Eins"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WebGame, BoxOrderTest,
+                         testing::Values(BoxCase{"Won",
+                                                 {"@*E"},
+                                                 {Key::Right, Key::Right},
+                                                 "Glückwunsch: Level geschafft!",
+                                                 "Level 2, Passwort: Zwei"},
+                                         BoxCase{"HitByAMoon",
+                                                 {"o#E", ".", "@"},
+                                                 {Key::A},
+                                                 "Autsch: Level nicht geschafft.",
+                                                 "Level 1, Passwort: Eins"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebGameTest, BoxesOpenOneAfterTheOther) {
   game.Start();
@@ -128,8 +132,8 @@ TEST_F(WebGameTest, LinkOpensItsCollection) {
 TEST_F(WebGameTest, BrokenLinkGivesTheBuiltinLevels) {
   const std::string plain = WritePlainLevelFile(TwoLevels);
   const LevelCollection unplayable = {LevelEntry{"123", "Kaputt", 0, 0}};
-  for (const std::string& bytes : {std::string(), plain.substr(0, plain.size() / 3),
-                                   WritePlainLevelFile(unplayable)}) {
+  for (const std::string& bytes :
+       {std::string(), plain.substr(0, plain.size() / 3), WritePlainLevelFile(unplayable)}) {
     Play(TwoLevels);
     game.OpenLink(bytes);
     ASSERT_TRUE(game.MessageOpen());
