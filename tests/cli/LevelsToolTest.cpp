@@ -1,8 +1,12 @@
 // quorbel-levels check, scramble, unscramble and play with level files, run as the program.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
@@ -11,6 +15,7 @@
 #include "support/LevelLinkReader.h"
 #include "support/RunTool.h"
 #include "support/ScratchFolder.h"
+#include "support/SpecialFiles.h"
 #include "support/TestLevels.h"
 
 using namespace quorbel;
@@ -84,6 +89,31 @@ TEST_F(LevelsToolTest, CheckReportsEveryLevelOfAGoodFileInEitherForm) {
                             (scrambled ? "verschlüsselter" : "unverschlüsselter") +
                             " Form, 2 in Ordnung, 0 fehlerhaft.");
   }
+}
+
+// The tool reads a named pipe as Unix tools do (the windows refuse one).
+TEST_F(LevelsToolTest, CheckReadsAPipe) {
+  const fs::path pipe = folder / "pipe.lvl";
+  ASSERT_TRUE(MakePipe(pipe.string()));
+  // The writer waits for a reader for ten seconds at most, so a tool that refuses the pipe
+  // fails the test instead of hanging it.
+  std::thread writer([&] {
+    for (int tries = 0; tries < 1000; ++tries) {
+      const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        EXPECT_EQ(::write(fd, ExampleFile.data(), ExampleFile.size()),
+                  static_cast<ssize_t>(ExampleFile.size()));
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  const ToolRun run = RunTool({"check", pipe.string()});
+  writer.join();
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Lines(run.out).back(),
+            "Zusammenfassung: 1 Level in unverschlüsselter Form, 1 in Ordnung, 0 fehlerhaft.");
 }
 
 TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
