@@ -61,6 +61,7 @@ struct ShownGame {
     counter = std::make_unique<PaintCounter>(*form->PaintBox1);
     form->ShowCentred();
     WaitForPaint(*counter);
+    form->OpenSound();
   }
 };
 
@@ -126,17 +127,19 @@ void BM_StartUp_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp_Baseline)->Unit(benchmark::kMillisecond);
 
-// A fresh process of this program that starts the game (or a bare window), ends as soon as
-// the first frame is painted, and is timed from its spawn to its end: start-up as the player
-// waits for it, the toolkit's own start included.
-std::string ProgramPath;
+// A fresh process that starts the game as the player does (bin/start_probe_game, linked as
+// the game is) and ends as soon as the first frame is painted, timed from its spawn to its
+// end: start-up as the player waits for it, the toolkit's own start included. The baseline is
+// the floor of any window like ours: a main window with a menu bar, a status bar and a label,
+// with nothing but the toolkit (bin/start_probe_floor).
+std::string ProbeFolder;
 
-void SpawnProbe(benchmark::State& state, const char* what) {
+void SpawnProbe(benchmark::State& state, const char* name) {
+  std::string path = ProbeFolder + "/" + name;
   for (auto _ : state) {
-    const std::string flag = std::string("--probe=") + what;
-    char* args[] = {ProgramPath.data(), const_cast<char*>(flag.c_str()), nullptr};
+    char* args[] = {path.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawn(&child, ProgramPath.c_str(), nullptr, nullptr, args, environ) != 0) {
+    if (posix_spawn(&child, path.c_str(), nullptr, nullptr, args, environ) != 0) {
       state.SkipWithError("cannot start the probe");
       return;
     }
@@ -147,39 +150,24 @@ void SpawnProbe(benchmark::State& state, const char* what) {
 }
 
 void BM_ProcessStartUp(benchmark::State& state) {
-  SpawnProbe(state, "game");
+  SpawnProbe(state, "start_probe_game");
 }
 BENCHMARK(BM_ProcessStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_ProcessStartUp_Baseline(benchmark::State& state) {
-  SpawnProbe(state, "bare");
+  SpawnProbe(state, "start_probe_floor");
 }
 BENCHMARK(BM_ProcessStartUp_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
-// The probe's side: show the window, wait for its first frame, end without tearing down.
-[[noreturn]] void RunProbe(const std::string& what) {
-  if (what == "game") {
-    const ShownGame game;
-    _exit(0);
-  }
-  QWidget window;
-  window.resize(640, 437);
-  PaintCounter counter(window);
-  window.show();
-  WaitForPaint(counter);
-  _exit(0);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ProgramPath = argv[0];
   QApplication app(argc, argv);
   // The game reads sounds/ from its current folder: the build puts it beside the programs.
+  ProbeFolder = QCoreApplication::applicationDirPath().toStdString();
   QDir::setCurrent(QCoreApplication::applicationDirPath());
-  if (argc == 2 && std::string(argv[1]).rfind("--probe=", 0) == 0) RunProbe(argv[1] + 8);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -180,6 +180,7 @@ int main(int argc, char* argv[]) {
   SdlSoundOutput sound;
   TForm1 form(sound);
   form.show();
+  form.OpenSound();
   form.Leveltesten(StardustField(), 0, 1);
   Wait(300);
 

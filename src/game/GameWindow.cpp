@@ -130,10 +130,13 @@ void TForm1::BuildMenu() {
   connect(BildSpeichern1, &QAction::triggered, this, &TForm1::BildSpeichern1Click);
 }
 
-void TForm1::FormCreate() {
+void TForm1::OpenSound() {
   if (const auto error = sound_.Open()) {
     ShowError("Die Tonausgabe kann nicht geöffnet werden.\r\n" + *error);
   }
+}
+
+void TForm1::FormCreate() {
   SeedProgramRandom(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   engine_.PictureNo = 0;

@@ -36,14 +36,18 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   Q_OBJECT
 
  public:
-  // Runs FormCreate: opens the sound device, sets up the built-in levels, lays level 1 and
-  // reads the sounds, all before the window is shown.
+  // Runs FormCreate: sets up the built-in levels, lays level 1 and reads the sounds, all
+  // before the window is shown.
   explicit TForm1(SoundOutput& sound, QWidget* parent = nullptr);
   ~TForm1() override;  // FormDestroy
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
   void SetWindows(TForm2* form2, TForm3* form3, TForm4* form4);
+  // Opens the sound output, once the window shows its first frame: SDL and the device take
+  // longer to load than the window takes to appear. A device that cannot be opened is told
+  // in the error box, and the game goes on silent.
+  void OpenSound();
   // Shows the window in the middle of the screen.
   void ShowCentred();
 

@@ -12,22 +12,82 @@
 
 namespace quorbel {
 
+// SDL2's audio functions, taken from the library when the sound output first needs it rather
+// than linked into the program: SDL and the thirty libraries it brings take longer to load
+// than the game window takes to appear.
+struct SdlSoundOutput::Sdl {
+  decltype(&::SDL_SetHint) SetHint;
+  decltype(&::SDL_InitSubSystem) InitSubSystem;
+  decltype(&::SDL_QuitSubSystem) QuitSubSystem;
+  decltype(&::SDL_GetError) GetError;
+  decltype(&::SDL_OpenAudioDevice) OpenAudioDevice;
+  decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
+  decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
+  decltype(&::SDL_GetQueuedAudioSize) GetQueuedAudioSize;
+  decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
+  decltype(&::SDL_ClearQueuedAudio) ClearQueuedAudio;
+  decltype(&::SDL_QueueAudio) QueueAudio;
+  decltype(&::SDL_RWFromConstMem) RWFromConstMem;
+  decltype(&::SDL_LoadWAV_RW) LoadWAV_RW;
+  decltype(&::SDL_BuildAudioCVT) BuildAudioCVT;
+  decltype(&::SDL_ConvertAudio) ConvertAudio;
+  decltype(&::SDL_FreeWAV) FreeWAV;
+};
+
 namespace {
+
+constexpr char SdlLibrary[] = "libSDL2-2.0.so.0";
+
+template <typename Function>
+bool Bind(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(::dlsym(library, name));
+  return function != nullptr;
+}
+
+// The library once per process, or nothing when it or one of its functions is missing. The
+// library stays loaded until the process ends.
+const SdlSoundOutput::Sdl* LoadSdl() {
+  static const std::optional<SdlSoundOutput::Sdl> loaded =
+      []() -> std::optional<SdlSoundOutput::Sdl> {
+    void* library = ::dlopen(SdlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return std::nullopt;
+    SdlSoundOutput::Sdl sdl{};
+    const bool all = Bind(library, "SDL_SetHint", sdl.SetHint) &&
+                     Bind(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+                     Bind(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
+                     Bind(library, "SDL_GetError", sdl.GetError) &&
+                     Bind(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
+                     Bind(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice) &&
+                     Bind(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus) &&
+                     Bind(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize) &&
+                     Bind(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
+                     Bind(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio) &&
+                     Bind(library, "SDL_QueueAudio", sdl.QueueAudio) &&
+                     Bind(library, "SDL_RWFromConstMem", sdl.RWFromConstMem) &&
+                     Bind(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW) &&
+                     Bind(library, "SDL_BuildAudioCVT", sdl.BuildAudioCVT) &&
+                     Bind(library, "SDL_ConvertAudio", sdl.ConvertAudio) &&
+                     Bind(library, "SDL_FreeWAV", sdl.FreeWAV);
+    if (!all) return std::nullopt;
+    return sdl;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
 
 // Decodes a WAV file image and converts it to the device's format; empty when the data is no
 // WAV SDL can read or cannot be converted.
-std::vector<std::uint8_t> DecodeWav(std::string_view wav) {
+std::vector<std::uint8_t> DecodeWav(const SdlSoundOutput::Sdl& sdl, std::string_view wav) {
   if (wav.empty()) return {};
-  SDL_RWops* stream = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+  SDL_RWops* stream = sdl.RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
   if (stream == nullptr) return {};
   SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(stream, 1, &format, &buffer, &length) == nullptr) return {};
+  if (sdl.LoadWAV_RW(stream, 1, &format, &buffer, &length) == nullptr) return {};
 
   std::vector<std::uint8_t> samples;
   SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
+  const int built = sdl.BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
                                       AUDIO_S16SYS, 1, SdlSoundOutput::Rate);
   if (built == 0) {
     samples.assign(buffer, buffer + length);
@@ -37,12 +97,12 @@ std::vector<std::uint8_t> DecodeWav(std::string_view wav) {
     std::copy(buffer, buffer + length, work.begin());
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) == 0) {
+    if (sdl.ConvertAudio(&cvt) == 0) {
       work.resize(static_cast<std::size_t>(cvt.len_cvt));
       samples = std::move(work);
     }
   }
-  SDL_FreeWAV(buffer);
+  sdl.FreeWAV(buffer);
   return samples;
 }
 
@@ -122,20 +182,29 @@ SdlSoundOutput::~SdlSoundOutput() {
 std::optional<std::string> SdlSoundOutput::Open() {
   if (started_) return std::nullopt;
   started_ = true;
+  lastAttempt_ = Clock::now();
+  auto error = StartAudio();
+  failed_ = error.has_value();
+  if (device_ != 0) restTimer_.start();
+  if (sdl_ != nullptr) {
+    for (std::size_t slot = 0; slot < samples_.size(); ++slot) Decode(slot);
+  }
+  return error;
+}
+
+std::optional<std::string> SdlSoundOutput::StartAudio() {
+  sdl_ = LoadSdl();
+  if (sdl_ == nullptr) {
+    return std::string("Die Bibliothek ") + SdlLibrary + " ist nicht installiert.";
+  }
   // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer end on
   // them: it never reads SDL's event queue.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  lastAttempt_ = Clock::now();
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const QuietStandardError quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    failed_ = true;
-    return DescribeAudioError(SDL_GetError());
-  }
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return DescribeAudioError(sdl_->GetError());
   audioUp_ = true;
   SilenceAlsa();
-  auto error = OpenDevice();
-  failed_ = error.has_value();
-  if (error) return DescribeAudioError(*error);
+  if (auto error = OpenDevice()) return DescribeAudioError(*error);
   return std::nullopt;
 }
 
@@ -143,7 +212,7 @@ void SdlSoundOutput::Close() {
   if (!started_) return;
   started_ = false;
   CloseDevice();
-  if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioUp_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
   audioUp_ = false;
 }
 
@@ -156,26 +225,25 @@ std::optional<std::string> SdlSoundOutput::OpenDevice() {
   SDL_AudioSpec obtained{};
   // No changes allowed: SDL converts to the hardware's format itself, so the sounds loaded
   // once fit every device opened later.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, 0);
-  if (device_ == 0) return std::string(SDL_GetError());
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &desired, &obtained, 0);
+  if (device_ == 0) return std::string(sdl_->GetError());
   paused_ = true;  // SDL opens a device paused
   pausedSince_ = Clock::now();
-  restTimer_.start();
   return std::nullopt;
 }
 
 void SdlSoundOutput::CloseDevice() {
   restTimer_.stop();
   if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);
+  sdl_->CloseAudioDevice(device_);
   device_ = 0;
   paused_ = true;
 }
 
 bool SdlSoundOutput::EnsureDevice() {
-  if (!started_) return false;
+  if (!started_ || sdl_ == nullptr) return false;
   if (device_ != 0) {
-    if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return true;
+    if (sdl_->GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return true;
     CloseDevice();  // lost: its sound server went away
     failed_ = true;
   }
@@ -188,20 +256,22 @@ bool SdlSoundOutput::EnsureDevice() {
   // afresh and try once more.
   if (audioUp_ && !OpenDevice()) {
     failed_ = false;
+    restTimer_.start();
     return true;
   }
-  if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  audioUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (audioUp_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+  audioUp_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (audioUp_) SilenceAlsa();
   failed_ = !audioUp_ || OpenDevice().has_value();
+  if (!failed_) restTimer_.start();
   return !failed_;
 }
 
 void SdlSoundOutput::CheckRest() {
-  if (device_ == 0 || SDL_GetQueuedAudioSize(device_) > 0) return;
+  if (device_ == 0 || sdl_->GetQueuedAudioSize(device_) > 0) return;
   const auto now = Clock::now();
   if (!paused_) {
-    SDL_PauseAudioDevice(device_, 1);
+    sdl_->PauseAudioDevice(device_, 1);
     paused_ = true;
     pausedSince_ = now;
   } else if (now - pausedSince_ >= RestBeforeClosing) {
@@ -209,21 +279,35 @@ void SdlSoundOutput::CheckRest() {
   }
 }
 
+// Before Open the file is kept as it is: it is decoded once SDL is there.
 void SdlSoundOutput::Load(std::size_t slot, std::string_view wav) {
-  if (samples_.size() <= slot) samples_.resize(slot + 1);
-  samples_[slot] = DecodeWav(wav);
+  if (samples_.size() <= slot) {
+    samples_.resize(slot + 1);
+    files_.resize(slot + 1);
+  }
+  files_[slot].assign(wav);
+  samples_[slot].clear();
+  if (started_ && sdl_ != nullptr) Decode(slot);
+}
+
+void SdlSoundOutput::Decode(std::size_t slot) {
+  if (files_[slot].empty()) return;
+  samples_[slot] = DecodeWav(*sdl_, files_[slot]);
+  files_[slot].clear();
+  files_[slot].shrink_to_fit();
 }
 
 void SdlSoundOutput::Play(std::size_t slot) {
-  if (device_ != 0) SDL_ClearQueuedAudio(device_);
+  if (!started_) return;
+  if (device_ != 0) sdl_->ClearQueuedAudio(device_);
   if (slot >= samples_.size() || samples_[slot].empty() || !EnsureDevice()) return;
   const auto& samples = samples_[slot];
-  if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
+  if (sdl_->QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
     CloseDevice();  // reopened at a later sound
     failed_ = true;
     return;
   }
-  if (paused_) SDL_PauseAudioDevice(device_, 0);
+  if (paused_) sdl_->PauseAudioDevice(device_, 0);
   paused_ = false;
 }
 
@@ -234,7 +318,7 @@ bool SdlSoundOutput::PlayIfSilent(std::size_t slot) {
 }
 
 bool SdlSoundOutput::IsPlaying() {
-  return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0;
+  return started_ && device_ != 0 && sdl_->GetQueuedAudioSize(device_) > 0;
 }
 
 }  // namespace quorbel

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/SoundOutput.h"
@@ -28,6 +29,9 @@ std::string DescribeAudioError(const std::string& sdlError);
 // reopened quietly at a later sound, at most once a second, with SDL's audio started afresh.
 // Quietly: what SDL's backends print while they try (ALSA's lines about a missing card) is
 // kept from the terminal.
+//
+// SDL itself is loaded from its library at Open, which the game calls once its window shows
+// its first frame; sounds loaded before are kept as files and decoded then.
 class SdlSoundOutput final : public SoundOutput {
  public:
   static constexpr int Rate = 44100;
@@ -40,7 +44,7 @@ class SdlSoundOutput final : public SoundOutput {
   SdlSoundOutput(const SdlSoundOutput&) = delete;
   SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
 
-  // Starts SDL's audio and opens the device once, to report a missing one at start, in German
+  // Loads SDL, starts its audio and opens the device once, to report a missing one in German
   // (DescribeAudioError).
   std::optional<std::string> Open() override;
   void Close() override;
@@ -56,6 +60,13 @@ class SdlSoundOutput final : public SoundOutput {
  private:
   using Clock = std::chrono::steady_clock;
 
+ public:
+  struct Sdl;
+
+ private:
+  std::optional<std::string> StartAudio();
+  void Decode(std::size_t slot);
+
   std::optional<std::string> OpenDevice();
   void CloseDevice();
   // True with a usable device, reopening a closed or lost one where the retry rule allows.
@@ -63,8 +74,9 @@ class SdlSoundOutput final : public SoundOutput {
   // Every 50 ms while the device is open: pause it once drained, close it after the rest.
   void CheckRest();
 
-  bool started_ = false;  // between Open() and Close()
-  bool audioUp_ = false;  // SDL's audio subsystem is initialised
+  const Sdl* sdl_ = nullptr;  // the library's functions, once loaded
+  bool started_ = false;      // between Open() and Close()
+  bool audioUp_ = false;      // SDL's audio subsystem is initialised
   std::uint32_t device_ = 0;
   bool paused_ = true;
   bool failed_ = false;  // the last attempt to open the device failed
@@ -72,6 +84,7 @@ class SdlSoundOutput final : public SoundOutput {
   Clock::time_point lastAttempt_;
   QTimer restTimer_;
   std::vector<std::vector<std::uint8_t>> samples_;  // per slot, in the device's format
+  std::vector<std::string> files_;                  // per slot, loaded before Open
 };
 
 }  // namespace quorbel

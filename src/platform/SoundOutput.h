@@ -19,6 +19,7 @@ class SoundOutput {
   virtual std::optional<std::string> Open() = 0;
   virtual void Close() = 0;
 
+  // Before Open, an output may keep the data and decode it at Open.
   virtual void Load(std::size_t slot, std::string_view wav) = 0;
   // Plays the slot's sound, ending any sound that plays.
   virtual void Play(std::size_t slot) = 0;

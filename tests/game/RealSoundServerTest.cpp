@@ -140,6 +140,7 @@ class RealSoundServerTest : public ::testing::Test {
     ASSERT_TRUE(recorder_->WaitForData()) << "the null sink's monitor delivers nothing";
     form_ = std::make_unique<TForm1>(sound_);
     form_->show();
+    form_->OpenSound();
   }
   void TearDown() override {
     form_.reset();

@@ -175,6 +175,17 @@ TEST(SdlSoundOutputTest, PlaysReplacesAndReportsSilence) {
   EXPECT_FALSE(output.IsPlaying());
 }
 
+// The game reads its sounds before its window shows and opens the output only then.
+TEST(SdlSoundOutputTest, SoundsLoadedBeforeOpeningPlayOnceItIsOpen) {
+  SdlSoundOutput output;
+  output.Load(0, Wav(800));
+  output.Play(0);
+  EXPECT_FALSE(output.IsPlaying()) << "nothing plays before the output is open";
+  ASSERT_EQ(output.Open(), std::nullopt);
+  EXPECT_TRUE(output.PlayIfSilent(0));
+  EXPECT_TRUE(output.IsPlaying());
+}
+
 // At rest the device is paused as soon as the sound has ended and closed after a second;
 // the next sound opens it again and plays in full.
 TEST(SdlSoundOutputTest, RestsWhenSilentAndWakesForTheNextSound) {

@@ -36,6 +36,7 @@ class GameWindowTest : public ::testing::Test {
     form = std::make_unique<TForm1>(sound);
     form->PictureFolder = folder;
     form->show();
+    form->OpenSound();  // as the program does after the first frame
   }
 
   void WriteSound(const char* name) {
