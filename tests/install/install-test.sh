@@ -6,10 +6,13 @@
 # found) and "BildSpeichern" writing into that user's pictures folder, never below the prefix,
 # and replacing no picture. Then the metainfo is checked, and the Debian package of the build
 # tree with lintian where installed.
-# Usage: install-test.sh BUILD_DIR VERSION
+# Usage: install-test.sh BUILD_DIR VERSION [hardened|unhardened]; an unhardened build tree (a
+# debug or sanitizer build) lacks the hardening flags, which lintian then does not hold against
+# its package.
 set -euo pipefail
 build=$1
 version=$2
+hardening=${3:-hardened}
 support=$(cd "$(dirname "$0")/../support" && pwd)
 work=$(mktemp -d)
 pids=()
@@ -184,6 +187,7 @@ status=0
 "$support/run-as-user" "$work/lint" "${lint[@]}" >"$work/lintian.log" 2>&1 || status=$?
 [ "$status" -ne 77 ] || { status=0; "${lint[@]}" >"$work/lintian.log" 2>&1 || status=$?; }
 tags=$(grep -E '^[EWIPXCO]: ' "$work/lintian.log" || true)
+[ "$hardening" = hardened ] || tags=$(grep -v ': hardening-' <<<"$tags" || true)
 [ "$status" -eq 0 ] && [ -z "$tags" ] ||
   fail "lintian finds fault with $(basename "$deb"): $(cat "$work/lintian.log")"
 echo "install test: lintian --pedantic -I -E reports nothing for $(basename "$deb")"
