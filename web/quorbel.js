@@ -99,13 +99,19 @@
     for (const listener of tickListeners.splice(0)) listener();
   }
 
-  // --- Drawing.
+  // --- Drawing: the canvas shows the module's frame buffer through a view on its memory,
+  // and only the rectangle that changed is copied.
   const playfield = byId("playfield");
   const playfieldContext = playfield.getContext("2d");
-  const frame = playfieldContext.createImageData(playfield.width, playfield.height);
-  function Present(pixels) {
-    frame.data.set(pixels);
-    playfieldContext.putImageData(frame, 0, 0);
+  let frame = null;
+  function Present(pixels, x, y, width, height) {
+    if (!frame || frame.data.buffer !== engine.HEAPU8.buffer || frame.pixels !== pixels) {
+      const bytes = new Uint8ClampedArray(engine.HEAPU8.buffer, pixels,
+        playfield.width * playfield.height * 4);
+      frame = new ImageData(bytes, playfield.width, playfield.height);
+      frame.pixels = pixels;
+    }
+    playfieldContext.putImageData(frame, 0, 0, x, y, width, height);
     if (window.quorbel.firstFrame === undefined) window.quorbel.firstFrame = performance.now();
   }
 

@@ -13,8 +13,8 @@
 namespace {
 
 // clang-format off
-EM_JS(void, PagePresent, (const std::uint8_t* pixels, int size), {
-  Module.page.present(HEAPU8.subarray(pixels, pixels + size));
+EM_JS(void, PagePresent, (const std::uint8_t* pixels, int x, int y, int width, int height), {
+  Module.page.present(pixels, x, y, width, height);
 });
 EM_JS(void, PageSetPanel, (int panel, const char* text), {
   Module.page.setPanel(panel, UTF8ToString(text));
@@ -29,8 +29,8 @@ EM_JS(int, PageSoundPlaying, (), { return Module.page.soundPlaying() ? 1 : 0; })
 
 class ScriptBridge : public quorbel::PageBridge {
  public:
-  void Present(const std::uint8_t* rgba, std::size_t size) override {
-    PagePresent(rgba, static_cast<int>(size));
+  void Present(const std::uint8_t* rgba, int x, int y, int width, int height) override {
+    PagePresent(rgba, x, y, width, height);
   }
   void SetPanel(int panel, const std::string& text) override { PageSetPanel(panel, text.c_str()); }
   void ShowMessageBox(const std::string& caption, const std::string& text, bool error) override {
@@ -46,7 +46,6 @@ struct Page {
   ScriptBridge bridge;
   quorbel::WebGame game{bridge};
   quorbel::WebGame::SavedPicture saved;  // the last "BildSpeichern", until the page took it
-  std::string state;                     // the last answer of quorbel_state
 };
 
 Page& ThePage() {

@@ -15,9 +15,10 @@ class PageBridge {
  public:
   virtual ~PageBridge() = default;
 
-  // Copy the 640 x 384 pixels onto the playfield canvas: `size` bytes, four a pixel in the order
-  // red, green, blue, alpha, rows from the top.
-  virtual void Present(const std::uint8_t* rgba, std::size_t size) = 0;
+  // Copy a rectangle of the back buffer onto the playfield canvas. `rgba` holds the whole
+  // buffer, 640 x 384 pixels of four bytes (red, green, blue, alpha), rows from the top; only
+  // the `width` x `height` pixels at (x, y) changed since the last call.
+  virtual void Present(const std::uint8_t* rgba, int x, int y, int width, int height) = 0;
   virtual void SetPanel(int panel, const std::string& text) = 0;
   // Open the modal message box; the page calls WebGame::MessageClosed when it is closed.
   virtual void ShowMessageBox(const std::string& caption, const std::string& text, bool error) = 0;

@@ -1,5 +1,6 @@
 #include "web/WebGame.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/HelpTexts.h"
@@ -95,47 +96,56 @@ void WebGame::ShowPendingFrame() {
   for (int panel = 0; panel < static_cast<int>(panels.size()); ++panel) {
     page_.SetPanel(panel, panels[static_cast<std::size_t>(panel)]);
   }
-  if (framePending_) {
-    framePending_ = false;
-    PresentFrame();
-  }
+  PresentFrame();
   if (timerOn_) page_.SetTimer(true);
 }
 
 void WebGame::DrawTile(int picture, int x, int y) {
   DrawCellPicture(buffer_.Rows(), picture, x, y);
+  MarkChanged(x, y);
 }
 
 void WebGame::DrawSideView(int picture, int x, int y) {
   DrawSideViewPicture(buffer_.Rows(), picture, x, y);
+  MarkChanged(x, y);
 }
 
 void WebGame::FillBlack(int x, int y) {
   FillBlackSquare(buffer_.Rows(), x, y);
+  MarkChanged(x, y);
 }
 
 void WebGame::PresentPlayfield() {
-  if (MessageOpen()) {
-    framePending_ = true;
-    return;
-  }
-  PresentFrame();
+  if (!MessageOpen()) PresentFrame();
 }
 
-// A canvas takes its pixels as bytes in the order red, green, blue, alpha.
+void WebGame::MarkChanged(int x, int y) {
+  changed_.left = std::max(0, std::min(changed_.left, x));
+  changed_.top = std::max(0, std::min(changed_.top, y));
+  changed_.right = std::min(PlayfieldWidth, std::max(changed_.right, x + TileSize));
+  changed_.bottom = std::min(PlayfieldHeight, std::max(changed_.bottom, y + TileSize));
+}
+
+// A canvas takes its pixels as bytes in the order red, green, blue, alpha. A key press changes
+// a few cells, so only the rectangle around them is converted and copied.
 void WebGame::PresentFrame() {
+  if (changed_.Empty()) return;
   const PixelRows rows = buffer_.Rows();
-  std::uint8_t* to = frame_.data();
-  for (int y = 0; y < PlayfieldHeight; ++y) {
+  for (int y = changed_.top; y < changed_.bottom; ++y) {
     const Pixel* line = rows.first + rows.stride * static_cast<std::size_t>(y);
-    for (int x = 0; x < PlayfieldWidth; ++x, to += 4) {
+    std::uint8_t* to = frame_.data() + (static_cast<std::size_t>(y) * PlayfieldWidth +
+                                        static_cast<std::size_t>(changed_.left)) *
+                                           4;
+    for (int x = changed_.left; x < changed_.right; ++x, to += 4) {
       to[0] = static_cast<std::uint8_t>(line[x] >> 16);
       to[1] = static_cast<std::uint8_t>(line[x] >> 8);
       to[2] = static_cast<std::uint8_t>(line[x]);
       to[3] = static_cast<std::uint8_t>(line[x] >> 24);
     }
   }
-  page_.Present(frame_.data(), frame_.size());
+  page_.Present(frame_.data(), changed_.left, changed_.top, changed_.right - changed_.left,
+                changed_.bottom - changed_.top);
+  changed_ = Region{};
 }
 
 void WebGame::SetPanel(int panel, const std::string& text) {

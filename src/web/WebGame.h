@@ -74,14 +74,19 @@ class WebGame : public HeadlessHost {
   void OpenFirstBox();
   void ShowPendingFrame();
   void PresentFrame();
+  // The pixels drawn since the last frame was presented.
+  void MarkChanged(int x, int y);
 
   PageBridge& page_;
   GameEngine engine_;
   PlayfieldPixels buffer_;
   std::vector<std::uint8_t> frame_;  // the buffer as a canvas's image data: red, green, blue, alpha
-  std::deque<Message> boxes_;        // the open box first
-  bool timerOn_ = false;             // as the rules switched it
-  bool framePending_ = false;
+  struct Region {
+    int left = PlayfieldWidth, top = PlayfieldHeight, right = 0, bottom = 0;
+    bool Empty() const { return left >= right || top >= bottom; }
+  } changed_;
+  std::deque<Message> boxes_;  // the open box first
+  bool timerOn_ = false;       // as the rules switched it
 };
 
 // The message box of a level link that holds no level the game can play.

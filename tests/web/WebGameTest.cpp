@@ -21,7 +21,7 @@ namespace {
 // A page that records what the host asks of it.
 class RecordingPage : public PageBridge {
  public:
-  void Present(const std::uint8_t*, std::size_t) override { log.push_back("present"); }
+  void Present(const std::uint8_t*, int, int, int, int) override { log.push_back("present"); }
   void SetPanel(int panel, const std::string& text) override {
     panels.at(static_cast<std::size_t>(panel)) = text;
   }
