@@ -277,8 +277,12 @@ class PageTest(unittest.TestCase):
         self.open()
         self.click("menu-bildspeichern")
         self.assertEqual(self.downloaded("Level1_0.bmp"), self.rendered("builtin", 1))
+        # After a few keys the canvas, drawn a changed rectangle at a time, still shows the
+        # whole back buffer that the picture is saved from.
+        self.keys(Keys.ARROW_LEFT, Keys.ARROW_UP, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.wait_for(lambda: not self.driver.execute_script("return quorbel.timerRunning()"))
         self.click("menu-bildspeichern")
-        self.downloaded("Level1_1.bmp")
+        self.assertEqual(bmp_pixels(self.downloaded("Level1_1.bmp")), self.frame())
 
     def test_the_next_key_after_a_dialog_moves_quorbel(self):
         self.open()
