@@ -35,15 +35,20 @@
 
   // --- Sound: the six WAV files through Web Audio. Whether a sound plays is told by its
   // length, so the rules' priorities hold even before the browser lets the page make sound.
+  // The audio context runs only while a sound plays: a running context keeps the audio
+  // output busy with silence.
+  const SilenceBeforeSuspend = 1000;  // milliseconds
   const sound = {
     context: null,
     buffers: [],
     source: null,
     endsAt: 0,
+    allowed: false,
     async load() {
       const AudioContextClass = window.AudioContext || window.webkitAudioContext;
       if (!AudioContextClass) return;
       this.context = new AudioContextClass();
+      this.context.suspend();
       const list = await (await fetch("sounds/sounds.list")).text();
       const files = list.split("\n").map((line) => line.trim())
         .filter((line) => /^[A-Za-z]+ \S+\.wav$/.test(line)).map((line) => line.split(" ")[1]);
@@ -56,9 +61,9 @@
         }
       }));
     },
-    // Browsers start sound only after a gesture of the user: the first key or click does it.
-    unlock() {
-      if (this.context && this.context.state === "suspended") this.context.resume();
+    // Browsers start sound only after a gesture of the user: the first key or click allows it.
+    allow() {
+      this.allowed = true;
     },
     play(id) {
       if (this.source) {
@@ -71,12 +76,17 @@
         return;
       }
       this.endsAt = performance.now() + buffer.duration * 1000;
-      if (this.context.state !== "running") return;
+      if (!this.allowed) return;
+      if (this.context.state === "suspended") this.context.resume();
       const source = this.context.createBufferSource();
       source.buffer = buffer;
       source.connect(this.context.destination);
       source.onended = () => {
-        if (this.source === source) this.source = null;
+        if (this.source !== source) return;
+        this.source = null;
+        setTimeout(() => {
+          if (!this.source) this.context.suspend();
+        }, SilenceBeforeSuspend);
       };
       source.start();
       this.source = source;
@@ -210,7 +220,7 @@
     byId(id).addEventListener("click", (event) => {
       event.stopPropagation();
       CloseMenus();
-      sound.unlock();
+      sound.allow();
       run();
       FocusGame();
     });
@@ -261,7 +271,7 @@
 
   // --- Keys: every key press goes to the rules while no dialog is open.
   document.addEventListener("keydown", (event) => {
-    sound.unlock();
+    sound.allow();
     if (document.querySelector("dialog[open]")) return;
     if (event.ctrlKey || event.metaKey) return;  // the browser's own shortcuts
     const key = KeyCode(event);
@@ -269,7 +279,7 @@
     CloseMenus();
     engine._quorbel_key(key);
   });
-  document.addEventListener("pointerdown", () => sound.unlock());
+  document.addEventListener("pointerdown", () => sound.allow());
 
   // --- A level as a link: #level= and the collection's plain file, deflated, in base64url.
   // The fragment never leaves the browser.

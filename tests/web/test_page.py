@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import wave
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -301,6 +302,32 @@ class PageTest(unittest.TestCase):
         self.click("help-close")
         self.keys(Keys.ARROW_RIGHT)
         self.assertEqual(self.state()["PlayerX"], start)
+
+    def test_a_step_plays_the_step_sound_through_web_audio(self):
+        # Every sound the page starts is recorded by the length of its buffer.
+        recorder = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.startedSounds = [];
+            const start = AudioBufferSourceNode.prototype.start;
+            AudioBufferSourceNode.prototype.start = function (...args) {
+              window.startedSounds.push(this.buffer.duration);
+              return start.apply(this, args);
+            };"""})
+        try:
+            self.open()
+            self.wait_for(lambda: self.driver.execute_script(
+                "return performance.getEntriesByType('resource')"
+                ".filter((e) => e.name.endsWith('.wav')).length") == 6)
+            time.sleep(0.5)  # decoding
+            self.keys(Keys.ARROW_LEFT)  # onto stardust: the step sound
+            self.wait_for(lambda: self.driver.execute_script("return startedSounds.length") > 0)
+            with wave.open(str(SITE / "sounds" / "click.wav")) as step:
+                length = step.getnframes() / step.getframerate()
+            started = self.driver.execute_script("return startedSounds")
+            self.assertEqual(len(started), 1)
+            self.assertAlmostEqual(started[0], length, places=2)
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": recorder["identifier"]})
 
     def wait_for(self, condition):
         for _ in range(200):
