@@ -213,8 +213,14 @@ class PageTest(unittest.TestCase):
                 if level > 1:
                     self.jump_to(self.password_of(level))
                 self.assertEqual(self.state()["LevelNo"], level)
-                self.play_tape((TAPES / f"builtin-{level}.tape").read_text(encoding="utf-8"))
-                self.assertEqual(self.message(), LAST_WON if level == 9 else WON)
+                tape = TAPES / f"builtin-{level}.tape"
+                self.play_tape(tape.read_text(encoding="utf-8"))
+                # The box was shown (and answered, as the headless player answers it, when
+                # the tape went on), and the page ends where the tool's play ends.
+                state = self.state()
+                caption, text = LAST_WON if level == 9 else WON
+                self.assertIn({"caption": caption, "text": text}, state["Messages"])
+                self.assertEqual(state, json.loads(tool("play", "builtin", str(level), f"@{tape}")))
 
     def test_state_is_what_play_prints(self):
         self.open()
