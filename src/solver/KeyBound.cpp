@@ -15,38 +15,17 @@ constexpr int Number(int c, int r) {
   return c * PlayfieldRows + r;
 }
 
-std::size_t Index(int from, int to) {
-  return static_cast<std::size_t>(from * CellCount + to);
-}
-
 bool ChargeAtHand(const QuietEngine& engine) {
   return engine.ChargesLeft > 0 || engine.ChargeCol > -1;
 }
 
-// Breadth-first from every cell that is not a wall.
-void WalkAroundWalls(const QuietEngine& engine, KeyBound::Steps& steps) {
-  std::vector<int> queue;
-  for (int from = 0; from < CellCount; ++from) {
-    if (engine.Playfield(from / PlayfieldRows, from % PlayfieldRows) == CellWall) continue;
-    queue.assign(1, from);
-    steps[Index(from, from)] = 0;
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-      const int cell = queue[next];
-      const int c = cell / PlayfieldRows, r = cell % PlayfieldRows;
-      for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-        const int tc = c + dc, tr = r + dr;
-        if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) continue;
-        const int to = Number(tc, tr);
-        if (engine.Playfield(tc, tr) == CellWall || steps[Index(from, to)] != Far) continue;
-        steps[Index(from, to)] = static_cast<std::uint16_t>(steps[Index(from, cell)] + 1);
-        queue.push_back(to);
-      }
-    }
-  }
+bool IsWall(const std::array<std::uint64_t, 4>& walls, int cell) {
+  return (walls[static_cast<std::size_t>(cell / 64)] >> (cell % 64) & 1) != 0;
 }
 
 // Prim's tree over the goal cells; Far when one cannot be joined.
-int TreeSteps(const std::vector<int>& cells, const KeyBound::Steps& steps) {
+int TreeSteps(const KeyBound::Goals& goals) {
+  const std::vector<int>& cells = goals.cells;
   std::vector<int> join(cells.size(), Far);
   std::vector<bool> inTree(cells.size(), false);
   int total = 0;
@@ -57,7 +36,7 @@ int TreeSteps(const std::vector<int>& cells, const KeyBound::Steps& steps) {
     std::size_t nearest = added;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       if (inTree[i]) continue;
-      join[i] = std::min<int>(join[i], steps[Index(cells[added], cells[i])]);
+      join[i] = std::min<int>(join[i], (*goals.steps[added])[static_cast<std::size_t>(cells[i])]);
       if (nearest == added || join[i] < join[nearest]) nearest = i;
     }
     added = nearest;
@@ -67,17 +46,32 @@ int TreeSteps(const std::vector<int>& cells, const KeyBound::Steps& steps) {
 
 }  // namespace
 
-KeyBound::KeyBound() : straight_(Index(CellCount, 0)) {
-  for (int from = 0; from < CellCount; ++from) {
-    for (int to = 0; to < CellCount; ++to) {
-      straight_[Index(from, to)] =
-          static_cast<std::uint16_t>(std::abs(from / PlayfieldRows - to / PlayfieldRows) +
-                                     std::abs(from % PlayfieldRows - to % PlayfieldRows));
+// Breadth-first from `cell` around the walls.
+const KeyBound::Row& KeyBound::StepsAround::From(int cell) {
+  auto& row = from[static_cast<std::size_t>(cell)];
+  if (row) return *row;
+  row = std::make_unique<Row>();
+  row->fill(Far);
+  std::vector<int> queue{cell};
+  (*row)[static_cast<std::size_t>(cell)] = 0;
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const int at = queue[next];
+    const int c = at / PlayfieldRows, r = at % PlayfieldRows;
+    for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      const int tc = c + dc, tr = r + dr;
+      if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) continue;
+      const int to = Number(tc, tr);
+      if (IsWall(walls, to) || (*row)[static_cast<std::size_t>(to)] != Far) continue;
+      (*row)[static_cast<std::size_t>(to)] =
+          static_cast<std::uint16_t>((*row)[static_cast<std::size_t>(at)] + 1);
+      queue.push_back(to);
     }
   }
+  ++rows;
+  return *row;
 }
 
-const KeyBound::Steps& KeyBound::AroundWalls(const QuietEngine& engine) {
+KeyBound::StepsAround& KeyBound::AroundWalls(const QuietEngine& engine) {
   WallSet walls{};
   for (int cell = 0; cell < CellCount; ++cell) {
     if (engine.Playfield(cell / PlayfieldRows, cell % PlayfieldRows) == CellWall) {
@@ -87,8 +81,8 @@ const KeyBound::Steps& KeyBound::AroundWalls(const QuietEngine& engine) {
   auto found = aroundWalls_.find(walls);
   if (found != aroundWalls_.end()) return *found->second;
   if (aroundWalls_.size() >= MaxWallSets) return straight_;
-  auto steps = std::make_unique<Steps>(Index(CellCount, 0), Far);
-  WalkAroundWalls(engine, *steps);
+  auto steps = std::make_unique<StepsAround>();
+  steps->walls = walls;
   return *aroundWalls_.emplace(walls, std::move(steps)).first->second;
 }
 
@@ -96,11 +90,11 @@ KeyBound::Goals KeyBound::GoalsOf(const QuietEngine& engine, const Goals* before
   Goals goals;
   goals.chargeAtHand = ChargeAtHand(engine);
   if (goals.chargeAtHand) {
-    goals.steps = &straight_;
+    goals.around = &straight_;
   } else if (before != nullptr && !before->chargeAtHand) {
-    goals.steps = before->steps;  // no blast since, so the same walls
+    goals.around = before->around;  // no blast since, so the same walls
   } else {
-    goals.steps = &AroundWalls(engine);
+    goals.around = &AroundWalls(engine);
   }
   for (int c = 0; c < PlayfieldColumns; ++c) {
     for (int r = 0; r < PlayfieldRows; ++r) {
@@ -108,7 +102,8 @@ KeyBound::Goals KeyBound::GoalsOf(const QuietEngine& engine, const Goals* before
     }
   }
   goals.cells.push_back(Number(engine.EarthCol, engine.EarthRow));
-  goals.treeSteps = TreeSteps(goals.cells, *goals.steps);
+  for (const int cell : goals.cells) goals.steps.push_back(&goals.around->From(cell));
+  goals.treeSteps = TreeSteps(goals);
   goals.suns = engine.SunsLeft;
   return goals;
 }
@@ -118,16 +113,18 @@ bool KeyBound::Shared(const QuietEngine& engine, const Goals& goals) {
 }
 
 int KeyBound::Keys(const QuietEngine& engine, const Goals& goals) const {
-  const int player = Number(engine.PlayerX / TileSize, engine.PlayerY / TileSize);
+  const auto player =
+      static_cast<std::size_t>(Number(engine.PlayerX / TileSize, engine.PlayerY / TileSize));
   int nearest = Far;
-  for (const int cell : goals.cells) {
-    nearest = std::min<int>(nearest, (*goals.steps)[Index(player, cell)]);
-  }
+  for (const Row* steps : goals.steps) nearest = std::min<int>(nearest, (*steps)[player]);
   return nearest + goals.treeSteps >= Far ? Hopeless : nearest + goals.treeSteps;
 }
 
 std::uint64_t KeyBound::Bytes() const {
-  return (aroundWalls_.size() + 1) * straight_.size() * sizeof(straight_[0]);
+  std::uint64_t bytes = sizeof(straight_) + straight_.rows * sizeof(Row);
+  for (const auto& [walls, steps] : aroundWalls_)
+    bytes += sizeof(*steps) + steps->rows * sizeof(Row);
+  return bytes;
 }
 
 }  // namespace quorbel::solver
