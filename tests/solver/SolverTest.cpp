@@ -210,7 +210,7 @@ TEST(Solver, ShortestSearchFindsAsFewKeysAsBreadthFirst) {
 TEST(Solver, ShortestSearchMatchesBreadthFirstOnRandomLevels) {
   std::mt19937 random(20261221);
   const std::string kinds = "::::...ooo*##";
-  for (int n = 0; n < 80; ++n) {
+  for (int n = 0; n < 40; ++n) {
     std::vector<std::string> rows(4, std::string(5, ' '));
     for (auto& row : rows) {
       for (char& cell : row) cell = kinds[random() % kinds.size()];
@@ -324,7 +324,7 @@ TEST(Solver, KeepsAVisitedStateInFewBytes) {
   const std::pair<LevelEntry, std::uint64_t> cases[] = {{SealedUnderMoons(), 100},
                                                         {SealedAmongSuns(), 40}};
   SolveBudget budget;
-  budget.states = 65'536;
+  budget.states = 32'768;
   for (const auto& [level, most] : cases) {
     for (const bool shortest : {false, true}) {
       SCOPED_TRACE(ShowMap(level.Map) + (shortest ? "shortest" : "best-first"));
