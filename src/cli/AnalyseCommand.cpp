@@ -27,24 +27,30 @@ nlohmann::json OnlyIf(bool known, Number number) {
 
 std::string AnalysisLine(int level, const LevelAnalysis& analysis, const LevelNeeds& needs,
                          double seconds) {
-  const bool complete = analysis.complete;
   nlohmann::ordered_json line;
   line["Level"] = level;
-  line["Result"] = complete ? "complete" : "unknown";
-  line["States"] = analysis.states;
-  line["Winning"] = OnlyIf(complete, analysis.winning);
-  line["Dead"] = OnlyIf(complete, analysis.dead);
-  line["ShortestKeys"] =
-      OnlyIf(analysis.shortestKeys.has_value(), analysis.shortestKeys.value_or(0));
-  line["FirstKeys"] = OnlyIf(complete, analysis.firstKeys);
-  line["FirstChoices"] = OnlyIf(complete, analysis.firstChoices);
-  line["Needs"] = NamesWith(needs, SolveResult::Unsolvable);
-  line["Spare"] = NamesWith(needs, SolveResult::Solved);
+  line.update(AnalysisFigures(analysis, needs));
   line["Seconds"] = std::round(seconds * 10) / 10;
   return line.dump();
 }
 
 }  // namespace
+
+nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const LevelNeeds& needs) {
+  const bool complete = analysis.complete;
+  nlohmann::ordered_json figures;
+  figures["Result"] = complete ? "complete" : "unknown";
+  figures["States"] = analysis.states;
+  figures["Winning"] = OnlyIf(complete, analysis.winning);
+  figures["Dead"] = OnlyIf(complete, analysis.dead);
+  figures["ShortestKeys"] =
+      OnlyIf(analysis.shortestKeys.has_value(), analysis.shortestKeys.value_or(0));
+  figures["FirstKeys"] = OnlyIf(complete, analysis.firstKeys);
+  figures["FirstChoices"] = OnlyIf(complete, analysis.firstChoices);
+  figures["Needs"] = NamesWith(needs, SolveResult::Unsolvable);
+  figures["Spare"] = NamesWith(needs, SolveResult::Solved);
+  return figures;
+}
 
 int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out) {
   const LevelCollection levels = LoadSourceLevels(arguments.source);

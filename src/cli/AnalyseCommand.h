@@ -1,9 +1,13 @@
 #pragma once
 
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace quorbel {
+
+struct LevelAnalysis;
+struct LevelNeeds;
 
 // The arguments of `quorbel-levels analyse`, as typed; RunAnalyse reads and checks them.
 struct AnalyseArguments {
@@ -23,5 +27,8 @@ struct AnalyseArguments {
 // was undecided within the budget, and both are empty unless a win was found. Returns 0 when
 // every level's analysis is complete, 1 otherwise. Throws UsageError for bad arguments.
 int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out);
+
+// The figures of one level's line, from "Result" to "Spare", as RunAnalyse prints them.
+nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const LevelNeeds& needs);
 
 }  // namespace quorbel

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/AnalyseCommand.h"
+#include "cli/GenerateCommand.h"
 #include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
 #include "cli/LevelsCommands.h"
@@ -117,6 +118,36 @@ int main(int argc, char** argv) {
                    "verschiedene Zustände je Level (20000000: unter 4 GiB)")
       ->type_name("N");
 
+  GenerateArguments generateArguments;
+  auto* generate = AddGermanSubcommand(
+      app, "generate",
+      "Entwirft ein Level als Skizze, die ein Leveldesigner im Editor fertigstellt: kein Ersatz "
+      "für Design. Zieht zum Startwert N Kandidaten, behält die, die solve gewinnt und die jede "
+      "Ladung und jedes Energiefeld brauchen, das sie haben (mit einem weniger unlösbar), und "
+      "wählt unter ihnen nach den Zahlen von analyse: mehr Sackgassen, dann ein längeres "
+      "kürzestes Tastenband. Das Budget zählt Kandidaten und Zustände, nicht Sekunden: derselbe "
+      "Startwert gibt überall dasselbe Level. Schreibt OUT als unverschlüsselte Leveldatei mit "
+      "einem Level und gibt eine JSON-Zeile aus: Seed, Candidates, Kept, Tape, Keys und die "
+      "Zahlen von analyse. Exit 0: geschrieben, 1: kein Kandidat behalten, 2: Fehler.");
+  generate->add_option("--seed", generateArguments.seed, "Startwert, eine ganze Zahl ab 0")
+      ->required()
+      ->type_name("N");
+  generate
+      ->add_option("--mechanic", generateArguments.mechanic,
+                   "push (Monde schieben), roll (rollende Monde), field (Energiefelder), charge "
+                   "(Ladungen) oder all (alles; Vorgabe)")
+      ->type_name("M");
+  generate
+      ->add_option("--size", generateArguments.size,
+                   "small (ein Raum von 10 x 7 Feldern; Vorgabe) oder large (das ganze Spielfeld)")
+      ->type_name("S");
+  generate
+      ->add_option("--candidates", generateArguments.candidates,
+                   "Kandidaten, die gezogen werden (small 40, large 12: etwa eine Minute)")
+      ->type_name("C");
+  AddArgument(*generate, "OUT", generateArguments.out,
+              "die Leveldatei, die geschrieben wird (ganz ersetzt)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& answered) {  // --help, --version
@@ -135,6 +166,7 @@ int main(int argc, char** argv) {
     if (link->parsed()) std::cout << RunLink(file, level) << '\n';
     if (solve->parsed()) return RunSolve(solveArguments, std::cout);
     if (analyse->parsed()) return RunAnalyse(analyseArguments, std::cout);
+    if (generate->parsed()) return RunGenerate(generateArguments, std::cout);
     return 0;
   } catch (const UsageError& error) {
     std::cerr << "quorbel-levels: " << error.what() << '\n';

@@ -1,0 +1,70 @@
+#include "cli/GenerateCommand.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <utility>
+
+#include "cli/AnalyseCommand.h"
+#include "cli/LevelSource.h"
+#include "levels/LevelFile.h"
+#include "solver/Generator.h"
+
+namespace quorbel {
+
+namespace {
+
+// The value of `name` that `text` names among `choices`; throws UsageError for anything else.
+template <class Value, std::size_t Count>
+Value Choice(const std::string& name, const std::string& text,
+             const std::array<std::pair<const char*, Value>, Count>& choices) {
+  std::string names;
+  for (const auto& [word, value] : choices) {
+    if (text == word) return value;
+    names += names.empty() ? word : std::string(", ") + word;
+  }
+  throw UsageError(name + " erwartet eines von " + names + ", nicht „" + text + "“.");
+}
+
+constexpr std::array<std::pair<const char*, Mechanic>, 5> Mechanics = {
+    {{"push", Mechanic::Push},
+     {"roll", Mechanic::Roll},
+     {"field", Mechanic::Field},
+     {"charge", Mechanic::Charge},
+     {"all", Mechanic::All}}};
+constexpr std::array<std::pair<const char*, LevelSize>, 2> Sizes = {
+    {{"small", LevelSize::Small}, {"large", LevelSize::Large}}};
+
+}  // namespace
+
+int RunGenerate(const GenerateArguments& arguments, std::ostream& out) {
+  GeneratorRequest request;
+  const auto seed = ReadNumber<std::uint64_t>(arguments.seed);
+  if (!seed) {
+    throw UsageError("--seed erwartet eine ganze Zahl ab 0, nicht „" + arguments.seed + "“.");
+  }
+  request.seed = *seed;
+  request.mechanic = Choice("--mechanic", arguments.mechanic, Mechanics);
+  request.size = Choice("--size", arguments.size, Sizes);
+  if (!arguments.candidates.empty()) {
+    request.candidates = PositiveNumber("--candidates", arguments.candidates, 100'000);
+  }
+  const Generation generation = GenerateLevel(request);
+  nlohmann::ordered_json line;
+  line["Seed"] = request.seed;
+  line["Candidates"] = generation.candidates;
+  line["Kept"] = generation.kept;
+  if (!generation.best) {
+    out << line.dump() << std::endl;
+    return 1;
+  }
+  const GeneratedLevel& generated = *generation.best;
+  WriteFileOrThrow(arguments.out, WritePlainLevelFile({generated.level}));
+  line["Tape"] = generated.solved.tape;
+  line["Keys"] = generated.solved.keys;
+  line.update(AnalysisFigures(generated.analysis, generated.needs));
+  out << line.dump() << std::endl;
+  return 0;
+}
+
+}  // namespace quorbel
