@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "cli/Tape.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
+#include "engine/Tape.h"
 
 using namespace quorbel;
 

@@ -20,8 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Tape.h"
-#include "engine/KeyCodes.h"
+#include "engine/Tape.h"
 #include "game/GameWindow.h"
 #include "platform/SdlSoundOutput.h"
 #include "support/PulseAudioServer.h"
@@ -105,48 +104,19 @@ int CountLines(const std::string& log, const std::string& text) {
   return count;
 }
 
-// Plays the tape on the window in real time, keys 150 ms apart and '*' waiting for the
-// timer, until it ends or `deadline` passes.
+// Plays the tape on the window's engine in real time, as a patient player: each step once the
+// moons have stopped, keys 150 ms apart, until it ends or `deadline` passes.
 void PlayTapeInRealTime(TForm1& form, const std::vector<TapeStep>& steps,
                         Clock::time_point deadline) {
-  for (const TapeStep& step : steps) {
-    for (std::uint32_t i = 0; i < step.count; ++i) {
-      if (Clock::now() > deadline) return;
-      if (step.kind == TapeStep::Kind::Key) {
-        int qtKey = 0;
-        switch (step.key) {
-          case Key::Left:
-            qtKey = Qt::Key_Left;
-            break;
-          case Key::Right:
-            qtKey = Qt::Key_Right;
-            break;
-          case Key::Up:
-            qtKey = Qt::Key_Up;
-            break;
-          case Key::Down:
-            qtKey = Qt::Key_Down;
-            break;
-          case Key::Space:
-            qtKey = Qt::Key_Space;
-            break;
-          case Key::Return:
-            qtKey = Qt::Key_Return;
-            break;
-          case Key::Escape:
-            qtKey = Qt::Key_Escape;
-            break;
-          default:
-            break;
-        }
-        if (qtKey != 0) Press(form, qtKey);
-        Wait(150);
-      } else if (step.kind == TapeStep::Kind::Interval) {
-        Wait(20);
-      } else if (step.kind == TapeStep::Kind::UntilTimerOff) {
-        while (form.Timer1->isActive()) Wait(20);
-      }
+  TapePlayer player(steps);
+  while (!player.AtEnd() && Clock::now() <= deadline) {
+    if (form.Engine().Timer1()) {
+      Wait(20);
+      continue;
     }
+    const bool key = player.Next().kind == TapeStep::Kind::Key;
+    player.PlayNext(form.Engine());
+    Wait(key ? 150 : 20);
   }
 }
 

@@ -10,7 +10,7 @@
 #include "cli/PlayCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SolveCommand.h"
-#include "cli/Tape.h"
+#include "engine/Tape.h"
 
 using namespace quorbel;
 

@@ -430,9 +430,7 @@ void TForm1::PlayTape(const LevelCollection& levels, int levelNo, const std::str
     return;
   }
   if (!LayTestSet(levels, levelNo, levelNo)) return;
-  tape_ = std::move(steps);
-  tapeStep_ = 0;
-  tapeRepeats_ = 0;
+  tape_ = TapePlayer(std::move(steps));
   TapeTimer->start();
 }
 
@@ -440,24 +438,17 @@ bool TForm1::PlayingTape() const {
   return TapeTimer->isActive();
 }
 
-// One step of the tape per tick. A patient player presses a key only once the moons have
-// stopped; a tick of '.' or '*' is a tick of waiting, and '*' is done once they stopped.
+// One step of the tape per tick, each once the moons have stopped, as a patient player plays:
+// a key, a password jump, or a tick of waiting for '.' and '*' (the fall timer is off).
 void TForm1::TapeTick() {
-  if (inTapeKey_ || engine_.Timer1()) return;
-  if (tapeStep_ >= tape_.size()) {
+  if (inTapeStep_ || engine_.Timer1()) return;
+  if (tape_.AtEnd()) {
     TapeTimer->stop();
     return;
   }
-  const TapeStep step = tape_[tapeStep_];
-  if (++tapeRepeats_ >= step.count) {
-    ++tapeStep_;
-    tapeRepeats_ = 0;
-  }
-  if (step.kind == TapeStep::Kind::Key) {
-    inTapeKey_ = true;  // the level's end is told in a message box, which lets ticks through
-    engine_.FormKeyDown(step.key);
-    inTapeKey_ = false;
-  }
+  inTapeStep_ = true;  // the level's end is told in a message box, which lets ticks through
+  tape_.PlayNext(engine_);
+  inTapeStep_ = false;
 }
 
 void TForm1::BringGameToFront() {

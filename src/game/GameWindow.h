@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "cli/Tape.h"
 #include "editor/LevelTestRunner.h"
 #include "engine/GameEngine.h"
 #include "engine/GameHost.h"
+#include "engine/Tape.h"
 #include "levels/Message.h"
 #include "resources/CellPictures.h"
 #include "resources/PlayfieldCanvas.h"
@@ -109,8 +109,8 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   // refused with a message naming the level; then nothing changes.
   void Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) override;
   void BringGameToFront() override;
-  // The tape is played one step a tick of TapeTimer, and a key only while the fall timer is
-  // off; a key pressed by the player, another test run or a loaded collection stops it.
+  // The tape is played one step a tick of TapeTimer, each only while the fall timer is off; a
+  // key pressed by the player, another test run or a loaded collection stops it.
   void PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape) override;
   bool PlayingTape() const;
 
@@ -140,10 +140,8 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   TForm3* form3_ = nullptr;
   TForm4* form4_ = nullptr;
   QTimer* TapeTimer = nullptr;  // plays a tape at the fall timer's pace
-  std::vector<TapeStep> tape_;
-  std::size_t tapeStep_ = 0;       // the step being played
-  std::uint32_t tapeRepeats_ = 0;  // how often it was played already
-  bool inTapeKey_ = false;         // a key of the tape runs (maybe a message box of it)
+  TapePlayer tape_;
+  bool inTapeStep_ = false;  // a step of the tape runs (maybe a message box of it)
 };
 
 // The key code the engine gets for a key (engine/KeyCodes.h): the game's keys, letters,

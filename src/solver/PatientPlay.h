@@ -1,20 +1,25 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "engine/GameEngine.h"
 #include "engine/KeyCodes.h"
 #include "engine/QuietHost.h"
+#include "engine/Tape.h"
 #include "levels/LevelCollection.h"
 #include "solver/PackedState.h"
 
 namespace quorbel::solver {
 
-// The keys of patient play, by number, with their tape tokens. Escape is never pressed.
+// The keys of patient play, by number. Escape is never pressed. A found way is written with
+// the tape's tokens (TapeTokenOfKey).
 constexpr std::array<std::uint16_t, 6> SearchKeys = {Key::Left, Key::Right, Key::Up,
                                                      Key::Down, Key::Space, Key::Return};
-constexpr std::array<char, 6> SearchTokens = {'L', 'R', 'U', 'D', 'S', 'E'};
+static_assert(std::ranges::all_of(SearchKeys, [](std::uint16_t key) {
+  return TapeTokenOfKey(key).has_value();
+}));
 
 // How one key press of patient play ended.
 enum class PressResult {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/GameEngine.h"
+#include "engine/Tape.h"
 #include "levels/LevelMap.h"
 #include "solver/KeyBound.h"
 #include "solver/PackedState.h"
@@ -27,7 +28,6 @@ using solver::PatientPlay;
 using solver::PlayState;
 using solver::PressResult;
 using solver::SearchKeys;
-using solver::SearchTokens;
 using solver::StateLayout;
 using solver::StateTable;
 
@@ -326,7 +326,7 @@ class Search {
     std::string tape;
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
       if (!tape.empty()) tape += "* ";
-      tape += SearchTokens[*key];
+      tape += *TapeTokenOfKey(SearchKeys[*key]);
     }
     outcome_.result = SolveResult::Solved;
     outcome_.tape = tape;

@@ -9,13 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "cli/Tape.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
+#include "engine/Tape.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "support/RunTool.h"
 #include "support/ScratchFolder.h"
+#include "support/TestTapes.h"
 
 using namespace quorbel;
 

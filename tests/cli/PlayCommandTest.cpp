@@ -7,6 +7,7 @@
 #include "engine/BuiltinLevels.h"
 #include "engine/GameScrambler.h"
 #include "support/RunTool.h"
+#include "support/TestTapes.h"
 
 using namespace quorbel;
 

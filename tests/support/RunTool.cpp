@@ -80,8 +80,4 @@ ToolRun RunToolAsOrdinaryUser(const std::string& home, const std::vector<std::st
   return RunProgram(std::move(argv));
 }
 
-std::string TapePath(const std::string& name) {
-  return std::string(QUORBEL_TAPES_DIR) + "/" + name;
-}
-
 }  // namespace quorbel

@@ -28,7 +28,4 @@ inline constexpr int OrdinaryUserUnavailable = 77;
 // passes every permission check.
 ToolRun RunToolAsOrdinaryUser(const std::string& home, const std::vector<std::string>& args);
 
-// The path of a tape in the test data.
-std::string TapePath(const std::string& name);
-
 }  // namespace quorbel

@@ -1,6 +1,6 @@
 // The tape grammar: tokens, counts, comments and white space, passwords, and the places its
 // errors name; and what the steps do when played.
-#include "cli/Tape.h"
+#include "engine/Tape.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +153,29 @@ class TapePlay : public ::testing::Test {
   HeadlessHost host;
   GameEngine engine{host};
 };
+
+// The game window's replay plays a tape one repetition at a time.
+TEST_F(TapePlay, APlayerPlaysOneRepetitionOfAStepAtATime) {
+  engine.SetLevelSet({TestLevels::ExampleLevel()});  // the player at (1, 1) in stardust
+  engine.LevelNo = 0;
+  engine.NextLevel();
+  TapePlayer player(ParseTape("2R D"));
+  for (const auto& [column, row] : {std::pair{2, 1}, {3, 1}, {3, 2}}) {
+    ASSERT_FALSE(player.AtEnd());
+    player.PlayNext(engine);
+    EXPECT_EQ(engine.PlayerX, TileSize * column);
+    EXPECT_EQ(engine.PlayerY, TileSize * row);
+  }
+  EXPECT_TRUE(player.AtEnd());
+}
+
+TEST(TapeKeyTokens, NameEachKeyOnce) {
+  for (const TapeKeyToken& entry : TapeKeyTokens) {
+    EXPECT_EQ(TapeTokenOfKey(entry.key), entry.token);
+    EXPECT_EQ(ParseTape(std::string(1, entry.token)).at(0).key, entry.key);
+  }
+  EXPECT_EQ(TapeTokenOfKey(Key::F1), std::nullopt);
+}
 
 TEST_F(TapePlay, PasswordJumpsToItsLevelAndAWrongOneRestarts) {
   const std::string fifth = GameScrambler::dekodieren(BuiltinLevels[4].ScrambledPassword);

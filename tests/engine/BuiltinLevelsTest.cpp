@@ -8,12 +8,12 @@
 #include <cctype>
 #include <set>
 
-#include "cli/Tape.h"
 #include "engine/GameEngine.h"
 #include "engine/GameScrambler.h"
 #include "engine/HeadlessHost.h"
+#include "engine/Tape.h"
 #include "levels/FileAccess.h"
-#include "support/RunTool.h"
+#include "support/TestTapes.h"
 
 using namespace quorbel;
 

@@ -1,4 +1,4 @@
-#include "cli/Tape.h"
+#include "engine/Tape.h"
 
 #include <cctype>
 
@@ -14,34 +14,13 @@ std::string Where(int line, int column) {
 }
 
 bool KeyOfToken(char token, std::uint16_t& key) {
-  switch (token) {
-    case 'L':
-      key = Key::Left;
+  for (const TapeKeyToken& entry : TapeKeyTokens) {
+    if (entry.token == token) {
+      key = entry.key;
       return true;
-    case 'R':
-      key = Key::Right;
-      return true;
-    case 'U':
-      key = Key::Up;
-      return true;
-    case 'D':
-      key = Key::Down;
-      return true;
-    case 'S':
-      key = Key::Space;
-      return true;
-    case 'E':
-      key = Key::Return;
-      return true;
-    case 'X':
-      key = Key::Escape;
-      return true;
-    case 'K':
-      key = Key::A;  // a key without an action of its own
-      return true;
-    default:
-      return false;
+    }
   }
+  return false;
 }
 
 // Walks the tape text keeping track of line and column.
@@ -139,34 +118,43 @@ std::vector<TapeStep> ParseTape(std::string_view text) {
   return steps;
 }
 
-void PlayTape(GameEngine& engine, const std::vector<TapeStep>& steps) {
-  for (const TapeStep& step : steps) {
-    for (std::uint32_t n = 0; n < step.count; ++n) {
-      switch (step.kind) {
-        case TapeStep::Kind::Key:
-          engine.FormKeyDown(step.key);
-          break;
-        case TapeStep::Kind::Interval:
-          if (engine.Timer1()) engine.Steinefallen();
-          break;
-        case TapeStep::Kind::UntilTimerOff: {
-          int intervals = 0;
-          for (; engine.Timer1() && intervals < MaxIntervalsUntilTimerOff; ++intervals) {
-            engine.Steinefallen();
-          }
-          if (engine.Timer1()) {
-            throw TapeError("TAPE: „*“ in " + Where(step.line, step.column) +
-                            ": der Timer läuft nach " + std::to_string(MaxIntervalsUntilTimerOff) +
-                            " Intervallen noch");
-          }
-          break;
-        }
-        case TapeStep::Kind::Password:
-          engine.JumpToTypedPassword(step.password);
-          break;
-      }
-    }
+TapePlayer::TapePlayer(std::vector<TapeStep> steps) : steps_(std::move(steps)) {}
+
+void TapePlayer::PlayNext(GameEngine& engine) {
+  // A copy: a message loop run by the step may give the player another tape.
+  const TapeStep step = steps_[step_];
+  if (++repeats_ >= step.count) {
+    ++step_;
+    repeats_ = 0;
   }
+  switch (step.kind) {
+    case TapeStep::Kind::Key:
+      engine.FormKeyDown(step.key);
+      break;
+    case TapeStep::Kind::Interval:
+      if (engine.Timer1()) engine.Steinefallen();
+      break;
+    case TapeStep::Kind::UntilTimerOff: {
+      int intervals = 0;
+      for (; engine.Timer1() && intervals < MaxIntervalsUntilTimerOff; ++intervals) {
+        engine.Steinefallen();
+      }
+      if (engine.Timer1()) {
+        throw TapeError("TAPE: „*“ in " + Where(step.line, step.column) +
+                        ": der Timer läuft nach " + std::to_string(MaxIntervalsUntilTimerOff) +
+                        " Intervallen noch");
+      }
+      break;
+    }
+    case TapeStep::Kind::Password:
+      engine.JumpToTypedPassword(step.password);
+      break;
+  }
+}
+
+void PlayTape(GameEngine& engine, std::vector<TapeStep> steps) {
+  TapePlayer player(std::move(steps));
+  while (!player.AtEnd()) player.PlayNext(engine);
 }
 
 }  // namespace quorbel
