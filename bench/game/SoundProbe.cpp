@@ -110,7 +110,7 @@ void PlayTapeInRealTime(TForm1& form, const std::vector<TapeStep>& steps,
                         Clock::time_point deadline) {
   TapePlayer player(steps);
   while (!player.AtEnd() && Clock::now() <= deadline) {
-    if (form.Engine().Timer1()) {
+    if (!form.Engine().MoonsAtRest()) {
       Wait(20);
       continue;
     }

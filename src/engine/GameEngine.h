@@ -61,6 +61,9 @@ class BasicGameEngine {
   // Whether the 20 ms fall timer runs; the engine switches it only through the host, which
   // keeps the window's timer in step.
   bool Timer1() const { return timer1_; }
+  // The moons have stopped: no tick runs (a tick switches the timer off while it scans, and
+  // lets messages through) and none is due.
+  bool MoonsAtRest() const { return !timer1_ && !inTick_; }
   bool MoonMoved = false;
   int SoundPriority = 0;
 

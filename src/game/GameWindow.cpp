@@ -441,7 +441,7 @@ bool TForm1::PlayingTape() const {
 // One step of the tape per tick, each once the moons have stopped, as a patient player plays:
 // a key, a password jump, or a tick of waiting for '.' and '*' (the fall timer is off).
 void TForm1::TapeTick() {
-  if (inTapeStep_ || engine_.Timer1()) return;
+  if (inTapeStep_ || !engine_.MoonsAtRest()) return;
   if (tape_.AtEnd()) {
     TapeTimer->stop();
     return;

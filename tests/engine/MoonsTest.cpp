@@ -237,6 +237,20 @@ TEST_F(GameTest, TickStartedDuringATickReturnsAtOnce) {
   EXPECT_EQ(host.timerSwitches, (std::vector<bool>{false, true}));
 }
 
+// A replay that waits for the moons asks MoonsAtRest, also from inside a tick's yields, where
+// the timer is off while the tick scans.
+TEST_F(GameTest, TheMoonsAreAtRestOnlyWhenNoTickRunsOrIsDue) {
+  PlayMap({"o", ".", "."});
+  EXPECT_TRUE(engine.MoonsAtRest());
+  bool atRestInTick = true;
+  host.AtYield(0, [&] { atRestInTick = engine.MoonsAtRest(); });
+  engine.Steinefallen();
+  EXPECT_FALSE(atRestInTick);
+  EXPECT_FALSE(engine.MoonsAtRest()) << "the moon moved, so the next tick is due";
+  Ticks(2);
+  EXPECT_TRUE(engine.MoonsAtRest());
+}
+
 // The timer switched on by a key press in a yield stays on, though the tick itself moved
 // nothing, so the next tick still comes.
 TEST_F(GameTest, TimerSwitchedOnInsideATickStaysOn) {
