@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/HelpTexts.h"
+#include "engine/StateJson.h"
+#include "engine/Tape.h"
 #include "web/WebGame.h"
 
 namespace {
@@ -46,6 +49,7 @@ struct Page {
   ScriptBridge bridge;
   quorbel::WebGame game{bridge};
   quorbel::WebGame::SavedPicture saved;  // the last "BildSpeichern", until the page took it
+  std::string answer;                    // the last answer of quorbel_state or quorbel_tape
 };
 
 Page& ThePage() {
@@ -119,6 +123,35 @@ EMSCRIPTEN_KEEPALIVE int quorbel_saved_picture_size() {
 
 EMSCRIPTEN_KEEPALIVE const char* quorbel_saved_picture_name() {
   return ThePage().saved.name.c_str();
+}
+
+// The state as `quorbel-levels play` prints it; the text stays until the next answer.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_state() {
+  Page& page = ThePage();
+  page.answer = quorbel::StateJson(page.game.Engine(), page.game.panels, page.game.messages);
+  return page.answer.c_str();
+}
+
+// The steps of a tape as the rules read it, for the page's tests: {"steps": [{"kind", "key",
+// "password", "count"}...]}, or {"error": the parser's message}.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_tape(const char* text) {
+  static constexpr const char* Kinds[] = {"key", "interval", "untilTimerOff", "password"};
+  nlohmann::json out;
+  try {
+    auto steps = nlohmann::json::array();
+    for (const quorbel::TapeStep& step : quorbel::ParseTape(text)) {
+      steps.push_back({{"kind", Kinds[static_cast<int>(step.kind)]},
+                       {"key", step.key},
+                       {"password", step.password},
+                       {"count", step.count}});
+    }
+    out["steps"] = std::move(steps);
+  } catch (const quorbel::TapeError& error) {
+    out["error"] = error.what();
+  }
+  Page& page = ThePage();
+  page.answer = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return page.answer.c_str();
 }
 
 }  // extern "C"

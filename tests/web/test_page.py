@@ -174,8 +174,7 @@ class PageTest(unittest.TestCase):
         return out.read_bytes()
 
     def play_tape(self, text):
-        steps = json.loads(self.driver.execute_script("return window.quorbel.tape(arguments[0])",
-                                                      text))
+        steps = self.driver.execute_script("return window.quorbel.tape(arguments[0])", text)
         error = self.driver.execute_async_script(TAPE_RUNNER, steps)
         self.assertIsNone(error)
 
