@@ -20,67 +20,70 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      "41111111111111111113"
      "44444444444444444443",
      "dAbW\\lZ[\\", 0, 0},
-    {// Level 2: pushing single moons: each moon of the two corridors rests on the floor and
-     // blocks the way; pushed once towards the pit beside it, it rolls in and the way is free.
+    {// Level 2: pushing moons: a loop of two halls, each shut twice by a moon under a pillar. A
+     // moon pushed twice from the right side stops on the floor; pushed from the wrong side it
+     // rolls into the pit of a sun beyond it, so the loop can be walked round one way only.
      "44444444444444444444"
-     "40525553525553255354"
-     "44444544444544445454"
-     "44444444444444444454"
-     "46552355523555253554"
-     "44544445444454444444"
-     "44444444444444444444"
-     "44444444444444444444"
-     "44444444444444444444"
-     "44444444444444444444"
-     "44444444444444444444"
+     "45565554553554555554"
+     "40555552555552555554"
+     "45444544454444444354"
+     "45444444434444444454"
+     "45444444444444444454"
+     "45444444444444444454"
+     "45555545555554555554"
+     "45555525555552555554"
+     "44445444444544444544"
+     "44443444444344444344"
      "44444444444444444444",
      "dAbW\\[Pb\\", 0, 0},
-    {// Level 3: moons roll off anything: the suns under a pyramid bring its moons down behind the
-     // player; below, two suns lie beside moons that roll into their cell once it is empty, so
-     // the player must step back from each and let the moon roll down its shaft before going on.
+    {// Level 3: rolling moons: three moons wait on the hall floor beside the suns that plug three
+     // shafts, and each rolls down its shaft once its sun is taken and nobody stands beside
+     // it. The suns at the shafts' feet must be taken first, from the corridor below; a moon
+     // that lands in the corridor shuts the way to the earth unless a pocket catches it.
      "44444444444444444444"
-     "44444444244444444444"
-     "44444442224444444444"
-     "44444053333355555554"
-     "44444444444444444454"
-     "44444444444442355454"
-     "44444444444444543554"
-     "44444442355543544444"
-     "44444444544445544444"
-     "46555555555555554444"
-     "44444444544444444444"
+     "45555555555555555554"
+     "45555555555555555554"
+     "45542555552555524554"
+     "44444344444344344454"
+     "44444544444544544454"
+     "44444544444544544454"
+     "44444344444344344454"
+     "46055555555555555554"
+     "44444544444444544444"
+     "44444444444444444444"
      "44444444444444444444",
      "bEf]V\\e", 0, 0},
-    {// Level 4: pushing and rolling together: moons pushed off the top corridor roll down chutes
-     // into the corridor below, where each must be pushed once more so that it rolls into a pit;
-     // the bottom corridor repeats the push and roll to the right.
+    {// Level 4: pushes into chutes: an upper and a lower hall, joined by shafts at both ends and
+     // three chutes. Moons under pillars shut both halls; pushed beside a chute, a moon rolls
+     // in and drops to the lower hall, where it may roll on into a pit and bury its sun, so
+     // which moon goes down which chute, and when, decides the level.
      "44444444444444444444"
-     "44444402555525553544"
-     "44444444454444544544"
-     "44444444454444544544"
-     "45355535553555555344"
-     "45444445444454444444"
-     "45444444444444444444"
-     "45525535255352553644"
-     "44444544445444454444"
-     "44444444444444444444"
-     "44444444444444444444"
+     "45555554535554555354"
+     "40555552555552555554"
+     "45445444445444454454"
+     "45445444445444454454"
+     "45445444445444454454"
+     "45445444445444454454"
+     "45555545655555455554"
+     "45555225555555255554"
+     "44454444444454444544"
+     "44434444444434444344"
      "44444444444444444444",
      "cl]e\\X", 0, 0},
-    {// Level 5: energy fields: a moon crowns each of three shafts; two end on a sun that a falling
-     // crown would bury, so the player raises a field under the crown before he climbs down. The
-     // second field switches the first off, so the first shaft must be done by then; the third
-     // crown may simply fall to the bottom of its deeper shaft.
+    {// Level 5: energy fields: three crowns stand on stardust over three shafts and fall once it
+     // is dug and left. Two fields for three crowns, and the second switches the first off: the
+     // crown over the deep shaft may fall, since the shaft's sun lies in a side pocket above its
+     // foot, and the earth lies under the middle crown, which must be held last.
      "44444444444444444444"
-     "44442444424444244444"
-     "40551553515535155364"
-     "44445444454444544444"
-     "44445444454444544444"
-     "44445444354444534444"
-     "44445444454444544444"
-     "44443444434444544444"
-     "44444444444444544444"
-     "44444444444444444444"
+     "40555555355555555534"
+     "45542455542455424554"
+     "45551555551555515554"
+     "44445444445444454444"
+     "44445444445444454444"
+     "44443444445444453444"
+     "44444444445444454444"
+     "44444444443444454444"
+     "44444444446444454444"
      "44444444444444444444"
      "44444444444444444444",
      "\\rX\\^US", 0, 2},

@@ -1,22 +1,18 @@
-# Level 3: a pyramid of moons, then two suns beside moons that roll. Every key is
+# Level 3: three moons wait on the hall floor beside the suns that plug three shafts; a moon
+# rolls down its shaft once its sun is gone and nobody stands beside it. Every key is
 # followed by '*'.
 #
-# Along the suns under the pyramid: each moon above the player stays while he stands under
-# it and falls behind him as he walks on; then to the shaft on the right.
-R* R* R* R* R* R* R* R* R* R* R* R*
-R*
-# Down the shaft, and left to a sun.
-D* D* D* L* L*
-# Up and left to the sun beside the first rolling moon.
-U* L* L*
-# A step back: the moon rolls into the sun's cell and falls to the bottom of the shaft
-# below it. Going down at once would bring it onto the player's head.
-R*
-# Now down the shaft after it, with a sun on the way, to the bottom corridor.
-L* D* D* L* D* D*
-# Left to the second rolling moon's shaft and up to its sun.
-L* L* L* L* L* U* U*
-# Again a step aside lets the moon roll and fall to the pit under the corridor.
-R*
-# Down after it and left to the earth.
-L* D* D* L* L* L* L* L* L* L*
+# From the start below, the suns at the foot of the first two shafts, before the moons above
+# can bury them.
+R* R* R* U* D* R* R* R* R* R* R* U* D*
+# The third shaft: its foot, then up through the sun at its mouth into the hall; the moon
+# beside it rolls down the shaft behind him, into the pocket under the corridor.
+R* R* R* U* U* U* U* U* L* L* L*
+# The middle moon's sun, taken from above while he stands where the moon would roll; then the
+# moon is pushed left, away from its shaft, whose pocket-less foot it would shut.
+D* U* L* L* L* L*
+# The left moon's sun from above; the middle moon is pushed back right, and the left moon
+# rolls down its shaft into its pocket.
+U* L* L* D* D* U* R* L*
+# Down the left shaft to the earth.
+D* D* D* D* D* L* L* L* L

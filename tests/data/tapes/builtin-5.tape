@@ -1,18 +1,19 @@
-# Level 5: three shafts, each under a crowning moon. Every key is
-# followed by '*'.
+# Level 5: three crowns stand on stardust over three shafts; a crown falls down its shaft once
+# its stardust is dug and left. Every key is followed by '*'. The second field switches the
+# first off, so only two crowns can be held, and the earth lies at the foot of the middle one.
 #
-# To the stardust under the first crown; a field there holds the crown, so the player can
-# climb down under it to the sun at the bottom, which a falling crown would bury.
-R* R* R* E*
-# Down to the sun and back up.
-D* D* D* D* D* U* U* U* U* U*
-# To the second crown; the second field holds it and switches the first off: the first
-# crown falls down its shaft, which is done.
-R* R* R* R* R* E*
-# Down, the sun in the side pocket, down to the bottom sun, back up.
-D* D* D* L* R* D* D* U* U* U* U* U*
-# The third crown needs no field: standing under it and stepping aside lets it fall to the
-# bottom of its deeper shaft.
-R* R* R* R* R* R* L*
-# Down to the sun beside the shaft and back up, then the last sun and the earth.
-D* D* D* R* L* U* U* U* R* R* R* R*
+# Under the first crown, dug out from beside it; the first field holds the crown, which would
+# follow him down the shaft.
+R* D* D* R* R* E*
+# The sun at the shaft's foot and back.
+D* D* D* U* U* U*
+# Through the hall over the other crowns to its two suns.
+R* R* R* R* U* U* R* R* R* R* R* R* R* R* R* R*
+# The third crown is dropped on purpose: dug under and left, it falls to the foot of its deep
+# shaft, below the sun in the shaft's side pocket.
+L* D* D* L* L* L* R*
+# Down the third shaft to that sun and back up.
+D* D* D* R* L* U* U* U*
+# Under the middle crown the second field: the first is switched off and its crown falls into
+# the emptied first shaft; the earth lies at the foot of this one.
+L* L* L* L* L* E* D* D* D* D* D* D

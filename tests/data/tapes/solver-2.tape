@@ -1,5 +1,7 @@
-# Level 2 as quorbel-levels solve found it: best-first, 37 keys, 49 states.
-R* R* R* R* R* R* R* R* R* R* R* R*
-R* R* R* R* R* D* D* D* L* L* L* L*
-L* L* L* L* L* L* L* L* L* L* L* L*
-L
+# Level 2 as quorbel-levels solve found it: best-first, 67 keys, 119 states.
+D* D* D* D* D* R* R* R* D* D* D* U*
+U* R* R* R* R* U* R* R* R* D* D* D*
+U* U* R* R* R* U* R* R* R* D* D* D*
+U* U* R* U* U* U* U* U* L* U* L* L*
+L* L* L* U* L* L* L* D* D* D* U* U*
+L* L* L* L* L* L* U

@@ -1,5 +1,6 @@
-# Level 3 as quorbel-levels solve found it: best-first, 46 keys, 63 states.
-R* R* R* R* R* R* R* R* R* R* R* R*
-R* D* D* D* L* L* U* L* L* R* L* D*
-D* L* D* D* L* L* L* L* L* U* U* R*
-L* D* D* L* L* L* L* L* L* L
+# Level 3 as quorbel-levels solve found it: best-first, 51 keys, 1388 states.
+R* R* R* U* U* U* U* U* R* R* R* R*
+U* R* R* D* D* U* L* R* D* D* D* D*
+D* R* R* R* U* U* U* U* U* L* L* L*
+D* D* D* D* D* L* L* L* L* L* L* L*
+L* L* L
