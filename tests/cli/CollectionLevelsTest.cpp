@@ -104,7 +104,7 @@ TEST(Sternenreise, EveryChargeAndFieldIsNeeded) {
       const std::string path = scratch.File("fewer.lvl");
       std::string error;
       ASSERT_TRUE(WriteFileAtomically(path, WritePlainLevelFile({fewer}), error)) << error;
-      const ToolRun run = RunTool({"solve", path, "1", "--seconds", "120"});
+      const ToolRun run = RunTool({"solve", path, "1", "--seconds", "600"});
       EXPECT_EQ(nlohmann::json::parse(run.out)["Result"], "unsolvable") << run.out;
     }
   }

@@ -1,8 +1,7 @@
-# Sternenreise level 5 as quorbel-levels solve found it: best-first, 75 keys, 382 states.
-U* U* U* L* U* R* R* L* U* U* D* R*
-D* D* R* L* L* U* L* L* D* U* L* L*
-L* L* L* U* R* D* R* D* D* D* D* L*
-L* R* D* R* R* R* R* R* R* R* R* R*
-R* R* R* R* U* R* L* U* R* U* U* U*
-U* L* D* D* D* D* L* D* D* L* L* L*
-L* L* D
+# Sternenreise level 5 as quorbel-levels solve found it: best-first, 61 keys, 154 states.
+R* R* R* R* R* R* R* D* D* R* U* R*
+U* R* R* R* D* D* U* R* R* R* D* S*
+R* R* L* L* D* D* D* D* L* L* L* U*
+U* L* L* L* L* L* L* L* L* L* L* D*
+D* R* R* D* D* D* R* R* R* R* U* U*
+U

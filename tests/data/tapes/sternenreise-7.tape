@@ -1,8 +1,7 @@
-# Sternenreise level 7 as quorbel-levels solve found it: best-first, 77 keys, 1055 states.
-L* U* U* U* U* D* L* L* L* L* L* R*
-R* R* U* U* U* U* L* L* L* L* R* R*
-R* R* R* R* R* R* R* R* R* R* R* R*
-R* R* L* U* L* L* L* L* L* D* L* R*
-U* R* R* D* L* L* R* D* D* D* L* L*
-R* R* R* D* R* R* L* D* L* L* L* L*
-D* D* L* L* D
+# Sternenreise level 7 as quorbel-levels solve found it: best-first, 65 keys, 218 states.
+R* R* R* L* R* D* D* R* L* U* U* R*
+R* R* R* R* R* R* R* E* R* R* R* R*
+R* R* L* L* L* L* L* L* D* D* D* D*
+D* D* L* L* L* L* L* L* L* L* L* L*
+L* R* R* R* R* R* R* R* R* R* R* R*
+R* R* R* R* R
