@@ -1,6 +1,7 @@
-# Sternenreise level 11 as quorbel-levels solve found it: best-first, 51 keys, 5913 states.
-D* D* R* R* R* L* R* D* D* D* U* U*
-U* R* R* L* R* D* D* D* D* L* R* U*
-U* U* U* U* U* R* R* R* R* R* R* R*
-R* R* R* D* D* L* L* E* D* D* D* D*
-D* D* D
+# Sternenreise level 11 as quorbel-levels solve found it: best-first, 69 keys, 240 states.
+D* R* D* R* R* R* R* R* R* R* R* R*
+R* R* R* R* R* L* D* D* D* L* L* D*
+L* L* L* L* L* L* L* L* L* L* L* R*
+R* R* R* R* R* R* R* R* R* U* R* R*
+D* R* R* L* D* L* L* L* L* L* L* L*
+L* L* L* L* L* L* L* D* D

@@ -1,7 +1,5 @@
-# Sternenreise level 12 as quorbel-levels solve found it: best-first, 71 keys, 244 states.
-U* U* U* R* R* R* R* R* U* U* U* U*
-L* L* L* L* L* L* L* L* L* L* L* L*
-D* D* D* D* D* D* U* U* R* R* R* R*
-R* R* R* R* U* R* R* R* R* U* U* U*
-R* R* R* R* R* R* L* D* D* D* D* D*
-D* L* L* L* L* L* L* L* L* L* D
+# Sternenreise level 12 as quorbel-levels solve found it: best-first, 40 keys, 140 states.
+R* R* D* D* R* R* S* L* L* R* R* R*
+R* R* D* D* D* R* R* U* U* U* U* U*
+S* L* L* R* R* R* R* R* R* R* R* D*
+D* D* D* D

@@ -1,8 +1,7 @@
-# Sternenreise level 13 as quorbel-levels solve found it: best-first, 82 keys, 23933 states.
-R* R* D* D* D* U* U* L* L* D* D* D*
-D* D* R* R* R* D* D* D* U* U* L* L*
-L* U* U* U* U* U* U* R* R* R* R* R*
-R* U* R* R* R* D* D* D* U* U* R* R*
-R* R* R* U* R* R* R* D* D* D* D* D*
-D* L* D* L* L* L* L* L* D* D* U* U*
-L* L* L* L* L* L* L* L* L* L
+# Sternenreise level 13 as quorbel-levels solve found it: best-first, 69 keys, 204 states.
+D* D* D* D* D* R* R* U* U* R* R* R*
+L* L* R* D* R* L* D* R* R* L* R* D*
+D* L* L* L* L* L* D* R* R* R* R* U*
+R* R* R* R* R* R* R* R* R* R* R* U*
+L* L* L* U* U* U* L* L* L* R* D* L*
+R* D* L* L* R* L* D* D* D

@@ -1,9 +1,6 @@
-# Sternenreise level 14 as quorbel-levels solve found it: best-first, 90 keys, 325 states.
-R* D* D* D* R* R* L* R* D* D* D* R*
-L* L* L* R* R* D* R* R* R* R* L* D*
-R* L* D* L* L* U* R* R* U* R* U* R*
-R* R* R* R* R* R* R* U* L* R* U* U*
-U* L* L* L* L* L* L* L* U* R* D* R*
-R* R* R* D* D* D* D* D* R* L* D* L*
-D* R* R* R* L* U* L* L* L* L* L* L*
-L* L* L* L* L* D
+# Sternenreise level 14 as quorbel-levels solve found it: best-first, 51 keys, 5913 states.
+D* D* R* R* R* L* R* D* D* D* U* U*
+U* R* R* L* R* D* D* D* D* L* R* U*
+U* U* U* U* U* R* R* R* R* R* R* R*
+R* R* R* D* D* L* L* E* D* D* D* D*
+D* D* D

@@ -1,9 +1,7 @@
-# Sternenreise level 17 as quorbel-levels solve found it: best-first, 95 keys, 225 states.
-R* R* R* R* D* D* R* R* E* D* D* D*
-U* U* U* R* R* R* U* U* R* R* R* R*
-D* D* R* R* R* R* U* U* L* L* D* D*
-D* D* D* D* R* L* U* U* U* U* L* L*
-L* L* E* D* D* D* D* D* U* U* U* U*
-U* L* L* L* L* L* L* L* L* L* L* R*
-D* D* D* L* R* U* U* U* R* R* R* R*
-R* R* R* R* R* D* D* D* D* D* D
+# Sternenreise level 17 as quorbel-levels solve found it: best-first, 71 keys, 244 states.
+U* U* U* R* R* R* R* R* U* U* U* U*
+L* L* L* L* L* L* L* L* L* L* L* L*
+D* D* D* D* D* D* U* U* R* R* R* R*
+R* R* R* R* U* R* R* R* R* U* U* U*
+R* R* R* R* R* R* L* D* D* D* D* D*
+D* L* L* L* L* L* L* L* L* L* D

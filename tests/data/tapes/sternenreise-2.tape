@@ -1,6 +1,5 @@
-# Sternenreise level 2 as quorbel-levels solve found it: best-first, 52 keys, 158 states.
-R* D* D* R* R* R* R* R* D* D* D* D*
-L* L* L* L* L* R* R* U* R* R* R* D*
-R* R* R* R* R* R* R* R* R* R* L* U*
-U* U* U* L* L* L* L* L* D* D* D* D*
-L* L* D* D
+# Sternenreise level 2 as quorbel-levels solve found it: best-first, 42 keys, 128 states.
+R* D* D* R* L* D* R* L* D* R* R* D*
+L* R* D* L* L* D* R* R* R* R* R* D*
+R* R* R* R* R* R* R* U* R* R* L* U*
+R* R* R* D* D* D

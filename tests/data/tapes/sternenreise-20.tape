@@ -1,8 +1,9 @@
-# Sternenreise level 20 as quorbel-levels solve found it: best-first, 82 keys, 275 states.
-D* D* D* D* D* D* D* R* R* U* L* L*
-D* D* R* R* R* D* U* R* L* L* D* U*
-R* L* L* D* L* R* U* R* R* R* R* R*
-R* R* R* R* R* R* R* R* U* L* R* U*
-R* U* U* U* U* U* R* R* L* D* R* L*
-D* L* D* R* R* L* R* D* D* D* D* D*
-L* L* L* L* L* L* L* L* L* L
+# Sternenreise level 20 as quorbel-levels solve found it: best-first, 90 keys, 325 states.
+R* D* D* D* R* R* L* R* D* D* D* R*
+L* L* L* R* R* D* R* R* R* R* L* D*
+R* L* D* L* L* U* R* R* U* R* U* R*
+R* R* R* R* R* R* R* U* L* R* U* U*
+U* L* L* L* L* L* L* L* U* R* D* R*
+R* R* R* D* D* D* D* D* R* L* D* L*
+D* R* R* R* L* U* L* L* L* L* L* L*
+L* L* L* L* L* D

@@ -1,7 +1,6 @@
-# Sternenreise level 4 as quorbel-levels solve found it: best-first, 65 keys, 108 states.
-L* D* D* D* D* D* R* R* R* D* D* D*
-U* U* R* R* R* R* R* U* R* R* R* D*
-D* D* U* U* R* R* U* U* U* U* U* L*
-U* L* L* L* D* D* D* U* U* R* R* R*
-R* D* D* D* D* L* L* L* L* L* D* L*
-L* L* L* L* L
+# Sternenreise level 4 as quorbel-levels solve found it: best-first, 49 keys, 192 states.
+R* R* D* D* R* U* R* U* R* R* R* R*
+D* D* L* D* D* D* D* R* R* R* U* R*
+U* U* S* U* U* D* R* R* R* R* R* U*
+U* L* L* L* D* D* L* D* D* R* R* R*
+D

@@ -1,9 +1,5 @@
-# Sternenreise level 6 as quorbel-levels solve found it: best-first, 89 keys, 371 states.
-D* D* R* R* R* R* R* R* R* R* R* R*
-R* R* R* R* R* R* R* L* L* L* L* R*
-D* D* D* R* L* L* L* L* L* L* L* L*
-L* L* L* L* R* R* R* R* L* D* D* D*
-L* R* R* R* R* R* R* R* R* L* L* L*
-L* L* L* U* L* L* L* L* L* D* L* R*
-U* R* R* R* R* R* R* R* R* R* R* R*
-R* R* R* R* D
+# Sternenreise level 6 as quorbel-levels solve found it: best-first, 48 keys, 156 states.
+R* D* D* R* L* L* D* D* D* D* R* R*
+R* R* U* R* R* R* R* U* U* R* D* D*
+D* D* D* R* R* R* R* R* R* U* U* R*
+L* U* U* U* U* R* D* D* D* D* D* D

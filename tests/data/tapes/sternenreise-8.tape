@@ -1,7 +1,6 @@
-# Sternenreise level 8 as quorbel-levels solve found it: best-first, 69 keys, 240 states.
-D* R* D* R* R* R* R* R* R* R* R* R*
-R* R* R* R* R* L* D* D* D* L* L* D*
-L* L* L* L* L* L* L* L* L* L* L* R*
-R* R* R* R* R* R* R* R* R* U* R* R*
-D* R* R* L* D* L* L* L* L* L* L* L*
-L* L* L* L* L* L* L* D* D
+# Sternenreise level 8 as quorbel-levels solve found it: best-first, 51 keys, 205 states.
+R* D* D* R* L* D* R* R* R* R* U* R*
+R* R* R* R* R* R* L* D* R* R* R* R*
+U* L* L* L* L* L* L* L* L* D* D* D*
+L* D* D* R* L* D* R* R* R* R* U* L*
+L* D* D

@@ -1,5 +1,7 @@
-# Sternenreise level 9 as quorbel-levels solve found it: best-first, 40 keys, 140 states.
-R* R* D* D* R* R* S* L* L* R* R* R*
-R* R* D* D* D* R* R* U* U* U* U* U*
-S* L* L* R* R* R* R* R* R* R* R* D*
-D* D* D* D
+# Sternenreise level 9 as quorbel-levels solve found it: best-first, 65 keys, 218 states.
+R* R* R* L* R* D* D* R* L* U* U* R*
+R* R* R* R* R* R* R* E* R* R* R* R*
+R* R* L* L* L* L* L* L* D* D* D* D*
+D* D* L* L* L* L* L* L* L* L* L* L*
+L* R* R* R* R* R* R* R* R* R* R* R*
+R* R* R* R* R
