@@ -268,7 +268,7 @@ int EditorModel::AppendLevel(int selected) {
 void EditorModel::NewCollection() {
   EditorLevels.resize(1);
   CurrentLevel = 0;
-  host_.ShowLevelFields(0, 0, "KometZ");
+  host_.ShowLevelFields(0, 0, StartPassword);
   ClearEditorGrid();
   DrawEditorGrid();
   host_.PresentEditor();
@@ -277,8 +277,7 @@ void EditorModel::NewCollection() {
 std::string EditorModel::NewLevelPassword(int index) {
   // The word of the default password, then one character counting on from the level number's
   // digit; it stays within the codes 48 to 125, which survive the scrambled file form.
-  const std::string word = DefaultPassword(1).substr(0, 5);
-  return word + static_cast<char>('0' + (index + 1) % 78);
+  return DefaultPasswordWord + std::string(1, static_cast<char>('0' + (index + 1) % 78));
 }
 
 EditorLoadResult EditorModel::ReplaceCollection(LevelFileContents contents) {

@@ -14,6 +14,9 @@
 
 namespace quorbel {
 
+// The password field's text when the editor starts and after "Neu > Levelsammlung".
+inline const std::string StartPassword = DefaultPasswordWord + std::string("Z");
+
 // What "Laden" did: whether the file's levels replaced the collection, and the message to show
 // (why the file was refused, or a note on what had to be changed to show it).
 struct EditorLoadResult {
@@ -94,7 +97,8 @@ class EditorModel {
   bool RectangleActive() const { return rectangle_.has_value(); }
 
   // --- The collection. ---
-  // Stores the shown level into entry i; an index that names no entry stores nothing.
+  // "Level sichern" (secure the level): stores the shown level into entry i; an index that
+  // names no entry stores nothing.
   void LevelSichern(int i);
   // Shows entry i in the grid and the fields. A map that is not 240 digits (or a missing
   // entry) is reported and changes nothing.

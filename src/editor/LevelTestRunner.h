@@ -12,8 +12,9 @@ class LevelTestRunner {
  public:
   virtual ~LevelTestRunner() = default;
 
-  // Replace the game's level set by a copy of `levels` (passwords scrambled by the game), set
-  // LevelNo and LevelCount as given and lay level levelNo + 1.
+  // "Level testen" (test levels): replace the game's level set by a copy of `levels`
+  // (passwords scrambled by the game), set LevelNo and LevelCount as given and lay level
+  // levelNo + 1.
   virtual void Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) = 0;
   // Bring the game window to the front.
   virtual void BringGameToFront() = 0;

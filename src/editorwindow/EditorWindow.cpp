@@ -27,7 +27,6 @@ constexpr int ClientWidth = 675;
 constexpr int ClientHeight = 479;
 constexpr int PaletteTop = 8;
 constexpr int CursorTop = 48;
-const char* const StartPassword = "KometZ";
 
 // The palette, left to right: component name, left edge, cell kind (= picture and Tag), height.
 struct PaletteSlot {
@@ -150,7 +149,7 @@ void TForm4::CreateFields() {
   auto* passwortLabel = new QLabel("Passwort", client);
   passwortLabel->setObjectName("PasswortLBL");
   passwortLabel->move(408, 8);
-  PWEDIT = new QLineEdit(StartPassword, client);
+  PWEDIT = new QLineEdit(QString::fromStdString(StartPassword), client);
   PWEDIT->setObjectName("PWEDIT");
   PWEDIT->setGeometry(408, 24, 89, 21);
   PWEDIT->setMaxLength(static_cast<int>(EditorModel::PasswordMaxLength));

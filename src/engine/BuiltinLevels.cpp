@@ -7,160 +7,180 @@ namespace quorbel {
 // The nine levels the game plays after start, in order.
 const std::array<BuiltinLevel, 9> BuiltinLevels = {{
     {// Level 1: digging through stardust; moons fall into every cell the player leaves.
-     "43333333333333333333"
-     "41022222222222222223"
-     "41111111111611111123"
-     "41111111111111111123"
-     "41111311333133113123"
-     "41111311323132113123"
-     "41111311323133113123"
-     "41111311323123111123"
-     "41111331333133113123"
-     "41111111111111111123"
-     "41111111111111111113"
-     "44444444444444444443",
-     "dAbW\\lZ[\\", 0, 0},
+     .Map = "43333333333333333333"
+            "41022222222222222223"
+            "41111111111611111123"
+            "41111111111111111123"
+            "41111311333133113123"
+            "41111311323132113123"
+            "41111311323133113123"
+            "41111311323123111123"
+            "41111331333133113123"
+            "41111111111111111123"
+            "41111111111111111113"
+            "44444444444444444443",
+     .ScrambledPassword = "dAbW\\lZ[\\",
+     .Charges = 0,
+     .Fields = 0},
     {// Level 2: pushing moons: a loop of two halls, each shut twice by a moon under a pillar. A
      // moon pushed twice from the right side stops on the floor; pushed from the wrong side it
      // rolls into the pit of a sun beyond it, so the loop can be walked round one way only.
-     "44444444444444444444"
-     "45565554553554555554"
-     "40555552555552555554"
-     "45444544454444444354"
-     "45444444434444444454"
-     "45444444444444444454"
-     "45444444444444444454"
-     "45555545555554555554"
-     "45555525555552555554"
-     "44445444444544444544"
-     "44443444444344444344"
-     "44444444444444444444",
-     "dAbW\\[Pb\\", 0, 0},
+     .Map = "44444444444444444444"
+            "45565554553554555554"
+            "40555552555552555554"
+            "45444544454444444354"
+            "45444444434444444454"
+            "45444444444444444454"
+            "45444444444444444454"
+            "45555545555554555554"
+            "45555525555552555554"
+            "44445444444544444544"
+            "44443444444344444344"
+            "44444444444444444444",
+     .ScrambledPassword = "dAbW\\[Pb\\",
+     .Charges = 0,
+     .Fields = 0},
     {// Level 3: rolling moons: three moons wait on the hall floor beside the suns that plug three
      // shafts, and each rolls down its shaft once its sun is taken and nobody stands beside
      // it. The suns at the shafts' feet must be taken first, from the corridor below; a moon
      // that lands in the corridor shuts the way to the earth unless a pocket catches it.
-     "44444444444444444444"
-     "45555555555555555554"
-     "45555555555555555554"
-     "45542555552555524554"
-     "44444344444344344454"
-     "44444544444544544454"
-     "44444544444544544454"
-     "44444344444344344454"
-     "46055555555555555554"
-     "44444544444444544444"
-     "44444444444444444444"
-     "44444444444444444444",
-     "bEf]V\\e", 0, 0},
+     .Map = "44444444444444444444"
+            "45555555555555555554"
+            "45555555555555555554"
+            "45542555552555524554"
+            "44444344444344344454"
+            "44444544444544544454"
+            "44444544444544544454"
+            "44444344444344344454"
+            "46055555555555555554"
+            "44444544444444544444"
+            "44444444444444444444"
+            "44444444444444444444",
+     .ScrambledPassword = "bEf]V\\e",
+     .Charges = 0,
+     .Fields = 0},
     {// Level 4: pushes into chutes: an upper and a lower hall, joined by shafts at both ends and
      // three chutes. Moons under pillars shut both halls; pushed beside a chute, a moon rolls
      // in and drops to the lower hall, where it may roll on into a pit and bury its sun, so
      // which moon goes down which chute, and when, decides the level.
-     "44444444444444444444"
-     "45555554535554555354"
-     "40555552555552555554"
-     "45445444445444454454"
-     "45445444445444454454"
-     "45445444445444454454"
-     "45445444445444454454"
-     "45555545655555455554"
-     "45555225555555255554"
-     "44454444444454444544"
-     "44434444444434444344"
-     "44444444444444444444",
-     "cl]e\\X", 0, 0},
+     .Map = "44444444444444444444"
+            "45555554535554555354"
+            "40555552555552555554"
+            "45445444445444454454"
+            "45445444445444454454"
+            "45445444445444454454"
+            "45445444445444454454"
+            "45555545655555455554"
+            "45555225555555255554"
+            "44454444444454444544"
+            "44434444444434444344"
+            "44444444444444444444",
+     .ScrambledPassword = "cl]e\\X",
+     .Charges = 0,
+     .Fields = 0},
     {// Level 5: energy fields: three crowns stand on stardust over three shafts and fall once it
      // is dug and left. Two fields for three crowns, and the second switches the first off: the
      // crown over the deep shaft may fall, since the shaft's sun lies in a side pocket above its
      // foot, and the earth lies under the middle crown, which must be held last.
-     "44444444444444444444"
-     "40555555355555555534"
-     "45542455542455424554"
-     "45551555551555515554"
-     "44445444445444454444"
-     "44445444445444454444"
-     "44443444445444453444"
-     "44444444445444454444"
-     "44444444443444454444"
-     "44444444446444454444"
-     "44444444444444444444"
-     "44444444444444444444",
-     "\\rX\\^US", 0, 2},
+     .Map = "44444444444444444444"
+            "40555555355555555534"
+            "45542455542455424554"
+            "45551555551555515554"
+            "44445444445444454444"
+            "44445444445444454444"
+            "44443444445444453444"
+            "44444444445444454444"
+            "44444444443444454444"
+            "44444444446444454444"
+            "44444444444444444444"
+            "44444444444444444444",
+     .ScrambledPassword = "\\rX\\^US",
+     .Charges = 0,
+     .Fields = 2},
     {// Level 6: charges: three walls shut the way, and each opens to a blast placed beside it; a
      // blast is no help under the double crown of the shaft, whose upper moon would fall on the
      // player: he goes down it under a field.
-     "44444444444444244444"
-     "44444444444444244444"
-     "40535545355555144444"
-     "44444444444444544444"
-     "44444444444444544444"
-     "44444444444444544444"
-     "44455555354535544444"
-     "44454444444444444444"
-     "44454444444444444444"
-     "44455535555354644444"
-     "44444444444444444444"
-     "44444444444444444444",
-     "jHg\\XZ_lhZQ", 3, 1},
+     .Map = "44444444444444244444"
+            "44444444444444244444"
+            "40535545355555144444"
+            "44444444444444544444"
+            "44444444444444544444"
+            "44444444444444544444"
+            "44455555354535544444"
+            "44454444444444444444"
+            "44454444444444444444"
+            "44455535555354644444"
+            "44444444444444444444"
+            "44444444444444444444",
+     .ScrambledPassword = "jHg\\XZ_lhZQ",
+     .Charges = 3,
+     .Fields = 1},
     {// Level 7: fields and charges together: a crown bars the shaft down to the earth's floor, and
      // only a field raised in its column gets the player past it; a blast opens the wall under
      // the moon column, whose moons fall into the hole and roll aside; another opens the way to
      // the earth, beyond which the last sun lies in a dead end under a hanging moon: a second
      // field holds that moon while he steps down to the sun and back.
-     "44444444444444444444"
-     "40553555555355444444"
-     "44444434424445444444"
-     "44444444424445444444"
-     "44442444424445444444"
-     "44441553541131444444"
-     "44445444444444444444"
-     "44445444444444444444"
-     "44445444444444444424"
-     "44445131113111114614"
-     "44444444344434444434"
-     "44444444444444444444",
-     "^kaebm^\\", 2, 2},
+     .Map = "44444444444444444444"
+            "40553555555355444444"
+            "44444434424445444444"
+            "44444444424445444444"
+            "44442444424445444444"
+            "44441553541131444444"
+            "44445444444444444444"
+            "44445444444444444444"
+            "44445444444444444424"
+            "44445131113111114614"
+            "44444444344434444434"
+            "44444444444444444444",
+     .ScrambledPassword = "^kaebm^\\",
+     .Charges = 2,
+     .Fields = 2},
     {// Level 8: one charge: the player climbs three floors, taking suns from under hanging moons
      // and pushing moons into pits; the top floor opens only to a blast, placed beside its moon so
      // that the moon rolls into the hole instead of barring the way to the last sun and the earth.
-     "44444444444444444444"
-     "44444444444444444444"
-     "44555355555552355644"
-     "44444444444444444444"
-     "45552555352553525554"
-     "45444454444454444544"
-     "45424424442444244444"
-     "45535535553555355554"
-     "44454454445444544454"
-     "44442444244424424454"
-     "40553555355535535554"
-     "44445444544454454444",
-     "_p[_WVddVSb^\\", 1, 0},
+     .Map = "44444444444444444444"
+            "44444444444444444444"
+            "44555355555552355644"
+            "44444444444444444444"
+            "45552555352553525554"
+            "45444454444454444544"
+            "45424424442444244444"
+            "45535535553555355554"
+            "44454454445444544454"
+            "44442444244424424454"
+            "40553555355535535554"
+            "44445444544454454444",
+     .ScrambledPassword = "_p[_WVddVSb^\\",
+     .Charges = 1,
+     .Fields = 0},
     {// Level 9: everything at once: two dead ends, the bottom floor with moons to push into
      // pits and the left end of the third floor, behind a moon that must roll into its pit;
      // hanging suns and a pyramid between them; one charge for the top floor, placed where both
      // of its moons drop into the hole; the top floor's far end is stardust.
-     "44444444444444444444"
-     "44444444444444444444"
-     "44555355252111311644"
-     "44444444444444444444"
-     "43552555355535525554"
-     "44544444442445444454"
-     "44442444422244442454"
-     "45553555333335553554"
-     "45445444444444445444"
-     "45444444444444444444"
-     "40525553525553255534"
-     "44444544444544445444",
-     "_lS[SZiaRTX^", 1, 0},
+     .Map = "44444444444444444444"
+            "44444444444444444444"
+            "44555355252111311644"
+            "44444444444444444444"
+            "43552555355535525554"
+            "44544444442445444454"
+            "44442444422244442454"
+            "45553555333335553554"
+            "45445444444444445444"
+            "45444444444444444444"
+            "40525553525553255534"
+            "44444544444544445444",
+     .ScrambledPassword = "_lS[SZiaRTX^",
+     .Charges = 1,
+     .Fields = 0},
 }};
 
 LevelCollection BuiltinLevelCollection() {
   LevelCollection levels;
   for (const BuiltinLevel& level : BuiltinLevels) {
-    levels.push_back({std::string(level.Map), GameScrambler::dekodieren(level.ScrambledPassword),
-                      level.Fields, level.Charges});
+    levels.push_back({.Map = std::string(level.Map),
+                      .Password = GameScrambler::dekodieren(level.ScrambledPassword),
+                      .Fields = level.Fields,
+                      .Charges = level.Charges});
   }
   return levels;
 }

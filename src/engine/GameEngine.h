@@ -81,14 +81,19 @@ class BasicGameEngine {
   // One key press in the game window; `key` is its code (engine/KeyCodes.h).
   void FormKeyDown(std::uint16_t key);
 
-  // One tick of the fall timer.
+  // "Steine fallen" (stones fall): one tick of the fall timer, every moon that can move moves
+  // one cell.
   void Steinefallen();
+  // "runterfallen" (fall down): the moon at (c, r) falls straight into the free cell below.
   bool runterfallen(int c, int r) const;
+  // "links runterfallen" (fall down to the left): the moon at (c, r) rolls down to the left.
   bool linksrunterfallen(int c, int r) const;
+  // "rechts runterfallen" (fall down to the right): the moon at (c, r) rolls down to the right.
   bool rechtsrunterfallen(int c, int r) const;
+  // "getroffen" (hit): a moon arriving at (c, r) hits the player standing right below it.
   bool getroffen(int c, int r) const;
 
-  // The blast of the pending charge.
+  // "Sprengung" (blast): the pending charge goes off and clears the 3 x 3 cells around it.
   void sprengung();
 
   // "Gehe zu Level" confirmed with `typed` (bytes as typed): starts the highest-numbered level

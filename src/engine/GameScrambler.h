@@ -12,7 +12,9 @@ namespace quorbel {
 // they are equal. Both keep the length of the text.
 namespace GameScrambler {
 
+// "kodieren" (encode): the scrambled form of a plain password.
 std::string kodieren(std::string_view text);
+// "dekodieren" (decode): the plain password of a scrambled one.
 std::string dekodieren(std::string_view scrambled);
 
 }  // namespace GameScrambler

@@ -23,7 +23,9 @@ namespace FileScrambler {
 inline constexpr int Chained = 0;
 inline constexpr int Positional = 1;
 
+// "kodieren" (encode): the scrambled form of a plain line.
 std::string kodieren(int mode, std::string_view text);
+// "dekodieren" (decode): the plain line of a scrambled one.
 std::string dekodieren(int mode, std::string_view scrambled);
 
 // The same, in place.

@@ -237,7 +237,7 @@ bool ReadsAsFormatLine(std::string_view line) {
 }
 
 std::string DefaultPassword(int levelNumber) {
-  return "Komet" + std::to_string(levelNumber);
+  return DefaultPasswordWord + std::to_string(levelNumber);
 }
 
 LevelFileContents ReadPlainLevelFile(std::string_view bytes) {

@@ -76,8 +76,11 @@ std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
 // that unscrambles every line finds only the file's own lines.
 bool ReadsAsFormatLine(std::string_view line);
 
-// The password a level gets when its section has no key "Passwort": a fixed word followed by
-// the level number (1-based), "Komet1", "Komet2", ...
+// The word every default password starts with.
+inline constexpr char DefaultPasswordWord[] = "Komet";
+
+// The password a level gets when its section has no key "Passwort": DefaultPasswordWord
+// followed by the level number (1-based), "Komet1", "Komet2", ...
 std::string DefaultPassword(int levelNumber);
 
 }  // namespace quorbel
