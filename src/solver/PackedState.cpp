@@ -148,6 +148,9 @@ StateLayout::StateLayout(const QuietEngine& engine) : base_(PlayStateOf(engine))
 }
 
 StateLayout::Place StateLayout::PlaceNext(int bits) {
+  // A value that never changes takes no bits; at the end of a full word its shift would be 64,
+  // which no shift of a 64-bit word may be.
+  if (bits == 0) return Place{};
   if (used_ + bits > 64) {
     ++words_;
     used_ = 0;

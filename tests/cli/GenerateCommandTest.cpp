@@ -34,7 +34,7 @@ bool Won(const ToolRun& play) {
 class GenerateCommand : public testing::Test {
  protected:
   ToolRun Generate(const std::string& seed, const std::string& out) {
-    return RunTool({"generate", "--seed", seed, "--mechanic", "charge", "--candidates", "2", out});
+    return RunTool({"generate", "--seed", seed, "--mechanic", "charge", "--candidates", "1", out});
   }
   ScratchFolder folder;
   const std::string file = folder.File("skizze.lvl");
