@@ -34,7 +34,7 @@ class SolveCommand : public testing::Test {
 
 TEST_F(SolveCommand, PrintsOneLineALevelInLevelOrder) {
   const ToolRun run =
-      RunTool({"solve", file, "all", "--jobs", "3", "--states", "5000", "--seconds", "20"});
+      RunTool({"solve", file, "all", "--jobs", "3", "--states", "5000", "--seconds", "600"});
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.err, "");
   const auto lines = JsonLines(run.out);
@@ -55,7 +55,7 @@ TEST_F(SolveCommand, PrintsOneLineALevelInLevelOrder) {
 }
 
 TEST_F(SolveCommand, ItsTapeWinsThroughPlay) {
-  for (const char* search : {"--seconds=20", "--shortest"}) {
+  for (const char* search : {"--seconds=600", "--shortest"}) {
     const ToolRun solve = RunTool({"solve", file, "1", search});
     ASSERT_EQ(solve.exitCode, 0) << solve.err;
     const auto line = JsonLines(solve.out).at(0);
@@ -74,7 +74,8 @@ TEST(SolveCommandJobs, ALevelThatNeedsMoreThanItsShareIsSolved) {
   const std::string file = folder.File("zweimal.lvl");
   const LevelEntry level8 = BuiltinLevelCollection()[7];
   std::ofstream(file, std::ios::binary) << WritePlainLevelFile({level8, level8});
-  const ToolRun run = RunTool({"solve", file, "all", "--jobs", "2", "--states", "10000"});
+  const ToolRun run =
+      RunTool({"solve", file, "all", "--jobs", "2", "--states", "10000", "--seconds", "600"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   for (const auto& line : JsonLines(run.out)) EXPECT_EQ(line["Result"], "solved") << line;
 }

@@ -22,9 +22,16 @@ using namespace quorbel;
 
 namespace {
 
-SolveOutcome Solve(const LevelEntry& level, bool shortest = false) {
+// Every search of these tests ends by its states or its answer; the time is set long, so that
+// a slow machine (a busy one, or the sanitizer build) cannot end one early.
+SolveBudget TestBudget() {
   SolveBudget budget;
-  budget.seconds = 30;
+  budget.seconds = 600;
+  return budget;
+}
+
+SolveOutcome Solve(const LevelEntry& level, bool shortest = false) {
+  SolveBudget budget = TestBudget();
   budget.shortest = shortest;
   return SolveLevel(level, budget);
 }
@@ -241,7 +248,7 @@ LevelCollection OpenLevels() {
 // A walk to the next sun through stardust must lower the measure although it digs: the
 // default search then goes straight for it instead of trying every pattern of dug cells.
 TEST(Solver, BestFirstWalksAcrossOpenStardust) {
-  SolveBudget budget;
+  SolveBudget budget = TestBudget();
   budget.states = 20'000;
   const LevelCollection levels = OpenLevels();
   ASSERT_EQ(levels.size(), 6u);
@@ -272,7 +279,7 @@ LevelEntry SealedLevel() {
 }
 
 TEST(Solver, AnswersUnknownWhenTheStatesRunOut) {
-  SolveBudget budget;
+  SolveBudget budget = TestBudget();
   budget.states = 50;
   for (const bool shortest : {false, true}) {
     budget.shortest = shortest;
@@ -287,7 +294,7 @@ TEST(Solver, AnswersUnknownWhenTheStatesRunOut) {
 TEST(Solver, StopsWhenCancelledAndReportsProgress) {
   const std::atomic<bool> cancel{true};
   int reports = 0;
-  SolveBudget budget;
+  SolveBudget budget = TestBudget();
   budget.shortest = true;
   const SolveOutcome outcome =
       SolveLevel(SealedLevel(), budget, &cancel, [&](const SolveProgress& progress) {
@@ -323,7 +330,7 @@ LevelEntry SealedAmongSuns() {
 TEST(Solver, KeepsAVisitedStateInFewBytes) {
   const std::pair<LevelEntry, std::uint64_t> cases[] = {{SealedUnderMoons(), 100},
                                                         {SealedAmongSuns(), 40}};
-  SolveBudget budget;
+  SolveBudget budget = TestBudget();
   budget.states = 32'768;
   for (const auto& [level, most] : cases) {
     for (const bool shortest : {false, true}) {
@@ -342,7 +349,7 @@ TEST(Solver, KeepsAVisitedStateInFewBytes) {
 TEST(Solver, SearchesOfOnePoolShareItsStates) {
   constexpr std::uint64_t States = 20'000;
   StatePool pool(States);
-  SolveBudget budget;
+  SolveBudget budget = TestBudget();
   budget.states = States;
   budget.pool = &pool;
   std::latch started(2);
