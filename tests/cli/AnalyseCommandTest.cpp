@@ -40,7 +40,7 @@ class AnalyseCommand : public testing::Test {
 };
 
 TEST_F(AnalyseCommand, PrintsTheFiguresOfEachLevelInLevelOrder) {
-  const ToolRun run = RunTool({"analyse", file, "all", "--states", "5000", "--seconds", "20"});
+  const ToolRun run = RunTool({"analyse", file, "all", "--states", "5000", "--seconds", "600"});
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.err, "");
   const auto lines = JsonLines(run.out);

@@ -20,7 +20,7 @@ namespace {
 
 LevelAnalysis Analyse(const LevelEntry& level, std::uint64_t states = 1'000'000) {
   AnalysisBudget budget;
-  budget.seconds = 30;
+  budget.seconds = 600;  // ends by its states: a slow machine must not end it early
   budget.states = states;
   return AnalyseLevel(level, budget);
 }
@@ -212,7 +212,7 @@ TEST(Analysis, FindsWhatTheLevelCannotBeWonWithout) {
       {Level({"@.*E"}), std::nullopt, std::nullopt},
   };
   SolveBudget budget;
-  budget.seconds = 30;
+  budget.seconds = 600;  // ends by its states: a slow machine must not end it early
   for (const Case& known : cases) {
     SCOPED_TRACE(ShowMap(known.level.Map));
     const LevelNeeds needs = FindNeeds(known.level, budget);
