@@ -1,6 +1,7 @@
 // A paint press in the editor, from the mouse event to the presented editor buffer, and the
 // undo of a rectangle filled over the whole playfield, each beside its baseline: one
-// PresentEditor, the copy of the whole buffer to the screen that every press ends with.
+// PresentEditor, the copy of the whole buffer to the screen that every press ends with. Then
+// the first progress report of "Lösbar?", and the memory the editor keeps after a search.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -8,12 +9,18 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "editorwindow/EditorWindow.h"
+#include "engine/BuiltinLevels.h"
+#include "levels/LevelFile.h"
 #include "resources/CellPictures.h"
 
 using namespace quorbel;
@@ -120,6 +127,77 @@ void BM_SolverFirstProgress_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SolverFirstProgress_Baseline)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The resident memory of this process in MiB: field `field` of /proc/self/status ("VmRSS",
+// or "VmHWM" for its peak).
+double ResidentMiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+void LetEventsThrough(std::chrono::milliseconds time) {
+  const auto end = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < end) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
+// "Lösbar?" on built-in level 1 with the shortest search, which runs out of time there, and
+// the memory the editor keeps once it is idle again: the search's tables must go back to the
+// system (the goal: within 50 MiB of before). The search takes QUORBEL_BENCH_SOLVE_SECONDS
+// (default 10); the counters are MiB.
+void BM_MemoryAfterSolving(benchmark::State& state) {
+  const double seconds = qEnvironmentVariableIsSet("QUORBEL_BENCH_SOLVE_SECONDS")
+                             ? qEnvironmentVariable("QUORBEL_BENCH_SOLVE_SECONDS").toDouble()
+                             : 10.0;
+  QTemporaryDir folder;
+  const QString file = folder.filePath("level1.lvl");
+  {
+    std::ofstream out(file.toStdString(), std::ios::binary);
+    out << WritePlainLevelFile({BuiltinLevelCollection()[0]});
+  }
+  TForm4 editor(LoadCellPictures());
+  editor.OpenDialog1 = [&file](const QString&) { return file; };
+  editor.SolverBudget.shortest = true;
+  editor.SolverBudget.seconds = seconds;
+  editor.show();
+  editor.findChild<QAction*>("Laden1")->trigger();
+  QTimer answerer;  // closes the answer of the search
+  bool answered = false;
+  QObject::connect(&answerer, &QTimer::timeout, [&answered] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      answered = true;
+      box->done(0);
+    }
+  });
+  answerer.start(50);
+  double before = 0;
+  double after = 0;
+  for (auto _ : state) {
+    LetEventsThrough(std::chrono::milliseconds(500));
+    before = ResidentMiB("VmRSS");
+    answered = false;
+    editor.findChild<QAction*>("Loesbar")->trigger();
+    while (!answered) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    LetEventsThrough(std::chrono::seconds(1));
+    after = ResidentMiB("VmRSS");
+  }
+  state.counters["idle_before_MiB"] = before;
+  state.counters["peak_MiB"] = ResidentMiB("VmHWM");
+  state.counters["idle_after_MiB"] = after;
+  if (after - before > 50) {
+    // An error hides the counters, so its message names the figures.
+    static std::string message;
+    message = "the search's memory stayed resident: " + std::to_string(std::lround(before)) +
+              " MiB idle before, " + std::to_string(std::lround(after)) + " MiB after";
+    state.SkipWithError(message.c_str());
+  }
+}
+BENCHMARK(BM_MemoryAfterSolving)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

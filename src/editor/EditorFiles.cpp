@@ -19,8 +19,6 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
-  // A file that does not exist reads as an empty text and so holds no levels.
-  if (!Exists(path)) return ReplaceCollection(ReadPlainLevelFile({}));
   std::string error;
   auto read = ReadLevelFileAt(path, ReadPlainLevelFile, error);
   if (!read) return {false, ErrorMessage(error)};

@@ -24,6 +24,9 @@ class EditorHost {
       for (int r = 0; r < PlayfieldRows; ++r) DrawEditorCell(grid(c, r), c, r);
     }
   }
+  // Draw picture `kind` at the cell (c, r) as DrawEditorCell does, but marked as the preview of
+  // a fill not yet made, so that it cannot be taken for a painted cell.
+  virtual void DrawEditorPreviewCell(int kind, int c, int r) = 0;
   // Copy the whole editor buffer onto the screen.
   virtual void PresentEditor() = 0;
 

@@ -18,7 +18,7 @@ int EditorModel::DuplicateLevel(int selected) {
   LevelSichern(selected);
   const int copy = selected + 1;
   LevelEntry entry = EditorLevels[static_cast<std::size_t>(selected)];
-  entry.Password = DefaultPassword(copy + 1);
+  entry.Password = UnusedPassword([copy](int k) { return DefaultPassword(copy + 1 + k); });
   EditorLevels.insert(EditorLevels.begin() + copy, std::move(entry));
   ShowStoredLevel(copy);
   return copy;
@@ -79,6 +79,7 @@ EditorState EditorModel::Snapshot() const {
 
 void EditorModel::Restore(const EditorState& state) {
   rectangle_.reset();
+  shiftMovedUnique_ = false;
   EditorLevels = state.Levels;
   CurrentLevel = state.CurrentLevel;
   LoadEditorLevel(CurrentLevel);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "levels/LevelFile.h"
@@ -106,6 +107,7 @@ void EditorModel::PressAt(int x, int y) {
 }
 
 void EditorModel::DragTo(int x, int y, bool leftButtonHeld) {
+  if (shiftMovedUnique_) return;
   // While a button is held the paint box also hears moves outside itself.
   if (x < 0 || x >= PlayfieldWidth || y < 0 || y >= PlayfieldHeight) return;
   const int c = x / TileSize;
@@ -127,6 +129,7 @@ void EditorModel::StartRectangle(int x, int y) {
   // The player and the earth exist once; a rectangle of them makes no level.
   if (SelectedKind == CellPlayer || SelectedKind == CellEarth) {
     PressAt(x, y);
+    shiftMovedUnique_ = true;
     return;
   }
   if (x < 0 || x >= PlayfieldWidth || y < 0 || y >= PlayfieldHeight) return;
@@ -148,30 +151,36 @@ void EditorModel::DragRectangleTo(int x, int y) {
   PreviewRectangle(previous, now);
 }
 
-// Draws the cells that going from `previous` to `now` touches: those inside `now` with the
-// selected kind, those left behind with what the grid holds. The grid itself is not changed
-// before the release.
+// Draws the cells that going from `previous` to `now` touches: those inside `now` as the
+// preview of the selected kind, those left behind with what the grid holds. The grid itself
+// is not changed before the release.
 void EditorModel::PreviewRectangle(const CellRectangle& previous, const CellRectangle& now) {
   for (int c = std::min(previous.left, now.left); c <= std::max(previous.right, now.right); ++c) {
     for (int r = std::min(previous.top, now.top); r <= std::max(previous.bottom, now.bottom); ++r) {
       if (!previous.Contains(c, r) && !now.Contains(c, r)) continue;
-      const bool filled = now.Contains(c, r) && !IsEarthOrPlayer(c, r);
-      host_.DrawEditorCell(filled ? SelectedKind : EditorGrid(c, r), c, r);
+      if (now.Contains(c, r) && !IsEarthOrPlayer(c, r)) {
+        host_.DrawEditorPreviewCell(SelectedKind, c, r);
+      } else {
+        host_.DrawEditorCell(EditorGrid(c, r), c, r);
+      }
     }
   }
   host_.PresentEditor();
 }
 
 void EditorModel::FinishRectangle() {
+  shiftMovedUnique_ = false;
   if (!rectangle_) return;
   const CellRectangle area = *rectangle_;
   rectangle_.reset();
   for (int c = area.left; c <= area.right; ++c) {
     for (int r = area.top; r <= area.bottom; ++r) {
       if (!IsEarthOrPlayer(c, r)) EditorGrid(c, r) = static_cast<CellKind>(SelectedKind);
+      host_.DrawEditorCell(EditorGrid(c, r), c, r);  // the preview becomes the fill
     }
   }
-  Modified = true;  // the preview already shows the filled rectangle
+  host_.PresentEditor();
+  Modified = true;
 }
 
 // The earth and the player exist once: painting one elsewhere leaves stardust where it was.
@@ -254,13 +263,30 @@ void EditorModel::ReplaceMapByFreshGrid(int i) {
   Modified = true;
 }
 
+std::string EditorModel::UnusedPassword(const std::function<std::string(int)>& candidate) const {
+  const auto taken = [this](const std::string& password) {
+    return std::any_of(EditorLevels.begin(), EditorLevels.end(),
+                       [&password](const LevelEntry& level) { return level.Password == password; });
+  };
+  int k = 0;
+  while (taken(candidate(k))) ++k;
+  return candidate(k);
+}
+
 int EditorModel::AppendLevel(int selected) {
   LevelSichern(selected);
   EditorLevels.emplace_back();
   CurrentLevel = LevelCount() - 1;
   ClearEditorGrid();
   DrawEditorGrid();
-  host_.ShowLevelFields(0, 0, NewLevelPassword(CurrentLevel));
+  // The six-character passwords repeat after NewLevelPasswordCount levels; past them the
+  // numbered default passwords are all different.
+  const int index = CurrentLevel;
+  const std::string password = UnusedPassword([index](int k) {
+    return k < NewLevelPasswordCount ? NewLevelPassword(index + k)
+                                     : DefaultPassword(index + 1 + k - NewLevelPasswordCount);
+  });
+  host_.ShowLevelFields(0, 0, password);
   host_.PresentEditor();
   return CurrentLevel;
 }
@@ -277,7 +303,8 @@ void EditorModel::NewCollection() {
 std::string EditorModel::NewLevelPassword(int index) {
   // The word of the default password, then one character counting on from the level number's
   // digit; it stays within the codes 48 to 125, which survive the scrambled file form.
-  return DefaultPasswordWord + std::string(1, static_cast<char>('0' + (index + 1) % 78));
+  return DefaultPasswordWord +
+         std::string(1, static_cast<char>('0' + (index + 1) % NewLevelPasswordCount));
 }
 
 EditorLoadResult EditorModel::ReplaceCollection(LevelFileContents contents) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -80,19 +81,21 @@ class EditorModel {
   // earth or the player, and sets Modified when it paints.
   void PressAt(int x, int y);
   // A move to pixel (x, y): paints only inside the paint box and with the left button held;
-  // leaves Modified alone.
+  // leaves Modified alone. Paints nothing after a Shift press that moved the player or the
+  // earth, until the release.
   void DragTo(int x, int y, bool leftButtonHeld);
 
   // --- Rectangle fill: Shift with a press and drag. ---
   // A press at pixel (x, y) that starts a rectangle there, shown as a preview while it is
   // dragged. With the player or the earth selected there is nothing to fill: it moves as with
-  // a plain press.
+  // a plain press, and the drag after it leaves no trail.
   void StartRectangle(int x, int y);
   // The rectangle now reaches the cell at pixel (x, y); a pixel beyond the paint box counts as
-  // the nearest cell. Redraws the preview and presents it.
+  // the nearest cell. Redraws the preview (DrawEditorPreviewCell) and presents it.
   void DragRectangleTo(int x, int y);
-  // The button was released: every cell of the rectangle but the player's and the earth's
-  // takes the selected kind, and Modified is set.
+  // The button was released (any press's release ends a Shift gesture): every cell of the
+  // rectangle but the player's and the earth's takes the selected kind, is drawn as painted,
+  // and Modified is set.
   void FinishRectangle();
   bool RectangleActive() const { return rectangle_.has_value(); }
 
@@ -113,19 +116,23 @@ class EditorModel {
   void ReplaceMapByFreshGrid(int i);
   // The designer changed a count or the password of the shown level.
   void FieldEdited() { Modified = true; }
-  // "Neu" > "Level": stores the selected level, appends an empty entry and shows it fresh.
-  // Returns the new entry's index.
+  // "Neu" > "Level": stores the selected level, appends an empty entry and shows it fresh,
+  // with NewLevelPassword of its index, or the next one that no level has yet. Returns the new
+  // entry's index.
   int AppendLevel(int selected);
   // "Neu" > "Levelsammlung" after its question: one level, the fresh grid, the start fields.
   void NewCollection();
   // The six-character password of a new level with this index: the word of the default
-  // password followed by one character derived from the index.
+  // password followed by one character derived from the index; there are
+  // NewLevelPasswordCount of them.
   static std::string NewLevelPassword(int index);
+  static constexpr int NewLevelPasswordCount = 78;
 
   // --- The level list: each stores the selected level first, renumbers the levels after the
   // changed place, shows the level it names and sets Modified. ---
   // "Level duplizieren": a copy of the selected level after it, with the password
-  // DefaultPassword of its own number; the copy is shown. Returns its index.
+  // DefaultPassword of its own number, or of the next number whose password no level has yet;
+  // the copy is shown. Returns its index.
   int DuplicateLevel(int selected);
   // "Level löschen": removes the selected level unless it is the only one, and shows the level
   // that takes its place (the one before it when it was the last). False when nothing went.
@@ -164,6 +171,9 @@ class EditorModel {
 
  private:
   bool IsEntry(int i) const { return i >= 0 && i < LevelCount(); }
+  // The first of candidate(0), candidate(1), ... that no level of the collection has as its
+  // password; the candidates must not repeat.
+  std::string UnusedPassword(const std::function<std::string(int)>& candidate) const;
   bool IsEarthOrPlayer(int c, int r) const;
   void PaintCell(int c, int r);
   void MoveUnique(int& col, int& row, CellKind kind, int c, int r);
@@ -181,6 +191,7 @@ class EditorModel {
 
   EditorHost& host_;
   std::optional<CellRectangle> rectangle_;
+  bool shiftMovedUnique_ = false;  // a Shift press moved the player or the earth
   int anchorCol_ = 0;
   int anchorRow_ = 0;
 };

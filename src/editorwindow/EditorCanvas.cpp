@@ -14,6 +14,11 @@ void EditorCanvas::DrawCell(const std::array<QImage, 10>& pictures, int kind, in
   shownKinds_[Cell(c, r)] = kind;
 }
 
+void EditorCanvas::DrawOther(const QImage& picture, int c, int r) {
+  shown_.Draw(picture, TileSize * c, TileSize * r);
+  shownKinds_[Cell(c, r)] = -1;
+}
+
 void EditorCanvas::DrawCells(const std::array<QImage, 10>& pictures, const PlayfieldGrid& grid) {
   kept_.DrawCells(pictures, [&](int c, int r) {
     const int kind = grid(c, r);

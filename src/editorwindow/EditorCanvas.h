@@ -22,6 +22,9 @@ class EditorCanvas {
 
   // Draws picture `kind` of `pictures` into cell (c, r) of the shown frame.
   void DrawCell(const std::array<QImage, 10>& pictures, int kind, int c, int r);
+  // Draws `picture`, one that is none of the cell pictures (a preview), into cell (c, r) of
+  // the shown frame; the next whole redraw draws that cell again.
+  void DrawOther(const QImage& picture, int c, int r);
   // Makes the shown frame show every visible cell of `grid`.
   void DrawCells(const std::array<QImage, 10>& pictures, const PlayfieldGrid& grid);
 

@@ -61,6 +61,11 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(*static_cast<QKeyEvent*>(event))) {
     return true;
   }
+  // The wheel switches levels only in the selector the designer chose: a scroll that passes
+  // over it must not change the level shown.
+  if (event->type() == QEvent::Wheel && watched == LevelauswahlCB && !LevelauswahlCB->hasFocus()) {
+    return true;
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -33,7 +33,9 @@ SolverRun::SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const S
   dialog_->setAutoClose(false);
   dialog_->setAutoReset(false);
   dialog_->setMinimumDuration(0);
-  dialog_->setWindowModality(Qt::WindowModal);
+  // Modal to the whole program: a click into the game window can neither hide the dialog
+  // behind it nor play there while the editor waits for the answer.
+  dialog_->setWindowModality(Qt::ApplicationModal);
   connect(dialog_, &QProgressDialog::canceled, this, [this] {
     cancel_ = true;
     dialog_->setLabelText("Wird abgebrochen …");
@@ -108,6 +110,7 @@ Message SolverAnswer(const SolverFindings& findings, int levelNumber) {
     case SolveResult::Unknown:
       break;
   }
+  if (outcome.cancelled) return {"Lösbar?", "Die Suche wurde abgebrochen."};
   return {"Lösbar?",
           "Keine Antwort nach " + std::to_string(std::lround(outcome.seconds)) + " Sekunden."};
 }

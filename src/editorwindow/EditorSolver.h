@@ -24,9 +24,10 @@ struct SolverFindings {
 
 // "Lösbar?": one search of the solver for the shown level, on a worker thread, then the
 // analysis of a level it solved; a dialog shows the states visited and the seconds and has
-// "Abbrechen". The dialog is modal to the editor, which keeps drawing but takes no painting
-// meanwhile. When the run ends (solved, unsolvable, out of budget or cancelled) `done` runs on
-// the window's thread; the owner may then delete the run.
+// "Abbrechen". The dialog stands over the editor and is modal to the whole program: both
+// windows keep drawing but take no input meanwhile. When the run ends (solved, unsolvable, out
+// of budget or cancelled) `done` runs on the window's thread; the owner may then delete the
+// run.
 class SolverRun : public QObject {
  public:
   SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const SolveBudget& budget,

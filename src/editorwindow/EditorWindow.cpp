@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -28,24 +29,47 @@ constexpr int ClientHeight = 479;
 constexpr int PaletteTop = 8;
 constexpr int CursorTop = 48;
 
-// The palette, left to right: component name, left edge, cell kind (= picture and Tag), height.
+// The palette, left to right: component name, left edge, cell kind (= picture and Tag), height,
+// tooltip.
 struct PaletteSlot {
   const char* name;
   int left;
   int kind;
   int height;
+  const char* toolTip;
 };
 // The palette pictures by their given names (Image1 the player, Image6 the earth, Image9 the
 // free cell, Image2 stardust, Image4 the sun, Image5 the wall, Image3 the moon); Image7 and
 // Image8 only label the two counts.
 constexpr PaletteSlot Palette[] = {
-    {"Image1", 16, CellPlayer, 32},    {"Image6", 56, CellEarth, 32}, {"Image9", 96, CellEmpty, 32},
-    {"Image2", 136, CellStardust, 32}, {"Image4", 176, CellSun, 32},  {"Image5", 216, CellWall, 33},
-    {"Image3", 256, CellMoon, 32},
+    {"Image1", 16, CellPlayer, 32, "Quorbel, der Spieler (nur einmal im Level)"},
+    {"Image6", 56, CellEarth, 32, "Erde, das Ziel (nur einmal im Level)"},
+    {"Image9", 96, CellEmpty, 32, "Freies Feld"},
+    {"Image2", 136, CellStardust, 32, "Sternenstaub"},
+    {"Image4", 176, CellSun, 32, "Sonne"},
+    {"Image5", 216, CellWall, 33, "Mauer"},
+    {"Image3", 256, CellMoon, 32, "Mond"},
 };
+const char* const ChargesToolTip = "Sprengladungen des Levels (0 bis 99)";
+const char* const FieldsToolTip = "Energiefelder des Levels (0 bis 99)";
+const char* const PasswordToolTip =
+    "Passwort des Levels. Es behält die Zeichen mit den Codes 40 bis 125: Ziffern, Buchstaben "
+    "ohne Umlaute und ( ) * + , - . / : ; < = > ? @ [ \\ ] ^ _ ` { | }";
 
 std::string ToPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
+}
+
+// A cell picture as the preview of a rectangle shows it: paled and framed in the blue of the
+// palette's marker, so that a preview is never taken for the finished fill.
+QImage PreviewPicture(const QImage& picture) {
+  if (picture.isNull()) return picture;
+  QImage preview = picture.convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&preview);
+  painter.fillRect(preview.rect(), QColor(255, 255, 255, 110));
+  painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
+  painter.drawRect(preview.rect().adjusted(0, 0, -1, -1));
+  return preview;
 }
 
 QLabel* PictureLabel(QWidget* parent, const char* name, const QImage& picture, int left, int top,
@@ -62,6 +86,9 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QImage& picture, i
 
 TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
     : QMainWindow(parent), pictures_(pictures), model_(*this) {
+  for (std::size_t k = 0; k < previewPictures_.size(); ++k) {
+    previewPictures_[k] = PreviewPicture(pictures_.ImageList1[k]);
+  }
   setObjectName("Form4");
   setWindowTitle("Quorbel Level-Editor");
   UseWindowFont(*this);
@@ -119,11 +146,14 @@ void TForm4::CreatePalette() {
     picture->setGeometry(slot.left, PaletteTop, 32, slot.height);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap::fromImage(pictures_.ImageList1.at(slot.kind)));
+    picture->setToolTip(slot.toolTip);
     picture->OnClick = [this](PalettePicture* sender) { Image6Click(sender); };
   }
   // Labels of the two spin edits; charges and fields are granted as numbers, not painted.
-  PictureLabel(client, "Image7", pictures_.ImageList1.at(CellCharge), 312, 8, 32);
-  PictureLabel(client, "Image8", pictures_.ImageList1.at(CellEnergyField), 312, 44, 32);
+  PictureLabel(client, "Image7", pictures_.ImageList1.at(CellCharge), 312, 8, 32)
+      ->setToolTip(ChargesToolTip);
+  PictureLabel(client, "Image8", pictures_.ImageList1.at(CellEnergyField), 312, 44, 32)
+      ->setToolTip(FieldsToolTip);
 
   QImage bar(32, 8, QImage::Format_RGB32);
   bar.fill(QColor(0, 0, 255));
@@ -141,6 +171,8 @@ void TForm4::CreateFields() {
   EnergieEDIT = new CountSpinEdit(client);
   EnergieEDIT->setObjectName("EnergieEDIT");
   EnergieEDIT->setGeometry(352, 48, 41, 22);
+  SprengEDIT->setToolTip(ChargesToolTip);
+  EnergieEDIT->setToolTip(FieldsToolTip);
   for (CountSpinEdit* edit : {SprengEDIT, EnergieEDIT}) {
     edit->setRange(0, 99);
     edit->setValue(0);
@@ -152,6 +184,7 @@ void TForm4::CreateFields() {
   PWEDIT = new QLineEdit(QString::fromStdString(StartPassword), client);
   PWEDIT->setObjectName("PWEDIT");
   PWEDIT->setGeometry(408, 24, 89, 21);
+  PWEDIT->setToolTip(PasswordToolTip);
   PWEDIT->setMaxLength(static_cast<int>(EditorModel::PasswordMaxLength));
   PasswortFilter = new PasswordValidator(PWEDIT);
   PWEDIT->setValidator(PasswortFilter);
@@ -178,6 +211,7 @@ void TForm4::CreateFields() {
   LevelauswahlCB->setGeometry(520, 24, 89, 21);
   LevelauswahlCB->setEditable(true);
   LevelauswahlCB->setInsertPolicy(QComboBox::NoInsert);
+  LevelauswahlCB->setFocusPolicy(Qt::StrongFocus);  // the wheel alone does not choose it
   FillSelector(1, 0);
   connect(LevelauswahlCB, &QComboBox::currentIndexChanged, this, &TForm4::LevelauswahlChange);
   connect(LevelauswahlCB->lineEdit(), &QLineEdit::editingFinished, this,
@@ -229,6 +263,10 @@ void TForm4::SetTestRunner(LevelTestRunner* runner) {
 
 void TForm4::DrawEditorCell(int kind, int c, int r) {
   EditorBuffer.DrawCell(pictures_.ImageList1, kind, c, r);
+}
+
+void TForm4::DrawEditorPreviewCell(int kind, int c, int r) {
+  EditorBuffer.DrawOther(previewPictures_.at(static_cast<std::size_t>(kind)), c, r);
 }
 
 // A level shown or an undo step draws the whole grid; the canvas draws what changed.
@@ -345,35 +383,20 @@ void TForm4::Level1Click() {
   history_->Record();
 }
 
+// A new collection has no file yet: Ctrl+S asks for one instead of writing over the last.
 void TForm4::Levelsammlung1Click() {
-  if (model_.Modified) {
-    switch (Ask(SaveQuestion(), QMessageBox::Yes | QMessageBox::No)) {
-      case QMessageBox::Yes:
-        Speichern1Click();  // goes on also when the save's dialog was cancelled
-        break;
-      case QMessageBox::No:
-        break;
-      default:
-        return;  // Escape or the close box: the collection stays
-    }
-  }
+  if (!MaybeSave(QMessageBox::Yes | QMessageBox::No)) return;
   FillSelector(1, 0);
   model_.NewCollection();
   history_->Forget();
+  quickSaveFile_.clear();
 }
 
 bool TForm4::FormCloseQuery() {
-  if (!model_.Modified) return true;
-  switch (Ask(SaveQuestion(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes:
-      Speichern1Click();  // the close goes ahead also when its dialog was cancelled
-      return true;
-    case QMessageBox::No:
-      model_.Modified = false;
-      return true;
-    default:
-      return false;
-  }
+  if (!MaybeSave(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) return false;
+  // Nein drops the changes, so that the program's end does not ask a second time.
+  model_.Modified = false;
+  return true;
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {
@@ -385,15 +408,14 @@ void TForm4::closeEvent(QCloseEvent* event) {
   }
 }
 
-// Loading replaces the collection, so unsaved changes are asked about first: Ja saves them
-// plainly and loads only when that save went through, Nein drops them, Abbrechen (or Escape)
-// keeps everything.
-bool TForm4::MaySetWorkAside() {
+// Every command that would drop unsaved changes asks first: Ja saves them plainly and lets the
+// command go on only when that save went through (not when its dialog was cancelled or the
+// write failed), Nein lets it go on, Abbrechen, Escape or the close box keep everything.
+bool TForm4::MaybeSave(QMessageBox::StandardButtons buttons) {
   if (!model_.Modified) return true;
-  switch (Ask(SaveQuestion(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+  switch (Ask(SaveQuestion(), buttons)) {
     case QMessageBox::Yes:
-      Speichern1Click();
-      return !model_.Modified;
+      return SavePlainly();
     case QMessageBox::No:
       return true;
     default:
@@ -402,7 +424,7 @@ bool TForm4::MaySetWorkAside() {
 }
 
 void TForm4::Laden1Click() {
-  if (!MaySetWorkAside()) return;
+  if (!MaybeSave(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) return;
   const QString path = RunDialog(OpenDialog1, lastOpenFile_);
   if (path.isEmpty()) return;
   const EditorLoadResult result = model_.LoadPlainFile(ToPath(path));
@@ -415,20 +437,25 @@ void TForm4::Laden1Click() {
 }
 
 void TForm4::Speichern1Click() {
+  SavePlainly();
+}
+
+bool TForm4::SavePlainly() {
   history_->Record();
   // Stored before the dialog, so also when it is cancelled.
   model_.LevelSichern(SelectedIndex());
   const QString path = RunDialog(SaveDialog1, lastPlainFile_);
-  if (!path.isEmpty()) SavePlainTo(path);
+  return !path.isEmpty() && SavePlainTo(path);
 }
 
-void TForm4::SavePlainTo(const QString& path) {
+bool TForm4::SavePlainTo(const QString& path) {
   if (auto message = model_.SavePlainFile(ToPath(path))) {
     Show(*message);
-    return;
+    return false;
   }
   history_->MarkSaved();
   quickSaveFile_ = path;
+  return true;
 }
 
 // Its dialog offers the file of the last scrambled save, never the plain one: Return there

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -50,7 +51,7 @@ class TForm4 : public QMainWindow, private EditorHost {
 
   // The close query, also run by the game window before the program ends: asks whether to
   // save unsaved painting (Yes saves, No drops the changes). False when the close must be
-  // cancelled.
+  // cancelled: on Abbrechen, and when the save that Yes starts is cancelled or fails.
   bool FormCloseQuery();
 
   // The two file dialogs: given the file chosen in that dialog last, they return the chosen
@@ -66,6 +67,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   // Drawing of the editor buffer.
   void DrawEditorCell(int kind, int c, int r) override;
   void DrawEditorCells(const PlayfieldGrid& grid) override;
+  void DrawEditorPreviewCell(int kind, int c, int r) override;
   void DrawEditorGrid() { model_.DrawEditorGrid(); }
   void PresentEditor() override;
 
@@ -117,8 +119,9 @@ class TForm4 : public QMainWindow, private EditorHost {
   int SelectedIndex() const;
   void FillSelector(int count, int selected);
   void SelectQuietly(int index);
-  bool MaySetWorkAside();
-  void SavePlainTo(const QString& path);
+  bool MaybeSave(QMessageBox::StandardButtons buttons);
+  bool SavePlainly();  // "Speichern": true when the collection was written
+  bool SavePlainTo(const QString& path);
   void ShowModelLevel();
   QString RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile);
   static const Message& SaveQuestion();
@@ -126,6 +129,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   void Show(const Message& message);
 
   CellPictures pictures_;
+  std::array<QImage, 10> previewPictures_;  // the cell pictures as a rectangle's preview
   EditorCanvas EditorBuffer;
   EditorModel model_;
   LevelTestRunner* runner_ = nullptr;
@@ -133,7 +137,8 @@ class TForm4 : public QMainWindow, private EditorHost {
   QString lastPlainFile_;
   QString lastScrambledFile_;
   QString lastOpenFile_;
-  // The file "Laden" read or the plain save wrote last: Ctrl+S saves there.
+  // The file "Laden" read or the plain save wrote last, none for a new collection: Ctrl+S saves
+  // there.
   QString quickSaveFile_;
   std::unique_ptr<EditorHistory> history_;
   std::unique_ptr<SolverRun> solverRun_;  // while "Lösbar?" searches

@@ -87,6 +87,10 @@ void TForm1::BuildWindow() {
   PaintBox1->SetOnPaint([this](QPainter& painter) { PaintBox1Paint(painter); });
   StatusBar1 = new PanelStatusBar({100, 100, 100}, client);
   StatusBar1->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
+  StatusBar1->SetPanelToolTip(0, QStringLiteral("Sonnen übrig"));
+  StatusBar1->SetPanelToolTip(1, QStringLiteral("Sprengladungen übrig"));
+  StatusBar1->SetPanelToolTip(2, QStringLiteral("Energiefelder übrig"));
+  StatusBar1->SetPanelToolTip(3, QStringLiteral("Level und Passwort; [Esc] beginnt das Level neu"));
 
   SonnenIMG = new PictureBox(StatusBar1);
   SprengladungenIMG = new PictureBox(StatusBar1);

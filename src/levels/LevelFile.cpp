@@ -240,8 +240,21 @@ std::string DefaultPassword(int levelNumber) {
   return DefaultPasswordWord + std::to_string(levelNumber);
 }
 
+namespace {
+
+// A text editor may begin a plain file with the UTF-8 byte order mark. It is no part of the
+// first line, which would else not read as the section "Anzahlen".
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+  return bytes;
+}
+
+}  // namespace
+
 LevelFileContents ReadPlainLevelFile(std::string_view bytes) {
-  return ReadLevels(IniText(std::string(bytes)));
+  return ReadLevels(IniText(std::string(WithoutByteOrderMark(bytes))));
 }
 
 namespace {
@@ -286,10 +299,12 @@ std::string WritePlainLevelFile(const LevelCollection& levels, std::string_view 
     ForEachNewLine(levels, [&](std::string_view line) { AppendTextLine(out, line); });
     return out;
   }
-  IniText ini{std::string(existing)};
+  // The merge keeps a byte order mark where it was, before the first line.
+  const std::string_view text = WithoutByteOrderMark(existing);
+  IniText ini{std::string(text)};
   ForEachKeyWritten(levels, [&](std::string_view section, std::string_view key,
                                 std::string_view value) { ini.WriteString(section, key, value); });
-  return ini.Text();
+  return std::string(existing.substr(0, existing.size() - text.size())) + ini.Text();
 }
 
 std::string WriteScrambledLevelFile(const LevelCollection& levels) {

@@ -42,7 +42,8 @@ std::optional<std::string> FindMissingLevel(const LevelFileContents& contents);
 // cannot be laid, named by its number; nothing when every level can be laid.
 std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents);
 
-// The plain form, as the editor's "Laden" reads it.
+// The plain form, as the editor's "Laden" reads it. A UTF-8 byte order mark at the start (a
+// text editor's) is skipped.
 LevelFileContents ReadPlainLevelFile(std::string_view bytes);
 
 // The scrambled form, as the game's "Level laden" reads it. The odd-numbered lines are filler
@@ -52,7 +53,8 @@ LevelFileContents ReadPlainLevelFile(std::string_view bytes);
 LevelFileContents ReadScrambledLevelFile(std::string_view bytes);
 
 // The plain save. With the bytes of an existing file, its sections and keys are kept and the
-// collection's keys replace theirs in place (a merge save); with none, a new file of
+// collection's keys replace theirs in place (a merge save), behind the file's byte order mark
+// if it has one; with none, a new file of
 // 3 + 6N lines. Control characters in a map or password cannot stand on a line and are
 // written as "?".
 std::string WritePlainLevelFile(const LevelCollection& levels, std::string_view existing = {});

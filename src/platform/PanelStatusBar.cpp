@@ -2,7 +2,9 @@
 
 #include <qdrawutil.h>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace quorbel {
 
@@ -11,7 +13,10 @@ constexpr int PanelGap = 2;  // between two panels, and above them
 }  // namespace
 
 PanelStatusBar::PanelStatusBar(std::vector<int> widths, QWidget* parent)
-    : QWidget(parent), widths_(std::move(widths)), texts_(widths_.size() + 1) {
+    : QWidget(parent),
+      widths_(std::move(widths)),
+      texts_(widths_.size() + 1),
+      toolTips_(texts_.size()) {
   setFocusPolicy(Qt::NoFocus);
   // A status bar keeps the system's colours even in a window with a black background: each
   // role is set explicitly, so that none is inherited from the window.
@@ -34,6 +39,35 @@ void PanelStatusBar::SetPanelText(int panel, const QString& text) {
 
 QString PanelStatusBar::PanelText(int panel) const {
   return texts_.at(static_cast<std::size_t>(panel));
+}
+
+void PanelStatusBar::SetPanelToolTip(int panel, const QString& text) {
+  toolTips_.at(static_cast<std::size_t>(panel)) = text;
+}
+
+QString PanelStatusBar::PanelToolTip(int panel) const {
+  return toolTips_.at(static_cast<std::size_t>(panel));
+}
+
+int PanelStatusBar::PanelAt(const QPoint& position) const {
+  for (int panel = 0; panel < PanelCount(); ++panel) {
+    if (PanelRect(panel).contains(position)) return panel;
+  }
+  return -1;
+}
+
+bool PanelStatusBar::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int panel = PanelAt(help->pos());
+  if (panel < 0 || toolTips_[static_cast<std::size_t>(panel)].isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), toolTips_[static_cast<std::size_t>(panel)], this,
+                       PanelRect(panel));
+  }
+  return true;
 }
 
 QRect PanelStatusBar::PanelRect(int panel) const {

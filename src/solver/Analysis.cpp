@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/LevelMap.h"
+#include "solver/FreedMemory.h"
 #include "solver/PackedState.h"
 #include "solver/PatientPlay.h"
 #include "solver/SearchClock.h"
@@ -165,10 +166,11 @@ void ThrowForBadMap(const LevelEntry& level) {
 
 }  // namespace
 
-LevelAnalysis AnalyseLevel(const LevelEntry& level, const AnalysisBudget& budget,
-                           const std::atomic<bool>* cancel,
-                           const std::function<void(const SolveProgress&)>& progress) {
-  ThrowForBadMap(level);
+namespace {
+
+LevelAnalysis Analyse(const LevelEntry& level, const AnalysisBudget& budget,
+                      const std::atomic<bool>* cancel,
+                      const std::function<void(const SolveProgress&)>& progress) {
   StateGraph graph(level, budget, cancel, progress);
   LevelAnalysis analysis;
   analysis.complete = graph.Walk();
@@ -182,6 +184,17 @@ LevelAnalysis AnalyseLevel(const LevelEntry& level, const AnalysisBudget& budget
     CountFirstKeys(graph, winning, analysis);
   }
   analysis.seconds = graph.Clock().Seconds();
+  return analysis;
+}
+
+}  // namespace
+
+LevelAnalysis AnalyseLevel(const LevelEntry& level, const AnalysisBudget& budget,
+                           const std::atomic<bool>* cancel,
+                           const std::function<void(const SolveProgress&)>& progress) {
+  ThrowForBadMap(level);
+  LevelAnalysis analysis = Analyse(level, budget, cancel, progress);
+  ReturnFreedMemory();  // the graph is gone
   return analysis;
 }
 

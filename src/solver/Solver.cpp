@@ -13,6 +13,7 @@
 #include "engine/GameEngine.h"
 #include "engine/Tape.h"
 #include "levels/LevelMap.h"
+#include "solver/FreedMemory.h"
 #include "solver/KeyBound.h"
 #include "solver/PackedState.h"
 #include "solver/PatientPlay.h"
@@ -368,7 +369,9 @@ SolveOutcome SolveLevel(const LevelEntry& level, const SolveBudget& budget,
   if (const auto problem = FindMapProblem(level.Map)) {
     throw std::invalid_argument(DescribeMapProblem(*problem));
   }
-  return Search(level, budget, cancel, progress).Run();
+  SolveOutcome outcome = Search(level, budget, cancel, progress).Run();
+  ReturnFreedMemory();
+  return outcome;
 }
 
 const char* ResultName(SolveResult result) {

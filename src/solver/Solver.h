@@ -70,7 +70,8 @@ struct SolveOutcome {
 // std::invalid_argument with a German sentence naming the problem) within `budget`.
 // `cancel` may be null; when another thread sets it, the search stops within a few
 // milliseconds and answers Unknown with `cancelled`. `progress` may be empty; it is called on
-// the searching thread at the start and about every 100 ms, and must return quickly.
+// the searching thread at the start and about every 100 ms, and must return quickly. The
+// search's memory goes back to the system before it returns.
 SolveOutcome SolveLevel(const LevelEntry& level, const SolveBudget& budget,
                         const std::atomic<bool>* cancel = nullptr,
                         const std::function<void(const SolveProgress&)>& progress = {});

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -259,6 +260,37 @@ TEST_F(EditorModelTest, NewLevelPasswordsAreSixCharactersThatSurviveTheScrambled
   }
 }
 
+// Each new or copied level gets a default password that no other level has, past the wrap of
+// the six-character ones too.
+TEST_F(EditorModelTest, NewAndCopiedLevelsNeverShareADefaultPassword) {
+  const auto passwords = [this] {
+    model.LevelSichern(model.CurrentLevel);
+    std::vector<std::string> all;
+    for (const LevelEntry& level : model.EditorLevels) all.push_back(level.Password);
+    return all;
+  };
+  const auto distinct = [&passwords] {
+    const std::vector<std::string> all = passwords();
+    return std::set<std::string>(all.begin(), all.end()).size() == all.size();
+  };
+  model.AppendLevel(0);
+  model.AppendLevel(1);
+  ASSERT_EQ(model.SwitchLevel(1), std::nullopt);
+  model.DeleteLevel(1);  // level 3 moves up to index 1 with its "Komet3"
+  model.AppendLevel(model.CurrentLevel);
+  EXPECT_EQ(passwords(), (std::vector<std::string>{"KometZ", "Komet3", "Komet4"}));
+  ASSERT_EQ(model.SwitchLevel(0), std::nullopt);
+  model.DuplicateLevel(0);  // "Komet2"
+  ASSERT_EQ(model.SwitchLevel(0), std::nullopt);
+  model.DuplicateLevel(0);  // "Komet2", "Komet3" and "Komet4" are taken
+  EXPECT_EQ(passwords(),
+            (std::vector<std::string>{"KometZ", "Komet5", "Komet2", "Komet3", "Komet4"}));
+  while (model.LevelCount() < 2 * EditorModel::NewLevelPasswordCount) {
+    model.AppendLevel(model.CurrentLevel);
+  }
+  EXPECT_TRUE(distinct());
+}
+
 TEST_F(EditorModelTest, SwitchingStoresTheLevelLeftAndShowsTheOneChosen) {
   model.AppendLevel(0);
   model.PressAt(X(8), Y(8));
@@ -356,18 +388,27 @@ TEST_F(EditorModelTest, ARectanglePreviewsWhileDraggedAndFillsOnRelease) {
   host.Forget();
   model.DragRectangleTo(X(5), Y(3));             // shrinking puts back what the grid holds
   EXPECT_EQ(model.EditorGrid(4, 3), CellEmpty);  // only a preview so far
-  const auto drawn = [this](Draw draw) {
-    return std::find(host.draws.begin(), host.draws.end(), draw) != host.draws.end();
+  const auto in = [](const std::vector<Draw>& draws, Draw draw) {
+    return std::find(draws.begin(), draws.end(), draw) != draws.end();
   };
-  EXPECT_TRUE(drawn({CellWall, 5, 3}));
-  EXPECT_TRUE(drawn({CellEmpty, 6, 4}));
-  EXPECT_EQ(host.draws.size(), 12u);  // the cells of the larger rectangle
+  // The preview is drawn apart from painted cells, so that it cannot be taken for the fill.
+  EXPECT_TRUE(in(host.previews, {CellWall, 5, 3}));
+  EXPECT_FALSE(in(host.draws, {CellWall, 5, 3}));
+  EXPECT_TRUE(in(host.draws, {CellEmpty, 6, 4}));
+  EXPECT_EQ(host.draws.size() + host.previews.size(), 12u);  // the cells of the larger one
+  EXPECT_EQ(host.previews.size(), 6u);
   EXPECT_EQ(host.presents, 1);
   EXPECT_FALSE(model.Modified);
+  host.Forget();
   model.FinishRectangle();
   EXPECT_TRUE(model.Modified);
   EXPECT_FALSE(model.RectangleActive());
   EXPECT_EQ(ShowMap(StoredMap(0)), Expected({"E@", "", "...###", "...###"}, {.fill = '.'}));
+  // The release draws the filled cells as painted ones.
+  EXPECT_TRUE(in(host.draws, {CellWall, 3, 2}));
+  EXPECT_TRUE(in(host.draws, {CellWall, 5, 3}));
+  EXPECT_TRUE(host.previews.empty());
+  EXPECT_EQ(host.presents, 1);
 }
 
 TEST_F(EditorModelTest, ARectangleDraggedBeyondTheBoxStopsAtItsBordersAndSparesPlayerAndEarth) {
@@ -389,13 +430,20 @@ TEST_F(EditorModelTest, WithThePlayerOrTheEarthSelectedARectangleMovesItAsAPress
   for (int kind : {CellPlayer, CellEarth}) {
     model.SelectKind(kind);
     model.StartRectangle(X(8), Y(8));
+    // The window hands the drag on as a plain move (no rectangle is active): no trail.
+    EXPECT_FALSE(model.RectangleActive());
+    for (int c = 9; c <= 12; ++c) model.DragTo(X(c), Y(8), true);
     model.DragRectangleTo(X(12), Y(10));
     model.FinishRectangle();
     EXPECT_EQ(model.EditorGrid(8, 8), kind);
+    for (int c = 9; c <= 12; ++c) EXPECT_EQ(model.EditorGrid(c, 8), CellEmpty) << c;
     EXPECT_EQ(model.EditorGrid(12, 10), CellEmpty);
+    model.PressAt(X(8), Y(9));
+    model.DragTo(X(9), Y(9), true);  // after the release a plain drag carries it again
+    EXPECT_EQ(model.EditorGrid(9, 9), kind);
     model.SelectKind(CellSun);
-    model.PressAt(X(8), Y(8));  // locked: it holds the player or the earth
-    EXPECT_EQ(model.EditorGrid(8, 8), kind);
+    model.PressAt(X(9), Y(9));  // locked: it holds the player or the earth
+    EXPECT_EQ(model.EditorGrid(9, 9), kind);
     model.SelectKind(kind);
     model.PressAt(X(kind == CellPlayer ? 1 : 0), Y(0));  // back home for the next round
   }
@@ -608,7 +656,14 @@ TEST_F(EditorFilesTest, AFailedLoadKeepsEverythingAsItWas) {
     ASSERT_TRUE(refused.Message) << name;
     EXPECT_EQ(refused.Message->Caption, "Fehler");
   }
-  EXPECT_FALSE(model.LoadPlainFile(folder.File("fehlt.lvl")).Loaded);
+  // A file that is not there is named as missing, not taken for the scrambled form.
+  const auto missing = model.LoadPlainFile(folder.File("fehlt.lvl"));
+  EXPECT_FALSE(missing.Loaded);
+  ASSERT_TRUE(missing.Message);
+  EXPECT_EQ(missing.Message->Caption, "Quorbel");
+  EXPECT_NE(missing.Message->Text.find("fehlt.lvl"), std::string::npos) << missing.Message->Text;
+  EXPECT_NE(missing.Message->Text.find("nicht gefunden"), std::string::npos)
+      << missing.Message->Text;
   const auto unreadable = model.LoadPlainFile(folder.File(""));  // the folder itself
   EXPECT_FALSE(unreadable.Loaded);
   ASSERT_TRUE(unreadable.Message);

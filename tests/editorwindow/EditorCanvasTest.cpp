@@ -40,6 +40,12 @@ TEST(EditorCanvasTest, ShowsWhatDrawingEveryCellShows) {
     canvas.DrawCell(tiles, kind, c, r);
     reference.Draw(tiles.at(static_cast<std::size_t>(kind)), 32 * c, 32 * r);
   };
+  QImage preview(32, 32, QImage::Format_RGB32);  // none of the cell pictures
+  preview.fill(QColor(255, 0, 255));
+  const auto other = [&](int c, int r) {
+    canvas.DrawOther(preview, c, r);
+    reference.Draw(preview, 32 * c, 32 * r);
+  };
   const struct {
     const char* what;
     std::function<void()> step;
@@ -54,6 +60,9 @@ TEST(EditorCanvasTest, ShowsWhatDrawingEveryCellShows) {
       {"a cell painted on the kept frame's content", [&] { cell(before(2, 2), 2, 2); }},
       {"another level", [&] { both(RandomGrid(random)); }},
       {"back again", [&] { both(before); }},
+      {"a preview over a cell", [&] { other(4, 4); }},
+      {"undo while it is shown", [&] { both(after); }},
+      {"redo into the frame that held it", [&] { both(before); }},
   };
   for (const auto& [what, step] : steps) {
     SCOPED_TRACE(what);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <fstream>
 #include <functional>
 #include <tuple>
@@ -201,6 +202,70 @@ TEST_F(EditorWindowTest, DraggingTheEarthCarriesItAndLeavesStardust) {
   EXPECT_EQ(std::tie(Model().EditorPlayerCol, Model().EditorPlayerRow), std::make_tuple(1, 0));
 }
 
+// With the player or the earth chosen, Shift and a drag move it as a click does; the drag
+// paints no trail of stardust behind it.
+TEST_F(EditorWindowTest, ShiftDraggingThePlayerOrTheEarthLeavesNoTrail) {
+  const std::tuple<const char*, int, int> pieces[] = {{"Image1", CellPlayer, 1},
+                                                      {"Image6", CellEarth, 0}};
+  for (const auto& [palette, kind, home] : pieces) {
+    ClickPalette(palette);
+    QTest::mousePress(PaintBox(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(5, 5));
+    for (int c = 6; c <= 8; ++c) Move(CellPoint(c, 5), Qt::LeftButton);
+    QTest::mouseRelease(PaintBox(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(8, 5));
+    EXPECT_EQ(Shown(5, 5), PictureColour(kind)) << palette;
+    for (int c = 6; c <= 8; ++c) {
+      EXPECT_EQ(Model().EditorGrid(c, 5), CellEmpty) << palette << " " << c;
+      EXPECT_EQ(Shown(c, 5), PictureColour(CellEmpty)) << palette << " " << c;
+    }
+    EXPECT_EQ(Shown(home, 0), PictureColour(CellStardust)) << "where it was, as after a click";
+    Click(home, 0);  // back home for the next piece
+  }
+}
+
+// A scroll that passes over "Levelauswahl" changes no level; once it has the focus the wheel
+// switches as in any selector.
+TEST_F(EditorWindowTest, TheWheelSwitchesLevelsOnlyInTheFocusedSelector) {
+  Action("Level1")->trigger();
+  const auto wheelUp = [this] {
+    const QPointF at = Selector()->rect().center();
+    QWheelEvent wheel(at, Selector()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Selector(), &wheel);
+  };
+  PaintBox()->setFocus();
+  wheelUp();
+  EXPECT_EQ(Selector()->currentIndex(), 1);
+  EXPECT_EQ(Model().CurrentLevel, 1);
+  Selector()->setFocus();
+  wheelUp();
+  EXPECT_EQ(Selector()->currentIndex(), 0);
+  EXPECT_EQ(Model().CurrentLevel, 0);
+}
+
+// What a newcomer learns by resting the pointer: what each palette picture paints, what the
+// two counts are and which characters a password keeps. Tooltips only: the texts, sizes and
+// places of StartsWithTheLayoutAndTheFreshLevel stay.
+TEST_F(EditorWindowTest, PalettePicturesCountsAndPasswordExplainThemselves) {
+  const std::pair<const char*, const char*> tips[] = {
+      {"Image1", "Spieler"},
+      {"Image6", "Erde"},
+      {"Image9", "Freies Feld"},
+      {"Image2", "Sternenstaub"},
+      {"Image4", "Sonne"},
+      {"Image5", "Mauer"},
+      {"Image3", "Mond"},
+      {"Image7", "Sprengladungen"},
+      {"Image8", "Energiefelder"},
+      {"SprengEDIT", "Sprengladungen"},
+      {"EnergieEDIT", "Energiefelder"},
+      {"PWEDIT", "40 bis 125"},
+  };
+  for (const auto& [name, words] : tips) {
+    EXPECT_TRUE(Child(name)->toolTip().contains(QString::fromUtf8(words)))
+        << name << ": " << Child(name)->toolTip().toStdString();
+  }
+}
+
 TEST_F(EditorWindowTest, TypedCountsAreStoredInTheirLow8BitsUntilTheFieldClampsThem) {
   auto* spreng = Child<QSpinBox>("SprengEDIT");
   Type(spreng, "300");
@@ -301,7 +366,7 @@ TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
   const QString path = File("zu.lvl");
   const Case cases[] = {
       {Button::Cancel, "", false, true},
-      {Button::Yes, "", true, true},  // the save's dialog cancelled: closes unsaved
+      {Button::Yes, "", false, true},  // the save's dialog cancelled: the work stays open
       {Button::No, "", true, false},
       {Button::Yes, path, true, false},
   };
@@ -316,6 +381,7 @@ TEST_F(EditorWindowTest, TheCloseQueryAsksOnlyAfterPaintingAndHidesOnYesAndNo) {
     EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No | Button::Cancel);
     EXPECT_EQ(form.isHidden(), test.hidden) << test.answer;
     EXPECT_EQ(Model().Modified, test.modifiedAfter) << test.answer;
+    EXPECT_TRUE(saveAnswers.empty()) << test.answer;
   }
   EXPECT_EQ(ReadBack(path).size(), 1u);
   EXPECT_EQ(saveOffered.back(), "");  // the cancelled dialog chose nothing to offer
@@ -399,7 +465,8 @@ TEST_F(EditorWindowTest, AFailedLadenKeepsSelectorGridFieldsAndModified) {
        "Fehler beim Laden der Datei. Level 1 kann nicht angezeigt werden. Die Karte enthält in "
        "Zeile 1, Spalte 8 das Zeichen \"Q\", das keine Ziffer ist."},
       {"leer.lvl", LoadFailure},
-      {"fehlt.lvl", LoadFailure},
+      {"fehlt.lvl", "Die Datei „" + File("fehlt.lvl") +
+                        "“ kann nicht geöffnet werden (Datei oder Ordner nicht gefunden)."},
   };
   for (const auto& [name, text] : files) {
     ModalAnswerer answers({Button::No, Button::Ok});
@@ -516,6 +583,30 @@ TEST_F(EditorWindowTest, EscapeAndTheCloseBoxOnTheNewCollectionQuestionKeepTheCo
     EXPECT_EQ(Shown(5, 5), PictureColour(CellStardust));
     EXPECT_TRUE(Model().Modified);
   }
+}
+
+// Ja saves first, and the new collection comes only when that save went through: a cancelled
+// dialog or a write that fails keeps the collection.
+TEST_F(EditorWindowTest, JaOnTheNewCollectionQuestionGoesOnOnlyAfterASave) {
+  QDir().mkdir(File("ordner"));
+  struct Case {
+    QString saveAnswer;
+    bool replaced;
+  };
+  for (const Case& test :
+       {Case{"", false}, Case{File("ordner"), false}, Case{File("gesichert.lvl"), true}}) {
+    Action("Level1")->trigger();
+    Click(5, 5);
+    const QStringList before = SelectorEntries();
+    saveAnswers = {test.saveAnswer};
+    ModalAnswerer answers({Button::Yes, Button::Ok});  // Ok: the error box of a failed save
+    Action("Levelsammlung1")->trigger();
+    EXPECT_TRUE(saveAnswers.empty()) << test.saveAnswer.toStdString();
+    EXPECT_EQ(SelectorEntries(), test.replaced ? QStringList{"Level1"} : before);
+    EXPECT_EQ(Shown(5, 5), PictureColour(test.replaced ? CellEmpty : CellStardust));
+    EXPECT_EQ(Model().Modified, !test.replaced);
+  }
+  EXPECT_EQ(ReadBack(File("gesichert.lvl")).size(), 4u);
 }
 
 TEST_F(EditorWindowTest, ChangingACountOrThePasswordIsAChangeThatClosingAsksAbout) {
@@ -670,12 +761,16 @@ TEST_F(EditorCommandsTest, ShiftAndADragFillARectangleShownWhileDraggedAndUndone
   ClickPalette("Image5");
   QTest::mousePress(PaintBox(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(5, 4));
   Move(CellPoint(0, 0), Qt::LeftButton);  // over the earth and the player
-  EXPECT_EQ(Shown(3, 2), PictureColour(CellWall));
-  EXPECT_EQ(Model().EditorGrid(3, 2), CellEmpty);  // a preview until the release
+  // A preview until the release, drawn so that it is neither the wall nor what lies there.
+  EXPECT_NE(Shown(3, 2), PictureColour(CellWall));
+  EXPECT_NE(Shown(3, 2), PictureColour(CellEmpty));
+  EXPECT_EQ(Model().EditorGrid(3, 2), CellEmpty);
   Move(CellPoint(2, 1), Qt::LeftButton);
   EXPECT_EQ(Shown(1, 0), PictureColour(CellPlayer));
   EXPECT_EQ(Shown(1, 1), PictureColour(CellEmpty));
   QTest::mouseRelease(PaintBox(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(2, 1));
+  EXPECT_EQ(Shown(3, 2), PictureColour(CellWall));
+  EXPECT_EQ(Shown(5, 4), PictureColour(CellWall));
   for (int c = 0; c < 8; ++c) {
     for (int r = 0; r < 7; ++r) {
       const bool filled = c >= 2 && c <= 5 && r >= 1 && r <= 4;
@@ -756,6 +851,24 @@ TEST_F(EditorCommandsTest, LinkKopierenCopiesTheShownLevelAsALink) {
     EXPECT_EQ(linked[0].Password, "KometZ");
   }
   unsetenv("QUORBEL_WEB_URL");
+}
+
+// A new collection has no file: its first quick save asks for one and never writes over the
+// file of the collection before it.
+TEST_F(EditorCommandsTest, QuickSaveOfANewCollectionAsksForAFile) {
+  const QString old = File("alt.lvl");
+  saveAnswers = {old};
+  Action("Level1")->trigger();
+  Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
+  const LevelCollection saved = ReadBack(old);
+  ASSERT_EQ(saved.size(), 2u);
+  Action("Levelsammlung1")->trigger();  // saved: no question
+  Click(3, 3);
+  saveAnswers = {""};
+  Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(saveOffered.size(), 2u);
+  EXPECT_EQ(ReadBack(old), saved);
+  EXPECT_TRUE(Model().Modified);
 }
 
 TEST_F(EditorCommandsTest, TheSelectorsContextMenuDuplicatesDeletesAndMovesLevels) {

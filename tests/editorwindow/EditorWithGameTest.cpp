@@ -151,16 +151,21 @@ TEST_F(EditorWithGameTest, ATestRunWithABadMapIsRefusedAndTheGameGoesOn) {
   EXPECT_EQ(game.Engine().LevelCount, 9);
 }
 
+// The program ends only when the editor's work is safe: dropped with Nein or saved with Ja;
+// a save whose dialog is cancelled keeps both windows open.
 TEST_F(EditorWithGameTest, ClosingTheGameRunsTheEditorsQuestion) {
+  const ScratchFolder files;
   struct Case {
     Button answer;
+    QString saveAnswer;  // the save's dialog, when Ja asks for it
     bool programEnds;
   };
-  for (const Case& test :
-       {Case{Button::Cancel, false}, Case{Button::Yes, true}, Case{Button::No, true}}) {
+  for (const Case& test : {Case{Button::Cancel, "", false}, Case{Button::Yes, "", false},
+                           Case{Button::Yes, QString::fromStdString(files.File("a.lvl")), true},
+                           Case{Button::No, "", true}}) {
     game.show();
     Click(5, 5);
-    if (test.answer == Button::Yes) saveAnswers = {""};
+    if (test.answer == Button::Yes) saveAnswers = {test.saveAnswer};
     QSignalSpy closed(&game, &TForm1::closed);
     ModalAnswerer answers({test.answer});
     game.close();
@@ -174,7 +179,7 @@ TEST_F(EditorWithGameTest, ClosingTheGameRunsTheEditorsQuestion) {
     if (!test.programEnds) {
       EXPECT_TRUE(WaitUntil([&] { return game.isActiveWindow(); }));
     }
-    EXPECT_EQ(Model().Modified, test.answer != Button::No) << test.answer;
+    EXPECT_EQ(Model().Modified, !test.programEnds) << test.answer;
     form.show();
   }
 }
@@ -282,6 +287,19 @@ TEST_F(SolverDialogTest, ALevelWithASunWalledInIsUnsolvable) {
   EXPECT_EQ(answers.boxes[0].buttons, Button::Ok);
 }
 
+TEST_F(SolverDialogTest, ASearchOutOfBudgetTellsItsSeconds) {
+  // Stardust everywhere and a walled-in sun: far more states than 50.
+  Rectangle("Image2", 2, 0, 19, 11);
+  Rectangle("Image5", 9, 5, 11, 7);
+  ClickPalette("Image4");
+  Click(10, 6);
+  form.SolverBudget.states = 50;
+  ModalAnswerer answers({Button::Ok});
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
+  EXPECT_EQ(answers.boxes[0].text, "Keine Antwort nach 0 Sekunden.");
+}
+
 TEST_F(SolverDialogTest, ASearchShowsItsProgressBlocksPaintingAndCanBeCancelled) {
   // Stardust everywhere under a row of moons and a walled-in sun: more states than the search
   // can visit soon.
@@ -298,14 +316,19 @@ TEST_F(SolverDialogTest, ASearchShowsItsProgressBlocksPaintingAndCanBeCancelled)
   ASSERT_TRUE(WaitUntil([&] { return Dialog()->labelText().contains("Besuchte Zustände: "); }));
   Click(5, 5);  // painting waits for the answer
   EXPECT_EQ(Model().EditorGrid(5, 5), CellStardust);
+  // So does the game: a key there, as the window system brings it, moves no one.
+  const int playerX = game.Engine().PlayerX;
+  QTest::keyClick(game.windowHandle(), Qt::Key_Right);
+  QTest::keyClick(game.windowHandle(), Qt::Key_Left);
+  EXPECT_EQ(game.Engine().PlayerX, playerX);
+  EXPECT_TRUE(Dialog()->isVisible());
   Action("Loesbar")->trigger();  // one search at a time
   QPushButton* cancel = Dialog()->findChild<QPushButton*>();
   ASSERT_NE(cancel, nullptr);
   EXPECT_EQ(cancel->text(), "Abbrechen");
   cancel->click();
   ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
-  EXPECT_TRUE(answers.boxes[0].text.startsWith("Keine Antwort nach "));
-  EXPECT_TRUE(answers.boxes[0].text.endsWith(" Sekunden."));
+  EXPECT_EQ(answers.boxes[0].text, "Die Suche wurde abgebrochen.");
   ASSERT_TRUE(WaitUntil([&] { return Dialog() == nullptr; }));
   ClickPalette("Image9");
   Click(5, 5);

@@ -1,15 +1,18 @@
 // The game window: its layout, keys, the fall timer, the messages of a lost and a won level,
 // the sounds it reads and plays, and the editor's test runs.
 #include <QAction>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include "editorwindow/EditorWindow.h"
 #include "help/HelpWindow.h"
 #include "password/PasswordDialog.h"
+#include "platform/PanelStatusBar.h"
 #include "platform/PictureBox.h"
 #include "support/GameWindowFixture.h"
 
@@ -268,6 +271,30 @@ TEST_F(GameWindowTest, MissingSoundsGiveOneErrorAndASilentStart) {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
   }
+}
+
+// Resting the pointer on a status panel, or on its icon, says what the panel counts; the level
+// panel tells how to start the level again.
+TEST_F(GameWindowTest, TheStatusPanelsSayWhatTheyCount) {
+  Start();
+  PanelStatusBar* bar = form->StatusBar1;
+  const auto tipAt = [bar](QPoint at) {
+    QWidget* target = bar->childAt(at) != nullptr ? bar->childAt(at) : bar;
+    QHelpEvent help(QEvent::ToolTip, target->mapFrom(bar, at), bar->mapToGlobal(at));
+    QApplication::sendEvent(target, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  const std::pair<QPoint, const char*> places[] = {
+      {{13, 10}, "Sonnen übrig"},  // on the sun icon
+      {{60, 10}, "Sonnen übrig"},          {{113, 10}, "Sprengladungen übrig"},
+      {{160, 10}, "Sprengladungen übrig"}, {{213, 10}, "Energiefelder übrig"},
+      {{260, 10}, "Energiefelder übrig"},
+  };
+  for (const auto& [at, tip] : places) {
+    EXPECT_EQ(tipAt(at), QString::fromUtf8(tip)) << at.x();
+  }
+  const QString level = tipAt({450, 10});
+  EXPECT_TRUE(level.contains("Level") && level.contains("Esc")) << level.toStdString();
 }
 
 // The help window opens in the middle of the game window wherever that stands.

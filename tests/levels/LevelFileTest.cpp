@@ -105,6 +105,24 @@ TEST(PlainLevelFileTest, AFileOfAnotherIniWriterReadsAsIfWrittenNormally) {
   EXPECT_EQ(ReadPlainLevelFile(bytes).levels, expected);
 }
 
+// A text editor that saves UTF-8 may put a byte order mark before the first line: the file
+// reads as without it, and a merge save keeps the mark and every section in its place.
+TEST(PlainLevelFileTest, AByteOrderMarkIsSkippedAndKeptByAMerge) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const LevelCollection nine = MadeUpLevels(9);
+  const std::string marked = mark + WritePlainLevelFile(nine);
+  EXPECT_EQ(ReadPlainLevelFile(marked).levels, nine);
+
+  LevelCollection two = MadeUpLevels(2);
+  two[0].Password = "neu";
+  const std::string merged = WritePlainLevelFile(two, marked);
+  EXPECT_TRUE(merged.starts_with(mark + "[Anzahlen]\r\n"));
+  EXPECT_EQ(ReadPlainLevelFile(merged).levels, two);
+  EXPECT_EQ(SplitTextLines(merged).size(), 3u + 6u * 9u) << "no second [Anzahlen]";
+  // Only the whole mark at the very start is one.
+  EXPECT_TRUE(ReadPlainLevelFile(mark.substr(0, 2) + WritePlainLevelFile(nine)).levels.empty());
+}
+
 TEST(PlainLevelFileTest, KeyValuesFollowTheReadingRules) {
   const struct {
     const char* what;

@@ -17,12 +17,14 @@ class RecordingEditorHost : public EditorHost {
   };
 
   std::vector<Draw> draws;
+  std::vector<Draw> previews;  // DrawEditorPreviewCell
   int presents = 0;
   int spreng = 0;
   int energie = 0;
   std::string passwort = "KometZ";
 
   void DrawEditorCell(int kind, int c, int r) override { draws.push_back({kind, c, r}); }
+  void DrawEditorPreviewCell(int kind, int c, int r) override { previews.push_back({kind, c, r}); }
   void PresentEditor() override { ++presents; }
   int SprengValue() const override { return spreng; }
   int EnergieValue() const override { return energie; }
@@ -34,6 +36,7 @@ class RecordingEditorHost : public EditorHost {
   }
   void Forget() {
     draws.clear();
+    previews.clear();
     presents = 0;
   }
 };
