@@ -79,14 +79,10 @@ int main(int argc, char** argv) {
       "gelöst, 1: nicht, 2: Fehler.");
   AddArgument(*solve, "SOURCE", solveArguments.source, sourceHelp);
   AddArgument(*solve, "LEVEL", solveArguments.level, "Nummer des Levels, ab 1, oder „all“");
-  solve->add_option("--seconds", solveArguments.seconds, "Zeit je Level in Sekunden (60)")
-      ->type_name("S");
-  solve
-      ->add_option(
-          "--states", solveArguments.states,
-          "verschiedene Zustände je Level (20000000); die Jobs teilen sie sich, zusammen nie "
-          "mehr")
-      ->type_name("N");
+  AddBudgetOptions(*solve, solveArguments.seconds, solveArguments.states,
+                   "Zeit je Level in Sekunden (60)",
+                   "verschiedene Zustände je Level (20000000); die Jobs teilen sie sich, "
+                   "zusammen nie mehr");
   solve->add_flag("--shortest", solveArguments.shortest,
                   "A*-Suche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");
   solve
@@ -109,14 +105,9 @@ int main(int argc, char** argv) {
       "gelöst), Seconds. Exit 0: jede Analyse vollständig, 1: nicht, 2: Fehler.");
   AddArgument(*analyse, "SOURCE", analyseArguments.source, sourceHelp);
   AddArgument(*analyse, "LEVEL", analyseArguments.level, "Nummer des Levels, ab 1, oder „all“");
-  analyse
-      ->add_option("--seconds", analyseArguments.seconds,
-                   "Zeit je Level und je Suche mit einem weniger, in Sekunden (60)")
-      ->type_name("S");
-  analyse
-      ->add_option("--states", analyseArguments.states,
-                   "verschiedene Zustände je Level (20000000: unter 4 GiB)")
-      ->type_name("N");
+  AddBudgetOptions(*analyse, analyseArguments.seconds, analyseArguments.states,
+                   "Zeit je Level und je Suche mit einem weniger, in Sekunden (60)",
+                   "verschiedene Zustände je Level (20000000: unter 4 GiB)");
 
   GenerateArguments generateArguments;
   auto* generate = AddGermanSubcommand(
