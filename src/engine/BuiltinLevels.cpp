@@ -78,20 +78,21 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      .ScrambledPassword = "cl]e\\X",
      .Charges = 0,
      .Fields = 0},
-    {// Level 5: energy fields: three crowns stand on stardust over three shafts and fall once it
-     // is dug and left. Two fields for three crowns, and the second switches the first off: the
-     // crown over the deep shaft may fall, since the shaft's sun lies in a side pocket above its
-     // foot, and the earth lies under the middle crown, which must be held last.
+    {// Level 5: energy fields: three moons hang in the ceiling on the suns of three niches, and
+     // three pits in the floor hold two suns and the earth. A sun taken from below lets its moon
+     // fall after the player unless a field holds it; the right niche has a side door and needs
+     // none. A moon let go rolls into the pit beside it, so each pit's sun comes first; the
+     // second field lets the first moon go, so the one beside the earth's pit is held last.
      .Map = "44444444444444444444"
-            "40555555355555555534"
-            "45542455542455424554"
-            "45551555551555515554"
+            "44424444442444442444"
+            "44434444443444443554"
+            "40555555555555555554"
+            "45555555555555555554"
+            "45555555555555555554"
+            "45555555555555555554"
             "44445444445444454444"
-            "44445444445444454444"
-            "44443444445444453444"
-            "44444444445444454444"
-            "44444444443444454444"
-            "44444444446444454444"
+            "44446444443444434444"
+            "44444444444444444444"
             "44444444444444444444"
             "44444444444444444444",
      .ScrambledPassword = "\\rX\\^US",

@@ -1,9 +1,11 @@
-// The built-in levels measured by quorbel-levels analyse, as a player meets them.
+// The built-in levels measured by quorbel-levels analyse and solve, as a player meets them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/RunTool.h"
 
@@ -11,26 +13,56 @@ using namespace quorbel;
 
 namespace {
 
-// What makes levels 3 to 5 puzzles rather than walks, measured over every state patient play
-// reaches: a careless step can lose the level (a quarter of the states or more are dead ends),
-// the shortest win takes more than a few straight runs, and level 5 cannot be won with one
-// field fewer.
-TEST(BuiltinLevelPuzzles, ThreeToFiveHaveDeadEndsAndNeedTheirFields) {
+// What makes the levels from 3 on puzzles rather than walks, measured over every state patient
+// play reaches: a careless step can lose the level (a share of the states are dead ends, a
+// quarter at first and nine tenths once fields and charges come), the shortest win takes more
+// than a few straight runs, and with one charge or one field fewer the level cannot be won.
+// The analyses visit up to millions of states: the sanitizer build, several times slower,
+// leaves them to the normal build.
+TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the analyses run in the build without sanitizers";
+#endif
   struct Case {
     int level;
-    bool needsFields;
+    int minDeadPercent;
+    int minShortestKeys;
+    std::vector<std::string> needs;
   };
-  for (const Case c : {Case{3, false}, Case{4, false}, Case{5, true}}) {
+  const std::vector<Case> cases = {
+      {3, 25, 40, {}},
+      {4, 25, 40, {}},
+      {5, 90, 50, {"Fields"}},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     const ToolRun run =
         RunTool({"analyse", "builtin", std::to_string(c.level), "--seconds", "600"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto figures = nlohmann::json::parse(run.out);
     ASSERT_EQ(figures["Result"], "complete");
-    EXPECT_GE(4 * figures["Dead"].get<long>(), figures["States"].get<long>());
-    EXPECT_GE(figures["ShortestKeys"].get<int>(), 40);
-    const auto& needs = figures["Needs"];
-    EXPECT_EQ(std::find(needs.begin(), needs.end(), "Fields") != needs.end(), c.needsFields);
+    EXPECT_GE(100 * figures["Dead"].get<long>(), c.minDeadPercent * figures["States"].get<long>());
+    EXPECT_GE(figures["ShortestKeys"].get<int>(), c.minShortestKeys);
+    EXPECT_EQ(figures["Needs"].get<std::vector<std::string>>(), c.needs);
+  }
+}
+
+// The default search needs more states from each level to the next: a level that its first
+// guesses win is easier than the one before it, whatever its length.
+TEST(BuiltinLevelPuzzles, TheDefaultSearchNeedsMoreStatesFromLevelToLevel) {
+  constexpr int LastClimbing = 5;
+  const ToolRun run = RunTool({"solve", "builtin", "all"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::map<int, long> states;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    const auto solved = nlohmann::json::parse(line);
+    states[solved["Level"].get<int>()] = solved["States"].get<long>();
+  }
+  for (int level = 3; level <= LastClimbing; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_TRUE(states.count(level) && states.count(level - 1));
+    EXPECT_GT(states[level], states[level - 1]);
   }
 }
 

@@ -1,19 +1,18 @@
-# Level 5: three crowns stand on stardust over three shafts; a crown falls down its shaft once
-# its stardust is dug and left. Every key is followed by '*'. The second field switches the
-# first off, so only two crowns can be held, and the earth lies at the foot of the middle one.
+# Level 5: three moons hang in the ceiling on the suns of three niches; a moon let go falls to
+# the floor and rolls into the pit beside it. Every key is followed by '*'. Two fields for two
+# niches that open only downwards, and the second field lets the first moon go.
 #
-# Under the first crown, dug out from beside it; the first field holds the crown, which would
-# follow him down the shaft.
-R* D* D* R* R* E*
-# The sun at the shaft's foot and back.
-D* D* D* U* U* U*
-# Through the hall over the other crowns to its two suns.
-R* R* R* R* U* U* R* R* R* R* R* R* R* R* R* R*
-# The third crown is dropped on purpose: dug under and left, it falls to the foot of its deep
-# shaft, below the sun in the shaft's side pocket.
-L* D* D* L* L* L* R*
-# Down the third shaft to that sun and back up.
-D* D* D* R* L* U* U* U*
-# Under the middle crown the second field: the first is switched off and its crown falls into
-# the emptied first shaft; the earth lies at the foot of this one.
-L* L* L* L* L* E* D* D* D* D* D* D
+# The pits' suns first, before any moon can bury them: the middle pit, under its niche.
+R* R* R* R* R* R* R* R* R* D* D* D* D* D* U* U* U* U* U*
+# The right pit.
+R* R* R* R* R* D* D* D* D* D* U* U* U* U* U*
+# The right niche through its side door: its moon falls when he steps back out, beside it, and
+# rolls into the emptied right pit.
+R* R* U* L* R* D*
+# The middle niche from below; a field holds its moon while he steps back down.
+L* L* L* L* L* L* L* U* E* D*
+# The left niche likewise. The second field lets the middle moon go, into the emptied middle
+# pit; this one, which would roll into the earth's pit, stays held.
+L* L* L* L* L* L* L* U* E* D*
+# Down the earth's pit.
+R* D* D* D* D* D

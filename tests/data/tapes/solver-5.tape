@@ -1,7 +1,6 @@
-# Level 5 as quorbel-levels solve found it: best-first, 71 keys, 166 states.
-R* R* R* R* R* R* R* L* L* D* D* L*
-L* E* D* D* D* U* U* U* R* R* R* R*
-R* R* E* D* D* D* D* D* U* U* U* U*
-U* R* R* R* R* R* R* R* R* U* U* L*
-L* L* D* D* D* D* D* R* L* U* U* U*
-L* L* L* L* L* D* D* D* D* D* D
+# Level 5 as quorbel-levels solve found it: best-first, 58 keys, 20071 states.
+R* R* R* R* R* R* R* R* R* U* E* D*
+D* D* D* D* D* U* U* R* R* R* R* R*
+D* D* U* U* R* U* U* U* U* R* L* D*
+L* L* L* L* L* L* L* L* L* L* L* L*
+L* U* E* D* R* D* D* D* D* D
