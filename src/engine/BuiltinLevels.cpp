@@ -136,21 +136,24 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      .ScrambledPassword = "^kaebm^\\",
      .Charges = 2,
      .Fields = 2},
-    {// Level 8: one charge: the player climbs three floors, taking suns from under hanging moons
-     // and pushing moons into pits; the top floor opens only to a blast, placed beside its moon so
-     // that the moon rolls into the hole instead of barring the way to the last sun and the earth.
+    {// Level 8: hanging moons and a charge: four suns hang from the ceiling of a hall, each holding
+     // up a moon that drops when it is taken, and three suns lie in pits in the floor, where a
+     // dropped moon rolls in and buries them: the pits come first. The moon over the pillar rolls
+     // to the side the player does not stand on. The last sun and the earth are walled in at the
+     // right, and the one blast that opens both lies at the foot of the right pit: its ceiling
+     // moon must stay up until the blast, or it fills the place of the charge.
      .Map = "44444444444444444444"
-            "44444444444444444444"
-            "44555355555552355644"
-            "44444444444444444444"
-            "45552555352553525554"
-            "45444454444454444544"
-            "45424424442444244444"
-            "45535535553555355554"
-            "44454454445444544454"
-            "44442444244424424454"
-            "40553555355535535554"
-            "44445444544454454444",
+            "44244442444424442444"
+            "40355553555535553554"
+            "45555555555545555554"
+            "45555455555545555554"
+            "45554455555545555454"
+            "45555555555555555554"
+            "44454444444544445444"
+            "44454444444544445444"
+            "44454444444544445444"
+            "44434444444344443444"
+            "44444444444444344464",
      .ScrambledPassword = "_p[_WVddVSb^\\",
      .Charges = 1,
      .Fields = 0},

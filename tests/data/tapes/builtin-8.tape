@@ -1,23 +1,21 @@
-# Level 8: three floors, one charge for the fourth. Every key is
-# followed by '*'.
+# Level 8: four suns hang from the hall's ceiling, each holding up a moon that drops once the
+# sun is taken; three suns lie in pits in the floor, and the earth and the last sun are walled
+# in at the right. One charge. Every key is followed by '*'.
 #
-# The bottom floor to the right: each sun lies under a hanging moon, which falls into the pit
-# under the sun once the player walks on.
-R* R* R* R* R* R* R* R* R* R* R* R*
-R* R* R* R* R*
-# Up the ladder.
-U* U* U*
-# The second floor to the left, four hanging suns.
-L* L* L* L* L* L* L* L* L* L* L* L*
-L* L* L*
-# Back to the third of them: its moon has fallen into the pit, and its niche and the pit of
-# the floor above now make a way up.
-R* R* R* U* U* U*
-# The third floor to the right: the moon pushed into its pit, a sun.
-R* R* R* R* R*
-# The charge; two steps on it goes off and opens the way up. The moon of the top floor
-# rolls into the hole instead of barring the way to the earth.
-S* R* R*
-# Back, up to the top floor, its last sun at the left, then the earth.
-L* U* U* L* L* L* L* L* L* L* R* R*
-R* R* R* R* R* R* R* R* R* R*
+# The left pit's sun first: the moon over the first hanging sun rolls into that pit.
+D* R* R* D* D* D* D* D* D* D*
+# Up under the first hanging sun; along the ceiling the moons behind him drop, the first into
+# the emptied pit, the second onto the floor.
+U* U* U* U* L* U* U* U* U* R* R* R* R* R* R* R* R* R* R*
+# The sun over the pillar: he steps back left at once, so that its moon rolls off the pillar
+# to the right, away from the middle pit, whose sun he takes next.
+L* D* D* D* D* D* D* D* D*
+# Up again, the fallen moon pushed aside; down the right pit to its sun.
+U* U* U* U* R* R* U* R* R* R* D* D* D* D* D*
+# The charge at the pit's foot, the one place whose blast opens both the walled-in sun and
+# the earth. Up the pit to the last hanging sun; the blast goes off behind him.
+S* U* U* U* U* U* U* U* U*
+# Its moon drops through the pit into the hole, where it no longer fills the charge's place.
+L* R* D* D* D* D* D* D* D*
+# The walled-in sun, round the moon to the earth.
+L* D* D* L* R* U* R* R* D* R
