@@ -33,6 +33,7 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
       {3, 25, 40, {}},
       {4, 25, 40, {}},
       {5, 90, 50, {"Fields"}},
+      {8, 90, 60, {"Charges"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
@@ -63,26 +64,6 @@ TEST(BuiltinLevelPuzzles, TheDefaultSearchNeedsMoreStatesFromLevelToLevel) {
     SCOPED_TRACE("level " + std::to_string(level));
     ASSERT_TRUE(states.count(level) && states.count(level - 1));
     EXPECT_GT(states[level], states[level - 1]);
-  }
-}
-
-// Levels 8 and 9 each hold one charge, and a careless step loses them: nine in ten of the states
-// patient play reaches are dead ends, the shortest win is long, and with the charge taken away
-// neither can be won. Their analyses visit millions of states: the sanitizer build, several
-// times slower, leaves them to the normal build.
-TEST(BuiltinLevelPuzzles, EightAndNineAreMostlyDeadEndsAndNeedTheirCharge) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the analyses run in the build without sanitizers";
-#endif
-  for (const int level : {8}) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    const ToolRun run = RunTool({"analyse", "builtin", std::to_string(level), "--seconds", "600"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto figures = nlohmann::json::parse(run.out);
-    ASSERT_EQ(figures["Result"], "complete");
-    EXPECT_GE(10 * figures["Dead"].get<long>(), 9 * figures["States"].get<long>());
-    EXPECT_GE(figures["ShortestKeys"].get<int>(), 60);
-    EXPECT_EQ(figures["Needs"], nlohmann::json::array({"Charges"}));
   }
 }
 
