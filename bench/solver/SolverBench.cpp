@@ -1,7 +1,8 @@
 // The cost of visiting one state of the solver's search against the rules alone. An iteration
 // takes a state of built-in level 1 (its stardust makes states enough) reached by breadth-first
 // search, copies it into the engine, presses one key and lets the moons settle (the baselines
-// stop here), then packs the result, hashes it and looks it up in the table of visited states,
+// stop here), then packs the result (the cells that differ from the parent's), hashes it and
+// looks it up in the table of visited states,
 // adding it when it is new: BM_SolverExpand in a table that holds every state the keys reach
 // already, BM_SolverFirstInsert in one that starts empty. BM_SolverMemory reports the memory of
 // a search per state.
@@ -49,10 +50,12 @@ struct Level {
     return !host.lost;
   }
 
-  // Packs the engine's state into `packed` and inserts it into `table`.
-  StateTable::Inserted Insert(StateTable& table, std::uint32_t parent, unsigned key) {
-    layout.Pack(engine, packed.data());
-    return table.Insert(packed.data(), parent, key);
+  // Packs the engine's state after a key on `parent` into `packed` and inserts it into `table`.
+  StateTable::Inserted Insert(StateTable& table, const PlayState& parent,
+                              const std::uint64_t* parentWords, std::uint32_t number,
+                              unsigned key) {
+    layout.PackChild(engine, parent, parentWords, packed.data());
+    return table.Insert(packed.data(), number, key);
   }
 
   QuietHost host;
@@ -61,15 +64,28 @@ struct Level {
   std::vector<std::uint64_t> packed = std::vector<std::uint64_t>(layout.Words());
 };
 
-// The first `count` states of a breadth-first search, unpacked.
-std::vector<PlayState> ReachedStates(Level& level, std::uint32_t count) {
-  StateTable table(level.layout.Words());
-  level.Insert(table, StateTable::NoParent, 0);
-  std::vector<PlayState> states;
-  for (std::uint32_t next = 0; next < table.Size() && states.size() < count; ++next) {
-    states.push_back(level.layout.Unpack(table.State(next)));
+// States unpacked, with their packed words.
+struct States {
+  std::vector<PlayState> unpacked;
+  std::vector<std::uint64_t> words;  // Words() of each in turn
+};
+
+// The first `count` states of a breadth-first search.
+States ReachedStates(Level& level, std::uint32_t count) {
+  StateTable table(level.layout.Bytes());
+  level.layout.Pack(level.engine, level.packed.data());
+  table.Insert(level.packed.data(), StateTable::NoParent, 0);
+  const std::size_t words = level.layout.Words();
+  States states;
+  for (std::uint32_t next = 0; next < table.Size() && next < count; ++next) {
+    states.words.resize(states.words.size() + words);
+    std::uint64_t* const packed = &states.words[next * words];
+    table.State(next, packed);
+    states.unpacked.push_back(level.layout.Unpack(packed));
     for (unsigned key = 0; key < Keys.size(); ++key) {
-      if (level.Press(states.back(), key)) level.Insert(table, next, key);
+      if (level.Press(states.unpacked.back(), key)) {
+        level.Insert(table, states.unpacked.back(), packed, next, key);
+      }
     }
   }
   return states;
@@ -80,8 +96,11 @@ constexpr std::uint32_t Parents = 20'000;
 // Every key of every parent in turn, round and round.
 class Expansions {
  public:
-  explicit Expansions(const std::vector<PlayState>& parents) : parents_(parents) {}
+  explicit Expansions(const States& parents) : parents_(parents.unpacked), words_(parents.words) {}
   const PlayState& Parent() const { return parents_[parent_]; }
+  const std::uint64_t* ParentWords() const {
+    return &words_[parent_ * (words_.size() / parents_.size())];
+  }
   std::uint32_t ParentNumber() const { return static_cast<std::uint32_t>(parent_); }
   unsigned Key() const { return key_; }
   // Goes on to the next key; true when every key of every parent has come.
@@ -94,6 +113,7 @@ class Expansions {
 
  private:
   const std::vector<PlayState>& parents_;
+  const std::vector<std::uint64_t>& words_;
   std::size_t parent_ = 0;
   unsigned key_ = 0;
 };
@@ -101,7 +121,8 @@ class Expansions {
 // Presses the key of `at` and inserts the result.
 void ExpandOne(Level& level, StateTable& table, const Expansions& at) {
   if (level.Press(at.Parent(), at.Key())) {
-    benchmark::DoNotOptimize(level.Insert(table, at.ParentNumber(), at.Key()));
+    benchmark::DoNotOptimize(
+        level.Insert(table, at.Parent(), at.ParentWords(), at.ParentNumber(), at.Key()));
   }
 }
 
@@ -109,8 +130,8 @@ void ExpandOne(Level& level, StateTable& table, const Expansions& at) {
 // search find: the figure does not depend on how many iterations the library runs.
 void BM_SolverExpand(benchmark::State& state) {
   Level level(BuiltinLevelCollection()[0]);
-  const std::vector<PlayState> parents = ReachedStates(level, Parents);
-  StateTable table(level.layout.Words());
+  const States parents = ReachedStates(level, Parents);
+  StateTable table(level.layout.Bytes());
   Expansions warm(parents);
   do ExpandOne(level, table, warm);
   while (!warm.Next());
@@ -126,14 +147,14 @@ void BM_SolverExpand(benchmark::State& state) {
 // key of every parent.
 void BM_SolverFirstInsert(benchmark::State& state) {
   Level level(BuiltinLevelCollection()[0]);
-  const std::vector<PlayState> parents = ReachedStates(level, Parents);
-  auto table = std::make_unique<StateTable>(level.layout.Words());
+  const States parents = ReachedStates(level, Parents);
+  auto table = std::make_unique<StateTable>(level.layout.Bytes());
   Expansions at(parents);
   for (auto _ : state) {
     ExpandOne(level, *table, at);
     if (at.Next()) {
       state.PauseTiming();
-      table = std::make_unique<StateTable>(level.layout.Words());
+      table = std::make_unique<StateTable>(level.layout.Bytes());
       state.ResumeTiming();
     }
   }
@@ -142,7 +163,7 @@ void BM_SolverFirstInsert(benchmark::State& state) {
 // The key press and the moons settling alone.
 void PressOnly(benchmark::State& state) {
   Level level(BuiltinLevelCollection()[0]);
-  const std::vector<PlayState> parents = ReachedStates(level, Parents);
+  const States parents = ReachedStates(level, Parents);
   Expansions at(parents);
   for (auto _ : state) {
     benchmark::DoNotOptimize(level.Press(at.Parent(), at.Key()));

@@ -32,7 +32,8 @@ class StateGraph {
       : budget_(budget),
         clock_(budget.seconds, cancel, progress),
         play_(level),
-        table_(play_.Layout().Words()),
+        table_(play_.Layout().Bytes()),
+        fromWords_(play_.Layout().Words()),
         packed_(play_.Layout().Words()) {
     budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
     play_.Layout().Pack(play_.Engine(), packed_.data());
@@ -100,14 +101,15 @@ class StateGraph {
  private:
   // Every key from state `number`; false when a new state would exceed the budget.
   bool Expand(std::uint32_t number) {
-    const PlayState from = play_.Layout().Unpack(table_.State(number));
+    table_.State(number, fromWords_.data());
+    const PlayState from = play_.Layout().Unpack(fromWords_.data());
     edgeStart_.push_back(static_cast<std::uint32_t>(edges_.size()));
     bool wins = false;
     for (unsigned key = 0; key < SearchKeys.size(); ++key) {
       const PressResult pressed = play_.Press(from, key);
       std::uint32_t led = pressed == PressResult::Won ? Won : Lost;
       if (pressed == PressResult::Moved) {
-        play_.Layout().Pack(play_.Engine(), packed_.data());
+        play_.Layout().PackChild(play_.Engine(), from, fromWords_.data(), packed_.data());
         const auto [child, added] = table_.Insert(packed_.data(), number, key);
         if (added && table_.Size() > budget_.states) return false;
         led = child == number ? Same : child;
@@ -140,7 +142,8 @@ class StateGraph {
   solver::SearchClock clock_;
   PatientPlay play_;
   StateTable table_;
-  std::vector<std::uint64_t> packed_;  // the state just reached
+  std::vector<std::uint64_t> fromWords_;  // the state being expanded
+  std::vector<std::uint64_t> packed_;     // the state just reached
   // The states each expanded state leads to: edges_[edgeStart_[n]] to edges_[edgeStart_[n+1]].
   std::vector<std::uint32_t> edgeStart_;
   std::vector<std::uint32_t> edges_;

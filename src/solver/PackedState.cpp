@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace quorbel::solver {
 
@@ -27,6 +30,69 @@ void SetCellOf(std::uint64_t number, int& c, int& r) {
 
 int BitsFor(int most) {
   return static_cast<int>(std::bit_width(static_cast<unsigned>(most)));
+}
+
+constexpr std::size_t GridCells = std::tuple_size_v<PlayfieldGrid::Cells>;
+
+// The cell number of grid index `at`, a visible cell.
+std::uint8_t CellNumberAt(std::size_t at) {
+  const int c = static_cast<int>(at) / PlayfieldGrid::GridRows - BorderCells;
+  const int r = static_cast<int>(at) % PlayfieldGrid::GridRows - BorderCells;
+  return static_cast<std::uint8_t>(CellNumber(c, r));
+}
+
+std::size_t GridIndexOf(std::uint64_t number) {
+  const int n = static_cast<int>(number);
+  return static_cast<std::size_t>(PlayfieldGrid::Index(n / PlayfieldRows, n % PlayfieldRows));
+}
+
+// Four cells side by side, compared in one step (on x86-64 an SSE2 register).
+using FourCells = std::uint32_t __attribute__((vector_size(16)));
+static_assert(sizeof(CellKind) == sizeof(std::uint32_t));
+
+FourCells FourAt(const PlayfieldGrid::Cells& cells, std::size_t at) {
+  FourCells four;
+  std::memcpy(&four, &cells[at], sizeof four);
+  return four;
+}
+
+// Calls `changed` with the grid index of each visible cell in which `after` differs from
+// `before`, in grid order. A key changes a few cells: blocks of cells are compared four at a
+// time without a branch, and only the cells of a block that differs are looked at one by one.
+template <class Changed>
+void ForEachChangedCell(const PlayfieldGrid::Cells& before, const PlayfieldGrid::Cells& after,
+                        Changed changed) {
+  constexpr std::size_t Block = 32;
+  constexpr auto first = static_cast<std::size_t>(PlayfieldGrid::Index(0, 0));
+  constexpr auto end =
+      static_cast<std::size_t>(PlayfieldGrid::Index(PlayfieldColumns - 1, PlayfieldRows - 1)) + 1;
+  // Whole blocks from the first visible cell past the last; the cells of the ring they take in
+  // never change.
+  constexpr std::size_t Blocks = (end - first + Block - 1) / Block;
+  static_assert(first + Blocks * Block <= GridCells);
+  const auto differ = [&](std::size_t at, std::size_t cells) {
+    FourCells differs{};
+    for (std::size_t four = at; four < at + cells; four += 4) {
+      differs |= FourAt(before, four) ^ FourAt(after, four);
+    }
+    std::array<std::uint64_t, 2> halves;
+    std::memcpy(halves.data(), &differs, sizeof differs);
+    return (halves[0] | halves[1]) != 0;
+  };
+  for (std::size_t at = first; at < first + Blocks * Block; at += Block) {
+    if (!differ(at, Block)) continue;
+    for (std::size_t four = at; four < at + Block; four += 4) {
+      if (!differ(four, 4)) continue;
+      for (std::size_t cell = four; cell < four + 4; ++cell) {
+        if (before[cell] != after[cell]) changed(cell);
+      }
+    }
+  }
+}
+
+// A kind the layout did not foresee would merge different states: a fault, never a guess.
+void CheckCodes(std::uint8_t codes) {
+  if (codes >= 0x80) throw std::logic_error("a cell holds a kind its layout does not allow");
 }
 
 bool KeptUnderPlayer(CellKind kind) {
@@ -81,9 +147,36 @@ void Apply(const PlayState& state, QuietEngine& engine) {
   engine.FieldRow = state.FieldRow;
 }
 
-StateLayout::StateLayout(const QuietEngine& engine) : base_(PlayStateOf(engine)) {
+StateLayout::StateLayout(const QuietEngine& engine, Moons moons)
+    : StateLayout(Chosen(engine, moons)) {}
+
+StateLayout StateLayout::Chosen(const QuietEngine& engine, Moons moons) {
+  if (moons != Moons::Smaller) return StateLayout(engine, moons == Moons::Listed);
+  StateLayout inCells(engine, false), listed(engine, true);
+  return listed.Bytes() < inCells.Bytes() ? std::move(listed) : std::move(inCells);
+}
+
+StateLayout::StateLayout(const QuietEngine& engine, bool listMoons) : base_(PlayStateOf(engine)) {
   const bool charges = engine.ChargesLeft > 0, fields = engine.FieldsLeft > 0;
+  values_[PlayerCell] = PlaceNext(BitsFor(CellCount));
+  if (charges) values_[ChargeCell] = PlaceNext(BitsFor(NoCell));
+  if (fields) values_[FieldCell] = PlaceNext(BitsFor(NoCell));
+  values_[ChargesLeft] = PlaceNext(BitsFor(engine.ChargesLeft));
+  values_[FieldsLeft] = PlaceNext(BitsFor(engine.FieldsLeft));
+  values_[SunsLeft] = PlaceNext(BitsFor(engine.SunsLeft));
+  // Each takes at most 8 bits (a cell number or a count of 255 at most).
+  for (const Place place : values_) {
+    if (place.word != 0) throw std::logic_error("the values of a state do not fit one word");
+    valueMask_ |= BitsOf(place);
+  }
+  if (listMoons) {
+    const auto& grid = engine.Playfield.AllCells();
+    const auto moons = std::count(grid.begin(), grid.end(), CellMoon);
+    for (auto moon = moons; moon > 0; --moon) moons_.push_back(PlaceNext(BitsFor(NoCell)));
+  }
+  const bool listed = !moons_.empty();
   const std::array<bool, CellCount> reach = MoonReach(engine, charges);
+  storedAt_.fill(NotStored);
   for (int c = 0; c < PlayfieldColumns; ++c) {
     for (int r = 0; r < PlayfieldRows; ++r) {
       const CellKind start =
@@ -101,6 +194,7 @@ StateLayout::StateLayout(const QuietEngine& engine) : base_(PlayStateOf(engine))
         may[CellCharge] = may[CellCharge] || charges;
         may[CellEnergyField] = may[CellEnergyField] || fields;
       }
+      if (listed) may[CellMoon] = false;  // the list holds it; the cell packs as free
       // Outside the reach only the player's step reads these, and he enters them all.
       const bool fold = !reached && !(c == engine.EarthCol && r == engine.EarthRow);
       StoredCell cell{static_cast<std::uint16_t>(PlayfieldGrid::Index(c, r)),
@@ -126,25 +220,21 @@ StateLayout::StateLayout(const QuietEngine& engine) : base_(PlayStateOf(engine))
         cell.kindOf[code] = static_cast<std::uint8_t>(shown);
       }
       cell.codeOf[CellPlayer] = cell.codeOf[CellEmpty];
+      if (listed && reached) cell.codeOf[CellMoon] = cell.codeOf[CellEmpty];
       if (codes == 1) {
         base_.Playfield(c, r) = static_cast<CellKind>(cell.kindOf[0]);
         continue;
       }
       cell.place = PlaceNext(BitsFor(codes - 1));
+      storedAt_[cell.grid] = static_cast<std::uint16_t>(cells_.size());
       cells_.push_back(cell);
     }
   }
-  cellWords_ = words_;
-  cellsBefore_.assign(cellWords_ + 1, static_cast<std::uint32_t>(cells_.size()));
+  firstCellWord_ = cells_.empty() ? words_ : cells_.front().place.word;
+  cellsBefore_.assign(words_ - firstCellWord_ + 1, static_cast<std::uint32_t>(cells_.size()));
   for (std::size_t i = cells_.size(); i-- > 0;) {
-    cellsBefore_[cells_[i].place.word] = static_cast<std::uint32_t>(i);
+    cellsBefore_[cells_[i].place.word - firstCellWord_] = static_cast<std::uint32_t>(i);
   }
-  values_[PlayerCell] = PlaceNext(BitsFor(CellCount));
-  if (charges) values_[ChargeCell] = PlaceNext(BitsFor(NoCell));
-  if (fields) values_[FieldCell] = PlaceNext(BitsFor(NoCell));
-  values_[ChargesLeft] = PlaceNext(BitsFor(engine.ChargesLeft));
-  values_[FieldsLeft] = PlaceNext(BitsFor(engine.FieldsLeft));
-  values_[SunsLeft] = PlaceNext(BitsFor(engine.SunsLeft));
 }
 
 StateLayout::Place StateLayout::PlaceNext(int bits) {
@@ -161,25 +251,10 @@ StateLayout::Place StateLayout::PlaceNext(int bits) {
   return place;
 }
 
-void StateLayout::Pack(const QuietEngine& engine, std::uint64_t* words) const {
-  const PlayfieldGrid::Cells& grid = engine.Playfield.AllCells();
-  std::uint8_t unknown = 0;
-  for (std::size_t word = 0; word < cellWords_; ++word) {
-    std::uint64_t bits = 0;
-    for (std::uint32_t i = cellsBefore_[word]; i < cellsBefore_[word + 1]; ++i) {
-      const StoredCell& cell = cells_[i];
-      const std::uint8_t code = cell.codeOf[grid[cell.grid]];
-      unknown |= code;
-      bits |= std::uint64_t{code} << cell.place.shift;
-    }
-    words[word] = bits;
-  }
-  std::fill(words + cellWords_, words + words_, 0);
-  // A kind the layout did not foresee would merge different states: a fault, never a guess.
-  if (unknown >= 0x80) throw std::logic_error("a cell holds a kind its layout does not allow");
+std::uint64_t StateLayout::ValueBits(const QuietEngine& engine) const {
+  std::uint64_t bits = 0;
   const auto put = [&](Value value, int number) {
-    const Place place = values_[value];
-    words[place.word] |= static_cast<std::uint64_t>(number) << place.shift;
+    bits |= static_cast<std::uint64_t>(number) << values_[value].shift;
   };
   put(PlayerCell, CellNumber(engine.PlayerX / TileSize, engine.PlayerY / TileSize));
   put(ChargeCell,
@@ -188,42 +263,133 @@ void StateLayout::Pack(const QuietEngine& engine, std::uint64_t* words) const {
   put(ChargesLeft, engine.ChargesLeft);
   put(FieldsLeft, engine.FieldsLeft);
   put(SunsLeft, engine.SunsLeft);
+  return bits;
+}
+
+void StateLayout::PutMoons(const std::uint8_t* kept, std::size_t keptCount,
+                           const std::uint8_t* arrived, std::size_t arrivedCount,
+                           std::uint64_t* words) const {
+  // No rule makes a moon: more than the level started with would not fit the list.
+  if (keptCount + arrivedCount > moons_.size()) {
+    throw std::logic_error("more moons than the level started with");
+  }
+  const std::uint8_t* const keptEnd = kept + keptCount;
+  const std::uint8_t* const arrivedEnd = arrived + arrivedCount;
+  for (const Place place : moons_) {
+    std::uint64_t number = NoCell;
+    if (kept != keptEnd && (arrived == arrivedEnd || *kept < *arrived)) {
+      number = *kept++;
+    } else if (arrived != arrivedEnd) {
+      number = *arrived++;
+    }
+    PutAt(place, number, words);
+  }
+}
+
+void StateLayout::Pack(const QuietEngine& engine, std::uint64_t* words) const {
+  const PlayfieldGrid::Cells& grid = engine.Playfield.AllCells();
+  std::fill(words, words + words_, 0);
+  words[0] = ValueBits(engine);
+  if (!moons_.empty()) {
+    std::array<std::uint8_t, CellCount> moons;
+    std::size_t count = 0;
+    for (int c = 0; c < PlayfieldColumns; ++c) {
+      for (int r = 0; r < PlayfieldRows; ++r) {
+        if (engine.Playfield(c, r) != CellMoon) continue;
+        moons[count++] = static_cast<std::uint8_t>(CellNumber(c, r));
+      }
+    }
+    PutMoons(moons.data(), count, nullptr, 0, words);
+  }
+  std::uint8_t unknown = 0;
+  for (std::size_t word = firstCellWord_; word < words_; ++word) {
+    std::uint64_t bits = 0;
+    for (std::uint32_t i = cellsBefore_[word - firstCellWord_];
+         i < cellsBefore_[word - firstCellWord_ + 1]; ++i) {
+      const StoredCell& cell = cells_[i];
+      const std::uint8_t code = cell.codeOf[grid[cell.grid]];
+      unknown |= code;
+      bits |= std::uint64_t{code} << cell.place.shift;
+    }
+    words[word] |= bits;
+  }
+  CheckCodes(unknown);
+}
+
+void StateLayout::PackChild(const QuietEngine& engine, const PlayState& parent,
+                            const std::uint64_t* parentWords, std::uint64_t* words) const {
+  const PlayfieldGrid::Cells& grid = engine.Playfield.AllCells();
+  const PlayfieldGrid::Cells& before = parent.Playfield.AllCells();
+  std::copy_n(parentWords, words_, words);
+  words[0] = (words[0] & ~valueMask_) | ValueBits(engine);
+  std::uint8_t unknown = 0;
+  bool moonsMoved = false;
+  std::array<std::uint8_t, GridCells> arrived;
+  std::size_t arrivals = 0;
+  ForEachChangedCell(before, grid, [&](std::size_t at) {
+    const CellKind kind = grid[at];
+    moonsMoved = moonsMoved || kind == CellMoon || before[at] == CellMoon;
+    if (kind == CellMoon) arrived[arrivals++] = CellNumberAt(at);
+    const std::uint16_t stored = storedAt_[at];
+    if (stored == NotStored) return;
+    const StoredCell& cell = cells_[stored];
+    const std::uint8_t code = cell.codeOf[kind];
+    unknown |= code;
+    PutAt(cell.place, code, words);
+  });
+  CheckCodes(unknown);
+  if (!moonsMoved || moons_.empty()) return;
+  // The parent's moons that stayed, in the order of the list, and those that came.
+  std::array<std::uint8_t, CellCount> kept;
+  std::size_t stayed = 0;
+  for (const Place place : moons_) {
+    const std::uint64_t number = Take(place, parentWords);
+    if (number == NoCell) break;
+    if (grid[GridIndexOf(number)] == CellMoon) kept[stayed++] = static_cast<std::uint8_t>(number);
+  }
+  PutMoons(kept.data(), stayed, arrived.data(), arrivals, words);
 }
 
 PlayState StateLayout::Unpack(const std::uint64_t* words) const {
   PlayState state = base_;
-  const auto take = [words](Place place) {
-    return (words[place.word] >> place.shift) & ((std::uint64_t{1} << place.bits) - 1);
-  };
   for (const StoredCell& cell : cells_) {
-    state.Playfield(cell.column, cell.row) = static_cast<CellKind>(cell.kindOf[take(cell.place)]);
+    state.Playfield(cell.column, cell.row) =
+        static_cast<CellKind>(cell.kindOf[Take(cell.place, words)]);
+  }
+  for (const Place place : moons_) {
+    const std::uint64_t number = Take(place, words);
+    if (number == NoCell) break;
+    int c = 0, r = 0;
+    SetCellOf(number, c, r);
+    state.Playfield(c, r) = CellMoon;
   }
   int pc = 0, pr = 0;
-  SetCellOf(take(values_[PlayerCell]), pc, pr);
+  SetCellOf(Take(values_[PlayerCell], words), pc, pr);
   state.PlayerX = pc * TileSize;
   state.PlayerY = pr * TileSize;
   if (values_[ChargeCell].bits > 0) {
-    SetCellOf(take(values_[ChargeCell]), state.ChargeCol, state.ChargeRow);
+    SetCellOf(Take(values_[ChargeCell], words), state.ChargeCol, state.ChargeRow);
   }
   if (values_[FieldCell].bits > 0) {
-    SetCellOf(take(values_[FieldCell]), state.FieldCol, state.FieldRow);
+    SetCellOf(Take(values_[FieldCell], words), state.FieldCol, state.FieldRow);
   }
-  state.ChargesLeft = static_cast<int>(take(values_[ChargesLeft]));
-  state.FieldsLeft = static_cast<int>(take(values_[FieldsLeft]));
-  state.SunsLeft = static_cast<int>(take(values_[SunsLeft]));
+  state.ChargesLeft = static_cast<int>(Take(values_[ChargesLeft], words));
+  state.FieldsLeft = static_cast<int>(Take(values_[FieldsLeft], words));
+  state.SunsLeft = static_cast<int>(Take(values_[SunsLeft], words));
   CellKind& under = state.Playfield(pc, pr);
   if (!KeptUnderPlayer(under)) under = CellPlayer;
   return state;
 }
 
-// Each word mixed in by a multiply, then the bits folded down.
+// Each word, offset by its place, mixed on its own by a multiply (so that the words are mixed
+// side by side, not one after the other), the mixed words added up, and the sum mixed again.
 std::uint64_t Hash(const std::uint64_t* words, std::size_t count) {
   std::uint64_t hash = 0x243F6A8885A308D3u ^ count;
   for (std::size_t i = 0; i < count; ++i) {
-    hash = (hash ^ words[i]) * 0x9E3779B97F4A7C15u;
-    hash ^= hash >> 29;
+    std::uint64_t word = (words[i] + i * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u;
+    hash += word ^ word >> 31;
   }
-  hash *= 0xBF58476D1CE4E5B9u;
+  hash = (hash ^ hash >> 30) * 0x94D049BB133111EBu;
   return hash ^ hash >> 31;
 }
 

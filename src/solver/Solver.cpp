@@ -202,7 +202,8 @@ class Search {
         play_(level),
         engine_(play_.Engine()),
         layout_(play_.Layout()),
-        table_(layout_.Words()),
+        table_(layout_.Bytes()),
+        parentWords_(layout_.Words()),
         packed_(layout_.Words()) {
     budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
     if (budget_.pool != nullptr) pool_.emplace(*budget_.pool);
@@ -246,7 +247,8 @@ class Search {
 
   // Every key from state `number`, reached in `keys` presses; true when a key wins the level.
   bool Expand(std::uint32_t number, int keys) {
-    const PlayState parent = layout_.Unpack(table_.State(number));
+    table_.State(number, parentWords_.data());
+    const PlayState parent = layout_.Unpack(parentWords_.data());
     KeyBound::Goals goals;
     if (bound_) {
       solver::Apply(parent, engine_);
@@ -259,7 +261,7 @@ class Search {
         return true;
       }
       if (pressed == PressResult::Lost) continue;
-      layout_.Pack(engine_, packed_.data());
+      layout_.PackChild(engine_, parent, parentWords_.data(), packed_.data());
       const auto [child, added] = table_.Insert(packed_.data(), number, key);
       if (bound_) {
         Reached(child, added, number, key, keys + 1, goals);
@@ -351,7 +353,8 @@ class Search {
   QuietEngine& engine_;        // play_'s
   const StateLayout& layout_;  // play_'s
   StateTable table_;
-  std::vector<std::uint64_t> packed_;  // the state just reached
+  std::vector<std::uint64_t> parentWords_;  // the state being expanded
+  std::vector<std::uint64_t> packed_;       // the state just reached
   std::optional<PoolMembership> pool_;
   std::uint64_t reserved_ = 0;  // states the search may hold
   bool outOfStates_ = false;

@@ -324,12 +324,21 @@ LevelEntry SealedAmongSuns() {
   return level;
 }
 
+// A sealed field of stardust with a few moons scattered over it: their list is smaller than a
+// code for a moon in every cell they may reach.
+LevelEntry SealedAmongScatteredMoons() {
+  LevelEntry level = SealedLevel();
+  for (const std::size_t cell : {24, 33, 67, 95, 130}) level.Map[cell] = '2';
+  return level;
+}
+
 // The tables grow in whole blocks; at a number of states that fills them the figure is the
-// one a long search approaches. A state of stardust under moons keeps two bits a cell, one
-// among suns little more than the player's cell.
+// one a long search approaches. A state of stardust under moons keeps two bits a cell, under
+// scattered moons one bit a cell and the moons' cells, among suns little more than the
+// player's cell.
 TEST(Solver, KeepsAVisitedStateInFewBytes) {
-  const std::pair<LevelEntry, std::uint64_t> cases[] = {{SealedUnderMoons(), 100},
-                                                        {SealedAmongSuns(), 40}};
+  const std::pair<LevelEntry, std::uint64_t> cases[] = {
+      {SealedUnderMoons(), 100}, {SealedAmongScatteredMoons(), 64}, {SealedAmongSuns(), 40}};
   SolveBudget budget = TestBudget();
   budget.states = 32'768;
   for (const auto& [level, most] : cases) {
