@@ -157,22 +157,24 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      .ScrambledPassword = "_p[_WVddVSb^\\",
      .Charges = 1,
      .Fields = 0},
-    {// Level 9: everything at once: two dead ends, the bottom floor with moons to push into
-     // pits and the left end of the third floor, behind a moon that must roll into its pit;
-     // hanging suns and a pyramid between them; one charge for the top floor, placed where both
-     // of its moons drop into the hole; the top floor's far end is stardust.
+    {// Level 9: everything at once: the player starts in an attic and pushes its moon down the
+     // chute into a hall with three hanging suns over two pits and a shaft. A moon pushed or
+     // dropped into a pit before its sun is taken buries it; the moon over the pillar rolls to
+     // the side the player does not stand on. The last sun and the earth are walled in at the
+     // bottom left, opened only by a blast at the shaft's foot (the pocket beside it would take
+     // the earth too), and the moon of the ceiling sun above must not drop before it.
      .Map = "44444444444444444444"
-            "44444444444444444444"
-            "44555355252111311644"
-            "44444444444444444444"
-            "43552555355535525554"
-            "44544444442445444454"
-            "44442444422244442454"
-            "45553555333335553554"
-            "45445444444444445444"
-            "45444444444444444444"
-            "40525553525553255534"
-            "44444544444544445444",
+            "44444444444445525504"
+            "44444444444445444444"
+            "44442442444245444444"
+            "45553553555355555554"
+            "45555554555555555554"
+            "45555555555555555554"
+            "44454444544444445444"
+            "44454444544444445444"
+            "44454444544444443444"
+            "44554444344444444444"
+            "46444344444444444444",
      .ScrambledPassword = "_lS[SZiaRTX^",
      .Charges = 1,
      .Fields = 0},

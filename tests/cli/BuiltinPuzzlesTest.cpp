@@ -30,10 +30,11 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
     std::vector<std::string> needs;
   };
   const std::vector<Case> cases = {
-      {3, 25, 40, {}},
-      {4, 25, 40, {}},
-      {5, 90, 50, {"Fields"}},
-      {8, 90, 60, {"Charges"}},
+      {3, 25, 40, {}},           // rolling moons
+      {4, 25, 40, {}},           // pushes into chutes
+      {5, 90, 50, {"Fields"}},   // energy fields
+      {8, 90, 60, {"Charges"}},  // hanging moons and a charge
+      {9, 90, 60, {"Charges"}},  // everything at once
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
@@ -65,6 +66,10 @@ TEST(BuiltinLevelPuzzles, TheDefaultSearchNeedsMoreStatesFromLevelToLevel) {
     ASSERT_TRUE(states.count(level) && states.count(level - 1));
     EXPECT_GT(states[level], states[level - 1]);
   }
+  // The last two are the hardest: the search tries more than 100,000 states on level 8, and
+  // more on level 9.
+  EXPECT_GT(states[8], 100000);
+  EXPECT_GT(states[9], states[8]);
 }
 
 }  // namespace

@@ -1,26 +1,22 @@
-# Level 9: everything at once. Every key is
+# Level 9: an attic with a moon over a chute, a hall with three hanging suns, two pits and a
+# shaft, and at the bottom left the earth and the last sun walled in. One charge. Every key is
 # followed by '*'.
 #
-# The bottom floor to the right: three moons pushed into pits, four suns; it ends in a dead
-# end, and the way up is beside the start.
-R* R* R* R* R* R* R* R* R* R* R* R*
-R* R* R* R* R*
-# Back over the moons in their pits, and up the ladder.
-L* L* L* L* L* L* L* L* L* L* L* L*
-L* L* L* L* L* U* U* U*
-# The second floor to the right: a hanging sun, the five suns under the pyramid, whose moons
-# fall behind the player, another hanging sun.
-R* R* R* R* R* R* R* R* R* R* R* R*
-R* R* R* R* R*
-# Up the ladder at the right.
-U* U* U*
-# The third floor to the left: a moon pushed so that it rolls into its pit, a sun, then the
-# sun under the top floor's two moons.
-L* L* L* L* L* L* L* L* L* L*
-# The charge there. On the way to the sun at the floor's left end it goes off: one moon above
-# falls into the hole, the other rolls into it, and neither bars the top floor. The moon in
-# the way is pushed once and rolls into its pit.
-S* L* L* L* L* L* L* L*
-# Back, up, the sun at the left, then along the stardust past the last sun to the earth.
-R* R* R* R* R* R* U* U* L* L* R* R*
-R* R* R* R* R* R* R* R* R* R*
+# Out of the attic: the moon pushed left rolls down the chute and lands on the hall's floor.
+L* L* L* L* L* D* D* D*
+# The right pit's sun, before any moon can be pushed into it.
+R* R* R* D* D* D* D* D*
+# Back up and left along the floor, pushing the fallen moon ahead of him, to the first hanging
+# sun, taken from below.
+U* U* U* L* L* L* L* L* U* U*
+# Its moon drops to the floor behind him; the middle pit's sun.
+L* L* L* D* D* D* D* D* D*
+# The sun on the pillar: he steps on left, and its moon rolls off the pillar away from him, to
+# the right, into the emptied pit.
+U* U* U* U* U* U* L* L* L*
+# Down the shaft to its foot; the charge there opens the earth's wall and the sun's alike.
+D* L* L* D* D* D* D* D* S* U* U* U* U*
+# The last hanging sun only now: its moon rolls into the shaft and drops through the hole.
+R* U* U* L*
+# Down into the hole, the walled-in sun, round the moon to the earth.
+D* D* D* D* D* R* D* D* R* L* U* L* L* D* L

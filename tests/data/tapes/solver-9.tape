@@ -1,12 +1,10 @@
-# Level 9 as quorbel-levels solve found it: best-first, 121 keys, 74008 states.
-U* U* U* R* R* R* R* R* R* R* L* L*
-L* L* L* L* L* D* D* D* R* R* R* R*
-R* R* R* R* R* R* R* R* R* R* R* R*
-R* L* L* L* L* L* L* L* L* L* L* L*
-L* L* L* L* L* L* U* U* U* R* R* R*
-R* R* R* R* R* R* R* R* R* R* R* R*
-R* R* U* U* U* L* L* L* L* L* L* L*
-L* L* L* L* L* L* L* L* L* L* R* R*
-R* R* R* R* R* S* L* L* R* U* U* L*
-L* R* R* R* R* R* R* R* R* R* R* R*
-R
+# Level 9 as quorbel-levels solve found it: best-first, 106 keys, 189545 states.
+L* L* L* L* L* D* D* D* L* L* L* L*
+L* L* R* D* D* D* D* D* D* U* U* U*
+U* U* U* L* L* L* D* L* L* D* D* D*
+D* D* S* U* U* U* U* R* U* U* L* D*
+D* D* D* D* R* D* D* R* L* U* L* U*
+U* U* U* R* R* R* R* R* R* R* R* U*
+R* R* R* R* R* D* D* D* D* U* U* U*
+L* L* U* L* L* L* L* L* L* D* L* L*
+L* L* L* D* D* D* L* D* D* L
