@@ -98,19 +98,23 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      .ScrambledPassword = "\\rX\\^US",
      .Charges = 0,
      .Fields = 2},
-    {// Level 6: charges: three walls shut the way, and each opens to a blast placed beside it; a
-     // blast is no help under the double crown of the shaft, whose upper moon would fall on the
-     // player: he goes down it under a field.
-     .Map = "44444444444444244444"
-            "44444444444444244444"
-            "40535545355555144444"
-            "44444444444444544444"
-            "44444444444444544444"
-            "44444444444444544444"
-            "44455555354535544444"
-            "44454444444444444444"
-            "44454444444444444444"
-            "44455535555354644444"
+    {// Level 6: charges: two halls, one above the other, joined by a shaft at the right. The
+     // field holds the moon over the start. Each wall of the upper hall hides a sun in a
+     // pocket, and only one place of the charge opens both the pocket and the way on: a blast
+     // in front of the pocket opens the pocket alone, one beside a sun destroys it. The ceiling
+     // moon at the right drops down the shaft into the pit once its sun is taken, so the pit
+     // comes first; the earth sits in the lower wall, and only the blast at the foot of that
+     // wall opens the way to the left without destroying it.
+     .Map = "23555434555434555424"
+            "04531445555545555535"
+            "55555455555545555555"
+            "44444444444444444454"
+            "44444444444444444454"
+            "55555555556455555555"
+            "55535555554555355555"
+            "53555555554555555555"
+            "44444444444444444454"
+            "44444444444444444434"
             "44444444444444444444"
             "44444444444444444444",
      .ScrambledPassword = "jHg\\XZ_lhZQ",

@@ -30,11 +30,12 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
     std::vector<std::string> needs;
   };
   const std::vector<Case> cases = {
-      {3, 25, 40, {}},           // rolling moons
-      {4, 25, 40, {}},           // pushes into chutes
-      {5, 90, 50, {"Fields"}},   // energy fields
-      {8, 90, 60, {"Charges"}},  // hanging moons and a charge
-      {9, 90, 60, {"Charges"}},  // everything at once
+      {3, 25, 40, {}},                     // rolling moons
+      {4, 25, 40, {}},                     // pushes into chutes
+      {5, 90, 50, {"Fields"}},             // energy fields
+      {6, 90, 50, {"Charges", "Fields"}},  // charges
+      {8, 90, 60, {"Charges"}},            // hanging moons and a charge
+      {9, 90, 60, {"Charges"}},            // everything at once
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
@@ -52,7 +53,7 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
 // The default search needs more states from each level to the next: a level that its first
 // guesses win is easier than the one before it, whatever its length.
 TEST(BuiltinLevelPuzzles, TheDefaultSearchNeedsMoreStatesFromLevelToLevel) {
-  constexpr int LastClimbing = 5;
+  constexpr int LastClimbing = 6;
   const ToolRun run = RunTool({"solve", "builtin", "all"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::map<int, long> states;

@@ -1,19 +1,29 @@
-# Level 6: three walls in the way, three charges, one field. Every key is
-# followed by '*'.
+# Level 6: two halls joined by a shaft at the right; three charges for three walls, and each
+# wall opens to one place of the charge only. Every key is followed by '*'.
 #
-# A charge beside the first wall; two steps away it goes off and opens the corridor.
-R* R* R* R* S* L* L*
-# Along the corridor to the double crown of the shaft; a blast would not help here, since
-# its upper moon would fall after the player. The field holds both moons.
-R* R* R* R* R* R* R* R* R* R* R* E*
-# Down the shaft to the middle corridor.
-D* D* D* D*
-# A charge beside the second wall, past the sun; two steps back it goes off.
-L* L* L* S* R* R*
-# Left through the opened wall to the ladder, and down.
-L* L* L* L* L* L* L* L* L* L* D* D*
-D*
-# Along the bottom corridor; a charge beside the earth's wall.
-R* R* R* R* R* R* R* R* R* S* L* L*
-# Through the opened wall onto the earth.
-R* R* R* R*
+# The field first: it holds the moon over the start, which would follow him down. Then the
+# sun beside that moon and the one in the middle of the first room.
+E* D* R* R* U* U* L* R* R* D*
+# The charge on the stardust beside the wall's middle, two steps back: the blast opens both
+# the pocket with its sun and the wall's foot; in front of the pocket it would open the
+# pocket alone, and the room's sun, had it not been taken, would have gone with the wall.
+R* S* L* L*
+# The pocket's sun, then through the foot of the wall into the second room.
+R* R* U* R* R* L* D* D* R* R* R* R* R* R*
+# The next wall's pocket is closed on every side: the charge at the wall's foot opens its
+# floor and the way on, two steps back; higher up the blast would destroy the sun.
+S* L* L*
+# Up into the pocket for its sun, and into the third room.
+R* R* R* U* U* D* R* D* R* R* R* R* R*
+# Down the shaft to the sun in the pit before the ceiling moon can fill it.
+D* D* D* D* D* D* D* U* U* U* U* U* U* U*
+# The ceiling sun from the side: stepping back out lets its moon drop down the shaft into
+# the emptied pit.
+R* U* L* R*
+# Down into the lower hall and its sun.
+D* L* D* D* D* D* L* L* L* L*
+# The earth sits in the wall ahead: the charge at the wall's foot, two steps back, opens the
+# way below it; one step higher the blast would destroy the earth.
+D* L* L* L* S* R* R*
+# Through the opened foot into the left room, its two suns, and round to the earth.
+L* L* L* U* L* L* L* L* L* L* L* L* D* L* L* U* U* R* R* R* R* R* R* R* R* R* R
