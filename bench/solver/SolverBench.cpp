@@ -50,11 +50,12 @@ struct Level {
     return !host.lost;
   }
 
-  // Packs the engine's state after a key on `parent` into `packed` and inserts it into `table`.
+  // Packs the engine's state after a key on state `number`, `parent`, into `packed` and
+  // inserts it into `table`, as the search does: unless the key led back to the parent.
   StateTable::Inserted Insert(StateTable& table, const PlayState& parent,
                               const std::uint64_t* parentWords, std::uint32_t number,
                               unsigned key) {
-    layout.PackChild(engine, parent, parentWords, packed.data());
+    if (!layout.PackChild(engine, parent, parentWords, packed.data())) return {number, false};
     return table.Insert(packed.data(), number, key);
   }
 

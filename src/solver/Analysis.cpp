@@ -108,8 +108,10 @@ class StateGraph {
     for (unsigned key = 0; key < SearchKeys.size(); ++key) {
       const PressResult pressed = play_.Press(from, key);
       std::uint32_t led = pressed == PressResult::Won ? Won : Lost;
-      if (pressed == PressResult::Moved) {
-        play_.Layout().PackChild(play_.Engine(), from, fromWords_.data(), packed_.data());
+      if (pressed == PressResult::Moved &&
+          !play_.Layout().PackChild(play_.Engine(), from, fromWords_.data(), packed_.data())) {
+        led = Same;
+      } else if (pressed == PressResult::Moved) {
         const auto [child, added] = table_.Insert(packed_.data(), number, key);
         if (added && table_.Size() > budget_.states) return false;
         led = child == number ? Same : child;

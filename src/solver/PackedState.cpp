@@ -316,7 +316,7 @@ void StateLayout::Pack(const QuietEngine& engine, std::uint64_t* words) const {
   CheckCodes(unknown);
 }
 
-void StateLayout::PackChild(const QuietEngine& engine, const PlayState& parent,
+bool StateLayout::PackChild(const QuietEngine& engine, const PlayState& parent,
                             const std::uint64_t* parentWords, std::uint64_t* words) const {
   const PlayfieldGrid::Cells& grid = engine.Playfield.AllCells();
   const PlayfieldGrid::Cells& before = parent.Playfield.AllCells();
@@ -338,16 +338,20 @@ void StateLayout::PackChild(const QuietEngine& engine, const PlayState& parent,
     PutAt(cell.place, code, words);
   });
   CheckCodes(unknown);
-  if (!moonsMoved || moons_.empty()) return;
-  // The parent's moons that stayed, in the order of the list, and those that came.
-  std::array<std::uint8_t, CellCount> kept;
-  std::size_t stayed = 0;
-  for (const Place place : moons_) {
-    const std::uint64_t number = Take(place, parentWords);
-    if (number == NoCell) break;
-    if (grid[GridIndexOf(number)] == CellMoon) kept[stayed++] = static_cast<std::uint8_t>(number);
+  if (moonsMoved && !moons_.empty()) {
+    // The parent's moons that stayed, in the order of the list, and those that came.
+    std::array<std::uint8_t, CellCount> kept;
+    std::size_t stayed = 0;
+    for (const Place place : moons_) {
+      const std::uint64_t number = Take(place, parentWords);
+      if (number == NoCell) break;
+      if (grid[GridIndexOf(number)] == CellMoon) {
+        kept[stayed++] = static_cast<std::uint8_t>(number);
+      }
+    }
+    PutMoons(kept.data(), stayed, arrived.data(), arrivals, words);
   }
-  PutMoons(kept.data(), stayed, arrived.data(), arrivals, words);
+  return !std::equal(words, words + words_, parentWords);
 }
 
 PlayState StateLayout::Unpack(const std::uint64_t* words) const {

@@ -61,8 +61,9 @@ class StateLayout {
   void Pack(const QuietEngine& engine, std::uint64_t* words) const;
   // The same words as Pack for the engine's state after a key pressed on `parent`, which packs
   // as `parentWords`: only the cells in which the playfield differs from the parent's are
-  // coded anew.
-  void PackChild(const QuietEngine& engine, const PlayState& parent,
+  // coded anew. False when the key led back to the parent (it packs alike): many keys change
+  // nothing, such as a step into a wall, and a search need not look that state up.
+  bool PackChild(const QuietEngine& engine, const PlayState& parent,
                  const std::uint64_t* parentWords, std::uint64_t* words) const;
   PlayState Unpack(const std::uint64_t* words) const;
 

@@ -260,8 +260,11 @@ class Search {
         Solved(number, key);
         return true;
       }
-      if (pressed == PressResult::Lost) continue;
-      layout_.PackChild(engine_, parent, parentWords_.data(), packed_.data());
+      // A key that changes nothing leads back to this state, reached already in fewer keys.
+      if (pressed == PressResult::Lost ||
+          !layout_.PackChild(engine_, parent, parentWords_.data(), packed_.data())) {
+        continue;
+      }
       const auto [child, added] = table_.Insert(packed_.data(), number, key);
       if (bound_) {
         Reached(child, added, number, key, keys + 1, goals);
