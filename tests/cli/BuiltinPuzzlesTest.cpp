@@ -17,11 +17,11 @@ namespace {
 // play reaches: a careless step can lose the level (a share of the states are dead ends, a
 // quarter at first and nine tenths once fields and charges come), the shortest win takes more
 // than a few straight runs, and with one charge or one field fewer the level cannot be won.
-// The analyses visit up to millions of states: the sanitizer build, several times slower,
-// leaves them to the normal build.
+// The analyses visit up to millions of states: the sanitizer build and the unoptimised one,
+// where level 8 alone outlasts ten minutes, leave them to the optimised build.
 TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the analyses run in the build without sanitizers";
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  GTEST_SKIP() << "the analyses run in the optimised build without sanitizers";
 #endif
   struct Case {
     int level;
@@ -54,7 +54,8 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
 // guesses win is easier than the one before it, whatever its length.
 TEST(BuiltinLevelPuzzles, TheDefaultSearchNeedsMoreStatesFromLevelToLevel) {
   constexpr int LastClimbing = 6;
-  const ToolRun run = RunTool({"solve", "builtin", "all"});
+  // Ten minutes a level, so that only the states end a search, also in the sanitizer build.
+  const ToolRun run = RunTool({"solve", "builtin", "all", "--seconds", "600"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::map<int, long> states;
   std::istringstream lines(run.out);
