@@ -120,22 +120,23 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      .ScrambledPassword = "jHg\\XZ_lhZQ",
      .Charges = 3,
      .Fields = 1},
-    {// Level 7: fields and charges together: a crown bars the shaft down to the earth's floor, and
-     // only a field raised in its column gets the player past it; a blast opens the wall under
-     // the moon column, whose moons fall into the hole and roll aside; another opens the way to
-     // the earth, beyond which the last sun lies in a dead end under a hanging moon: a second
-     // field holds that moon while he steps down to the sun and back.
-     .Map = "44444444444444444444"
-            "40553555555355444444"
-            "44444434424445444444"
-            "44444444424445444444"
-            "44442444424445444444"
-            "44441553541131444444"
-            "44445444444444444444"
-            "44445444444444444444"
-            "44445444444444444424"
-            "44445131113111114614"
-            "44444444344434444434"
+    {// Level 7: fields and charges together: one band of rooms under the top edge, a cave below
+     // the start and two walls with suns in pockets, each opened with its way on by one place
+     // of the charge only, as in level 6. The first field holds the moon over the start, the
+     // second the moon over the sun of a niche that opens downwards only; raising the second
+     // switches the first off, and the start's moon falls through the cave into the pit at its
+     // foot, where it buries the sun unless that was taken first.
+     .Map = "23555434245434553555"
+            "04531444345545555565"
+            "55555455555545535555"
+            "55554444444444444444"
+            "55554444444444444444"
+            "34444444444444444444"
+            "44444444444444444444"
+            "44444444444444444444"
+            "44444444444444444444"
+            "44444444444444444444"
+            "44444444444444444444"
             "44444444444444444444",
      .ScrambledPassword = "^kaebm^\\",
      .Charges = 2,

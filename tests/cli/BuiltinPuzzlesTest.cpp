@@ -34,6 +34,7 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
       {4, 25, 40, {}},                     // pushes into chutes
       {5, 90, 50, {"Fields"}},             // energy fields
       {6, 90, 50, {"Charges", "Fields"}},  // charges
+      {7, 90, 50, {"Charges", "Fields"}},  // fields and charges together
       {8, 90, 60, {"Charges"}},            // hanging moons and a charge
       {9, 90, 60, {"Charges"}},            // everything at once
   };
@@ -53,7 +54,6 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
 // The default search needs more states from each level to the next: a level that its first
 // guesses win is easier than the one before it, whatever its length.
 TEST(BuiltinLevelPuzzles, TheDefaultSearchNeedsMoreStatesFromLevelToLevel) {
-  constexpr int LastClimbing = 6;
   // Ten minutes a level, so that only the states end a search, also in the sanitizer build.
   const ToolRun run = RunTool({"solve", "builtin", "all", "--seconds", "600"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -63,15 +63,15 @@ TEST(BuiltinLevelPuzzles, TheDefaultSearchNeedsMoreStatesFromLevelToLevel) {
     const auto solved = nlohmann::json::parse(line);
     states[solved["Level"].get<int>()] = solved["States"].get<long>();
   }
-  for (int level = 3; level <= LastClimbing; ++level) {
+  for (int level = 3; level <= 9; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     ASSERT_TRUE(states.count(level) && states.count(level - 1));
     EXPECT_GT(states[level], states[level - 1]);
   }
-  // The last two are the hardest: the search tries more than 100,000 states on level 8, and
-  // more on level 9.
+  // The last two are the hardest: the search wins every level up to 7 within 100,000 states
+  // and needs more for level 8, and so, by the climb, for level 9.
+  EXPECT_LE(states[7], 100000);
   EXPECT_GT(states[8], 100000);
-  EXPECT_GT(states[9], states[8]);
 }
 
 }  // namespace

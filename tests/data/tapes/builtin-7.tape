@@ -1,23 +1,22 @@
-# Level 7: two fields, two charges, a crown, a moon column and a hanging moon over the last
-# sun. Every key is followed by '*'.
+# Level 7: a band of rooms under the top edge, a cave below the start, two walls with suns in
+# pockets and a niche whose sun hangs under a moon. Two fields, two charges. Every key is
+# followed by '*'.
 #
-# To the first sun; a field raised here holds every moon of this column, the crown far below
-# included, which the player passes on his way down later.
-R* R* R* E*
-# The sun in the pocket at the right.
-R* R* D* U*
-# Along the top corridor and down the shaft at its end.
-R* R* R* R* R* R* R* D* D* D* D*
-# A charge beside the wall under the moon column; two steps back it goes off. The column's
-# moons fall into the hole and roll aside out of the corridor.
-L* L* L* S* R* R*
-# Left through the hole to the crown, under it thanks to the field, and down.
-L* L* L* L* L* L* L* L* D* D* D* D*
-# Along the stardust of the bottom corridor, with its two suns in pockets.
-R* R* R* R* D* U* R* R* R* R* D* U*
-# A charge beside the wall in front of the earth, two steps back; then over the earth into the
-# dead end, where the moon above rests on the player.
-R* R* R* S* L* L* R* R* R* R* R*
-# The second field holds that moon: down to the last sun, back up under it and onto the earth.
-# Without the field the moon would follow him down, or drop onto the sun as he left.
-E* D* U* L*
+# The first field holds the moon over the start. Down through the cave to the sun in the pit
+# at its foot, before the start's moon can fall onto it, and back up.
+E* D* D* D* D* U* U* U*
+# The sun beside the start's moon and the one in the middle of the first room.
+R* R* U* U* L* R* R* D*
+# The charge on the stardust beside the wall's middle, two steps back: the blast opens the
+# pocket and the wall's foot together.
+R* S* L* L*
+# The pocket's sun, then through the foot of the wall.
+R* R* U* R* R* L* D* D* R* R*
+# Up into the niche for its sun; the second field holds the niche's moon while he steps back
+# down, and lets the start's moon fall into the emptied pit.
+R* U* E* D*
+# The next wall's pocket is closed on every side: the charge at the wall's foot opens its
+# floor and the way on, two steps back.
+R* R* R* S* L* L*
+# Up into the pocket for its sun, then the last room's two suns and the earth.
+R* R* R* U* U* D* R* R* R* D* U* R* U* R* D* R

@@ -1,7 +1,6 @@
-# Level 7 as quorbel-levels solve found it: best-first, 64 keys, 429 states.
-R* R* R* R* R* D* U* R* R* R* R* R*
-R* R* D* D* D* D* L* L* L* S* R* R*
-L* L* L* L* L* L* L* L* E* D* D* D*
-D* R* R* R* R* D* U* R* R* R* R* D*
-U* R* R* R* S* L* L* R* R* R* R* R*
-E* D* U* L
+# Level 7 as quorbel-levels solve found it: best-first, 58 keys, 31193 states.
+E* D* D* D* D* U* R* R* R* U* U* U*
+L* U* L* R* R* R* D* S* U* L* L* R*
+R* R* R* L* D* D* R* R* R* U* E* D*
+R* R* R* S* U* L* U* D* R* R* U* D*
+R* R* R* D* R* U* U* R* R* D
