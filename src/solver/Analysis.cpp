@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -176,7 +177,8 @@ namespace {
 LevelAnalysis Analyse(const LevelEntry& level, const AnalysisBudget& budget,
                       const std::atomic<bool>* cancel,
                       const std::function<void(const SolveProgress&)>& progress) {
-  StateGraph graph(level, budget, cancel, progress);
+  auto owned = std::make_unique<StateGraph>(level, budget, cancel, progress);
+  StateGraph& graph = *owned;
   LevelAnalysis analysis;
   analysis.complete = graph.Walk();
   analysis.cancelled = graph.Clock().Cancelled();
@@ -189,6 +191,7 @@ LevelAnalysis Analyse(const LevelEntry& level, const AnalysisBudget& budget,
     CountFirstKeys(graph, winning, analysis);
   }
   analysis.seconds = graph.Clock().Seconds();
+  ReleaseInBackground(std::move(owned));
   return analysis;
 }
 
@@ -198,9 +201,7 @@ LevelAnalysis AnalyseLevel(const LevelEntry& level, const AnalysisBudget& budget
                            const std::atomic<bool>* cancel,
                            const std::function<void(const SolveProgress&)>& progress) {
   ThrowForBadMap(level);
-  LevelAnalysis analysis = Analyse(level, budget, cancel, progress);
-  ReturnFreedMemory();  // the graph is gone
-  return analysis;
+  return Analyse(level, budget, cancel, progress);
 }
 
 LevelNeeds FindNeeds(const LevelEntry& level, const SolveBudget& budget,

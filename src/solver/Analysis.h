@@ -44,7 +44,7 @@ struct LevelAnalysis {
 // Analyses `level` (its map must be one FindMapProblem accepts; otherwise throws
 // std::invalid_argument with a German sentence naming the problem) within `budget`.
 // `cancel` and `progress` work as for SolveLevel. The analysis's memory goes back to the system
-// before it returns.
+// after it returns, on a thread of its own.
 LevelAnalysis AnalyseLevel(const LevelEntry& level, const AnalysisBudget& budget,
                            const std::atomic<bool>* cancel = nullptr,
                            const std::function<void(const SolveProgress&)>& progress = {});

@@ -6,6 +6,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -339,7 +340,10 @@ class Search {
     outcome_.keys = static_cast<int>(keys.size());
   }
 
+  // The answer. The search leaves its pool here, so that the others may take its states at
+  // once, before its memory is freed.
   SolveOutcome Finish() {
+    pool_.reset();
     outcome_.states = table_.Size();
     outcome_.seconds = clock_.Seconds();
     outcome_.cancelled = clock_.Cancelled();
@@ -375,8 +379,9 @@ SolveOutcome SolveLevel(const LevelEntry& level, const SolveBudget& budget,
   if (const auto problem = FindMapProblem(level.Map)) {
     throw std::invalid_argument(DescribeMapProblem(*problem));
   }
-  SolveOutcome outcome = Search(level, budget, cancel, progress).Run();
-  ReturnFreedMemory();
+  auto search = std::make_unique<Search>(level, budget, cancel, progress);
+  SolveOutcome outcome = search->Run();
+  ReleaseInBackground(std::move(search));
   return outcome;
 }
 

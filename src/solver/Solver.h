@@ -71,7 +71,7 @@ struct SolveOutcome {
 // `cancel` may be null; when another thread sets it, the search stops within a few
 // milliseconds and answers Unknown with `cancelled`. `progress` may be empty; it is called on
 // the searching thread at the start and about every 100 ms, and must return quickly. The
-// search's memory goes back to the system before it returns.
+// search's memory goes back to the system after it returns, on a thread of its own.
 SolveOutcome SolveLevel(const LevelEntry& level, const SolveBudget& budget,
                         const std::atomic<bool>* cancel = nullptr,
                         const std::function<void(const SolveProgress&)>& progress = {});

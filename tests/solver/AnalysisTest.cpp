@@ -11,6 +11,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/KeyCodes.h"
+#include "solver/CancelWhileRunning.h"
 #include "solver/PackedState.h"
 #include "support/LegendMap.h"
 
@@ -188,6 +189,17 @@ TEST(Analysis, StopsWhenCancelledAndReportsProgress) {
   EXPECT_FALSE(analysis.complete);
   EXPECT_TRUE(analysis.cancelled);
   EXPECT_GE(reports, 1) << "the first report comes at the start";
+}
+
+TEST(Analysis, StopsWhenCancelledWhileItRuns) {
+  CancelWhileRunning cancel;
+  const LevelAnalysis analysis =
+      AnalyseLevel(SealedLevel(), {600, 2'000'000}, cancel.Cancel(), cancel.Progress());
+  EXPECT_FALSE(analysis.complete);
+  EXPECT_TRUE(analysis.cancelled);
+  ASSERT_GT(cancel.StatesAtCancel(), 1u);
+  EXPECT_GE(analysis.states, cancel.StatesAtCancel());
+  EXPECT_LE(analysis.states, cancel.MostStatesAtStop());
 }
 
 TEST(Analysis, RefusesAMapThatIsNoMap) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <latch>
 #include <random>
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/GameEngine.h"
 #include "engine/KeyCodes.h"
 #include "levels/LevelFile.h"
+#include "solver/CancelWhileRunning.h"
 #include "solver/PackedState.h"
 #include "support/LegendMap.h"
 
@@ -312,6 +314,25 @@ LevelEntry SealedUnderMoons() {
   LevelEntry level = SealedLevel();
   for (int c = 1; c < PlayfieldColumns; ++c) level.Map[static_cast<std::size_t>(c)] = '2';
   return level;
+}
+
+// A cancel that comes while the search runs stops it at its next look, with the states it had
+// then: far fewer than its budget.
+TEST(Solver, StopsWhenCancelledWhileItRuns) {
+  SolveBudget budget = TestBudget();
+  budget.states = 2'000'000;
+  for (const bool shortest : {false, true}) {
+    SCOPED_TRACE(shortest ? "shortest" : "best-first");
+    budget.shortest = shortest;
+    CancelWhileRunning cancel;
+    const SolveOutcome outcome =
+        SolveLevel(SealedUnderMoons(), budget, cancel.Cancel(), cancel.Progress());
+    EXPECT_EQ(outcome.result, SolveResult::Unknown);
+    EXPECT_TRUE(outcome.cancelled);
+    ASSERT_GT(cancel.StatesAtCancel(), 1u);
+    EXPECT_GE(outcome.states, cancel.StatesAtCancel());
+    EXPECT_LE(outcome.states, cancel.MostStatesAtStop());
+  }
 }
 
 // A sealed field of stardust strewn with suns and no moon: only the suns are stored.
