@@ -92,10 +92,11 @@ TEST(Sternenreise, EveryLevelIsWonByItsTape) {
 
 // A copy of the level with one charge (or one field) fewer cannot be won by any careful play.
 // The proofs visit every state of patient play, up to 1.7 million for one level: the sanitizer
-// build, several times slower, leaves them to the normal build, which runs the same searches.
+// build and the unoptimised one, where they take minutes, leave them to the optimised build,
+// which runs the same searches in seconds.
 TEST(Sternenreise, EveryChargeAndFieldIsNeeded) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the proofs run in the build without sanitizers";
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  GTEST_SKIP() << "the proofs run in the optimised build without sanitizers";
 #endif
   ScratchFolder scratch;
   for (std::size_t i = 0; i < Collection().size(); ++i) {
