@@ -109,14 +109,17 @@ class StateGraph {
     for (unsigned key = 0; key < SearchKeys.size(); ++key) {
       const PressResult pressed = play_.Press(from, key);
       std::uint32_t led = pressed == PressResult::Won ? Won : Lost;
-      if (pressed == PressResult::Moved &&
-          !play_.Layout().PackChild(play_.Engine(), from, fromWords_.data(), packed_.data())) {
+      if (pressed == PressResult::Moved) {
+        // A key that changes nothing leads back to this state without a lookup.
         led = Same;
-      } else if (pressed == PressResult::Moved) {
-        const auto [child, added] = table_.Insert(packed_.data(), number, key);
-        if (added && table_.Size() > budget_.states) return false;
-        led = child == number ? Same : child;
-        if (child != number) AddEdge(number, child);
+        if (play_.Layout().PackChild(play_.Engine(), from, fromWords_.data(), packed_.data())) {
+          const auto [child, added] = table_.Insert(packed_.data(), number, key);
+          if (added && table_.Size() > budget_.states) return false;
+          if (child != number) {
+            led = child;
+            AddEdge(number, child);
+          }
+        }
       }
       if (number == 0) firstKeys_[key] = led;
       wins = wins || led == Won;
