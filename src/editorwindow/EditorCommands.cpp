@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "editor/EditorHistory.h"
 #include "editor/LevelTestRunner.h"
-#include "editorwindow/EditorHistory.h"
 #include "editorwindow/EditorSolver.h"
 #include "editorwindow/EditorWidgets.h"
 #include "editorwindow/EditorWindow.h"

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "editor/EditorHistory.h"
 #include "editor/LevelTestRunner.h"
-#include "editorwindow/EditorHistory.h"
 #include "editorwindow/EditorSolver.h"
 #include "editorwindow/EditorWidgets.h"
 #include "levels/CodePage.h"

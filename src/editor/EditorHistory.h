@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QUndoStack>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "editor/EditorModel.h"
 
 namespace quorbel {
 
-// The editor's undo history: one QUndoStack for the whole collection, so a step made on one
+// The editor's undo history: one list of steps for the whole collection, so a step made on one
 // level is undone from any other, and undoing shows the level it was made on. A step is what
 // lies between two recorded states of the model (EditorState snapshots): a stroke, a changed
 // count or password, a new, copied, deleted or moved level, a rectangle fill.
@@ -32,21 +34,31 @@ class EditorHistory {
 
   void Undo();
   void Redo();
-  bool CanUndo() const { return stack_.canUndo(); }
-  bool CanRedo() const { return stack_.canRedo(); }
+  bool CanUndo() const { return done_ > 0; }
+  bool CanRedo() const { return done_ < steps_.size(); }
 
   // How many steps are kept; older ones are dropped.
-  static constexpr int StepLimit = 500;
+  static constexpr std::size_t StepLimit = 500;
 
  private:
-  class Step;
-  void PutBack(const std::shared_ptr<const EditorState>& state);
+  using State = std::shared_ptr<const EditorState>;
+  // One step: the states before and after it. Consecutive steps share the state between them,
+  // unless Follow() moved on in between.
+  struct Step {
+    State before;
+    State after;
+  };
+  void PutBack(const State& state);
   void Shown();
 
   EditorModel& model_;
   std::function<void()> shown_;
-  QUndoStack stack_;
-  std::shared_ptr<const EditorState> last_;
+  std::vector<Step> steps_;
+  std::size_t done_ = 0;  // steps_[0 .. done_) are made, the rest can be redone
+  // How many steps were made when the collection was saved; none when no undo or redo can
+  // come back to the saved state.
+  std::optional<std::size_t> saved_ = 0;
+  State last_;
 };
 
 }  // namespace quorbel

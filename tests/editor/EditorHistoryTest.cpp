@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "editorwindow/EditorHistory.h"
+#include "editor/EditorHistory.h"
 #include "support/LegendMap.h"
 #include "support/RecordingEditorHost.h"
 
