@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/GameEngine.h"
-#include "engine/Messages.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -132,7 +132,7 @@ void BasicGameEngine<Host>::LoseAttempt(int playerX, int playerY, Outcome why) {
   host_.PresentPlayfield();
   if (why == Outcome::HitByMoon) host_.PlaySound(SoundId::Hit);
   host_.AttemptEnded(why);
-  host_.ShowMessage(LostText, LostCaption);
+  host_.ShowMessage(Text(TextId::LostText), Text(TextId::LostCaption));
   Restart();
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/GameEngine.h"
-#include "engine/Messages.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -161,11 +161,11 @@ void BasicGameEngine<Host>::CheckLevelWon() {
   const auto [c, r] = PlayerCellNow();
   if (SunsLeft != 0 || c != EarthCol || r != EarthRow) return;
   host_.AttemptEnded(LevelNo < LevelCount ? Outcome::LevelWon : Outcome::LastLevelWon);
-  host_.ShowMessage(WonText, WonCaption);
+  host_.ShowMessage(Text(TextId::WonText), Text(TextId::WonCaption));
   if (LevelNo < LevelCount) {
     NextLevel();
   } else {
-    host_.ShowMessage(LastLevelText, LastLevelCaption);
+    host_.ShowMessage(Text(TextId::LastLevelText), Text(TextId::LastLevelCaption));
   }
 }
 

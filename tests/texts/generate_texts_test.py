@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""scripts/generate-texts on small catalogues: what it compiles, and the faults it refuses."""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "generate-texts"
+
+
+def header(language):
+    return ('msgid ""\nmsgstr ""\n'
+            f'"Language: {language}\\n"\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n')
+
+
+def entry(ident, msgid, msgstr="", flags=""):
+    flag_line = f"#, {flags}\n" if flags else ""
+    return f'{flag_line}msgctxt "{ident}"\nmsgid "{msgid}"\nmsgstr "{msgstr}"\n\n'
+
+
+GERMAN = (header("de") + entry("Plain", "Glückwunsch") +
+          entry("Named", "Die Datei „{path}“ ({cause})", flags="python-brace-format") +
+          '#. a text on two lines\nmsgctxt "Long"\nmsgid ""\n"Zeile 1\\r\\n"\n"Zeile \\"2\\""\n'
+          'msgstr ""\n')
+
+
+def english(named="The file “{path}” ({cause})"):
+    return (header("en") + entry("Plain", "Glückwunsch", "Congratulations") +
+            entry("Named", "Die Datei „{path}“ ({cause})", named, "python-brace-format") +
+            'msgctxt "Long"\nmsgid ""\n"Zeile 1\\r\\n"\n"Zeile \\"2\\""\nmsgstr "Line"\n')
+
+
+class GenerateTexts(unittest.TestCase):
+    def run_script(self, *catalogues, output=("--check",)):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for number, text in enumerate(catalogues):
+                path = pathlib.Path(folder) / f"{number}.po"
+                path.write_text(text, encoding="utf-8")
+                paths.append(str(path))
+            out = pathlib.Path(folder) / "out"
+            arguments = [str(out) if part == "OUT" else part for part in output]
+            result = subprocess.run([sys.executable, str(SCRIPT), *arguments, *paths],
+                                    capture_output=True, text=True)
+            written = out.read_text(encoding="utf-8") if out.exists() else ""
+            return result, written
+
+    def test_compiles_ids_and_texts_in_catalogue_order(self):
+        result, header_text = self.run_script(GERMAN, output=("--header", "OUT"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("  Plain,\n  Named,\n  Long,\n};", header_text)
+        self.assertIn("TextCount = 3;", header_text)
+        result, source = self.run_script(GERMAN, english(), output=("--source", "OUT"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn('"Zeile 1\\r\\nZeile \\"2\\"",', source)
+        self.assertLess(source.index('"Glückwunsch"'), source.index('"Congratulations"'))
+
+    @unittest.skipUnless(shutil.which("node"), "needs node")
+    def test_the_page_script_formats_as_the_programs_do(self):
+        result, script = self.run_script(GERMAN, english(), output=("--script", "OUT"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        probe = script + """
+console.log(QuorbelTexts.text("Named", {path: "a.lvl", cause: "{x}"}));
+console.log(QuorbelTexts.text("Named", {path: 7}));
+QuorbelTexts.language = "en";
+console.log(QuorbelTexts.text("Plain"));
+QuorbelTexts.language = "fr";
+console.log(QuorbelTexts.text("Plain"));
+"""
+        run = subprocess.run(["node", "-e", probe], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(run.stdout.splitlines(), [
+            "Die Datei „a.lvl“ ({x})", "Die Datei „7“ ({cause})", "Congratulations",
+            "Glückwunsch"])
+
+    def test_refuses_faults(self):
+        faults = {
+            "placeholders differ": (GERMAN, english("The file {file}")),
+            "missing": (GERMAN, header("en") + entry("Plain", "Glückwunsch", "Hi")),
+            "no text of": (GERMAN, english() + entry("Extra", "x", "y")),
+            "the msgid is not the German text": (
+                GERMAN, english().replace('msgid "Glückwunsch"', 'msgid "Glück"')),
+            "twice": (GERMAN + entry("Plain", "noch einmal"),),
+            "python-brace-format": (header("de") + entry("Bare", "a {x} b"),),
+            "brace that opens no placeholder": (
+                header("de") + entry("Bad", "a { b", flags="python-brace-format"),),
+            "lone closing brace": (header("de") + entry("Bad", "a } b"),),
+            "msgstr stays empty": (header("de") + entry("Given", "a", "b"),),
+            "CamelCase": (header("de") + entry("lower_case", "a"),),
+            "source catalogue is the German one": (header("en") + entry("Plain", "a"),),
+            "unknown escape": (header("de") + entry("Bad", "a \\q"),),
+        }
+        for fault, catalogues in faults.items():
+            with self.subTest(fault):
+                result, _ = self.run_script(*catalogues)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(fault, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
