@@ -69,6 +69,10 @@ const KnownLevel KnownLevels[] = {
     {"NeedsAFieldUnderAMoon", Level({"o", "@", ":", "*", "E"}, {.fields = 1}), SolveResult::Solved,
      "E* D* D* D"},
     {"WithoutTheFieldUnsolvable", Level({"o", "@", ":", "*", "E"}), SolveResult::Unsolvable, ""},
+    // The sun beside the player is the nearer, the one two cells away the right first: a
+    // bound whose tree joined the farthest goal first would count 12 keys here and lead the
+    // shortest search the wrong way.
+    {"FartherSunFirst", Level({"*.@*....E"}), SolveResult::Solved, "L* L* R* R* R* R* R* R* R* R"},
 };
 
 class SolverKnownLevel : public testing::TestWithParam<KnownLevel> {};
@@ -213,6 +217,18 @@ TEST(Solver, ShortestSearchFindsAsFewKeysAsBreadthFirst) {
       Level({"@::::", "::#o:", ":*#.:", "::#:E"}),
   };
   for (const LevelEntry& level : levels) ExpectAsBreadthFirst(level);
+}
+
+// The goals a state shares with the states after it hold only until a sun is taken: kept for
+// the state that takes one, its bound still holds, only weaker (the taken sun's cell stays in
+// the tree), so the tape stays shortest while the search visits a third more states (497)
+// among these many suns.
+TEST(Solver, ShortestSearchDropsATakenSunFromItsGoals) {
+  const SolveOutcome outcome =
+      Solve(Level({":*.::.:", ":**.:::", "*:***..", "*@:E*.:", ".:::.**"}), true);
+  EXPECT_EQ(outcome.result, SolveResult::Solved);
+  EXPECT_EQ(outcome.keys, 18);
+  EXPECT_LE(outcome.states, 400u);  // 374 when this was written
 }
 
 // Random levels of 5 x 4 cells, the same every run.
