@@ -21,13 +21,14 @@ class SolveCommand : public testing::Test {
  protected:
   // Level 1 needs a push, level 2 holds a walled-in sun, level 3 a field of stardust under a
   // row of moons.
-  void SetUp() override {
+  static LevelCollection Levels() {
     std::vector<PlacedCell> cells = {{0, 0, '@'}, {19, 11, 'E'}, {18, 11, '#'}, {19, 10, '#'}};
     for (int c = 2; c < 18; ++c) cells.push_back({c, 0, 'o'});
-    const LevelCollection levels = {
+    return {
         Level({"@o.", "#*#", "#E#"}), Level({"@.E#*"}), {MapWithCells(':', cells), "Weit", 0, 0}};
-    std::ofstream(file, std::ios::binary) << WritePlainLevelFile(levels);
   }
+  void SetUp() override { std::ofstream(file, std::ios::binary) << WritePlainLevelFile(levels); }
+  const LevelCollection levels = Levels();
   ScratchFolder folder;
   const std::string file = folder.File("drei.lvl");
 };
@@ -78,6 +79,30 @@ TEST(SolveCommandJobs, ALevelThatNeedsMoreThanItsShareIsSolved) {
       RunTool({"solve", file, "all", "--jobs", "2", "--states", "10000", "--seconds", "600"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   for (const auto& line : JsonLines(run.out)) EXPECT_EQ(line["Result"], "solved") << line;
+}
+
+// Four levels that outlast the budget solved side by side hold no more states together than
+// one of them alone: the tool's peak memory stays near that of one search, where four searches
+// with a budget each would hold four times the states. The searches take seconds and the
+// sanitizer's memory would blur the figures: the optimised build runs them.
+TEST_F(SolveCommand, JobsTogetherStayWithinOneBudget) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  GTEST_SKIP() << "the searches run in the optimised build without sanitizers";
+#endif
+  const std::string four = folder.File("vier.lvl");
+  const LevelEntry& sealed = levels[2];
+  std::ofstream(four, std::ios::binary) << WritePlainLevelFile({sealed, sealed, sealed, sealed});
+  const std::vector<std::string> budget = {"--states", "100000", "--seconds", "600"};
+  std::vector<std::string> alone = {"solve", four, "1"},
+                           together = {"solve", four, "all", "--jobs", "4"};
+  alone.insert(alone.end(), budget.begin(), budget.end());
+  together.insert(together.end(), budget.begin(), budget.end());
+  const ToolRun one = RunTool(alone);
+  const ToolRun all = RunTool(together);
+  ASSERT_EQ(JsonLines(all.out).size(), 4u) << all.err;
+  for (const auto& line : JsonLines(one.out + all.out)) EXPECT_EQ(line["States"], 100000);
+  EXPECT_LT(all.peakKilobytes, 2 * one.peakKilobytes)
+      << "one level alone " << one.peakKilobytes << " KB";
 }
 
 TEST_F(SolveCommand, RefusesBadArgumentsWithOneLine) {

@@ -1,6 +1,7 @@
 #include "support/RunTool.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,9 +61,11 @@ ToolRun RunProgram(std::vector<std::string> argv) {
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
 
   int status = 0;
-  waitpid(pid, &status, 0);
+  struct rusage usage {};
+  wait4(pid, &status, 0, &usage);
   ToolRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.peakKilobytes = usage.ru_maxrss;
   run.out = out.Text();
   run.err = err.Text();
   return run;

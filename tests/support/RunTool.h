@@ -10,6 +10,7 @@ struct ToolRun {
   int exitCode = -1;
   std::string out;
   std::string err;
+  long peakKilobytes = 0;  // the most memory the program held at once (resident)
 };
 
 // Runs `argv` (the program first, found through PATH when it names no folder) and waits for it;
