@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
-#include "levels/LevelMap.h"
 #include "solver/FreedMemory.h"
 #include "solver/PackedState.h"
-#include "solver/PatientPlay.h"
-#include "solver/SearchClock.h"
-#include "solver/StateTable.h"
+#include "solver/SearchSetup.h"
 
 namespace quorbel {
 
 namespace {
 
-using solver::PatientPlay;
 using solver::PlayState;
 using solver::PressResult;
 using solver::SearchKeys;
@@ -26,20 +21,11 @@ using solver::StateTable;
 // The graph of patient play: every reachable state, numbered in the order the breadth-first
 // walk reached it (the state table's numbers), with the states each key leads to, and
 // whether a key wins from it.
-class StateGraph {
+class StateGraph : solver::SearchSetup {
  public:
   StateGraph(const LevelEntry& level, const AnalysisBudget& budget, const std::atomic<bool>* cancel,
              const std::function<void(const SolveProgress&)>& progress)
-      : budget_(budget),
-        clock_(budget.seconds, cancel, progress),
-        play_(level),
-        table_(play_.Layout().Bytes()),
-        fromWords_(play_.Layout().Words()),
-        packed_(play_.Layout().Words()) {
-    budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
-    play_.Layout().Pack(play_.Engine(), packed_.data());
-    table_.Insert(packed_.data(), StateTable::NoParent, 0);
-  }
+      : SearchSetup(level, budget, cancel, progress) {}
 
   // Visits every reachable state; false when the budget ran out or the walk was cancelled.
   bool Walk() {
@@ -114,7 +100,7 @@ class StateGraph {
         led = Same;
         if (play_.Layout().PackChild(play_.Engine(), from, fromWords_.data(), packed_.data())) {
           const auto [child, added] = table_.Insert(packed_.data(), number, key);
-          if (added && table_.Size() > budget_.states) return false;
+          if (added && table_.Size() > maxStates_) return false;
           if (child != number) {
             led = child;
             AddEdge(number, child);
@@ -144,12 +130,6 @@ class StateGraph {
     return depth;
   }
 
-  AnalysisBudget budget_;
-  solver::SearchClock clock_;
-  PatientPlay play_;
-  StateTable table_;
-  std::vector<std::uint64_t> fromWords_;  // the state being expanded
-  std::vector<std::uint64_t> packed_;     // the state just reached
   // The states each expanded state leads to: edges_[edgeStart_[n]] to edges_[edgeStart_[n+1]].
   std::vector<std::uint32_t> edgeStart_;
   std::vector<std::uint32_t> edges_;
@@ -166,16 +146,6 @@ void CountFirstKeys(const StateGraph& graph, const std::vector<bool>& winning,
     analysis.firstKeys += led == StateGraph::Won || winning[led];
   }
 }
-
-void ThrowForBadMap(const LevelEntry& level) {
-  if (const auto problem = FindMapProblem(level.Map)) {
-    throw std::invalid_argument(DescribeMapProblem(*problem));
-  }
-}
-
-}  // namespace
-
-namespace {
 
 LevelAnalysis Analyse(const LevelEntry& level, const AnalysisBudget& budget,
                       const std::atomic<bool>* cancel,
@@ -203,7 +173,7 @@ LevelAnalysis Analyse(const LevelEntry& level, const AnalysisBudget& budget,
 LevelAnalysis AnalyseLevel(const LevelEntry& level, const AnalysisBudget& budget,
                            const std::atomic<bool>* cancel,
                            const std::function<void(const SolveProgress&)>& progress) {
-  ThrowForBadMap(level);
+  solver::SearchSetup::ThrowForBadMap(level);
   return Analyse(level, budget, cancel, progress);
 }
 

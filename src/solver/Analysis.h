@@ -20,10 +20,7 @@ namespace quorbel {
 // Like the solver it holds no Qt and no global state, and may run on any thread.
 
 // How much an analysis may spend before it answers incomplete.
-struct AnalysisBudget {
-  double seconds = 60.0;
-  std::uint64_t states = SolveBudget::DefaultStates;  // distinct states at most
-};
+using AnalysisBudget = SearchBudget;
 
 struct LevelAnalysis {
   // Every reachable state was visited within the budget; otherwise the figures marked

@@ -8,25 +8,20 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/GameEngine.h"
 #include "engine/Tape.h"
-#include "levels/LevelMap.h"
 #include "solver/FreedMemory.h"
 #include "solver/KeyBound.h"
 #include "solver/PackedState.h"
-#include "solver/PatientPlay.h"
-#include "solver/SearchClock.h"
-#include "solver/StateTable.h"
+#include "solver/SearchSetup.h"
 
 namespace quorbel {
 
 namespace {
 
 using solver::KeyBound;
-using solver::PatientPlay;
 using solver::PlayState;
 using solver::PressResult;
 using solver::SearchKeys;
@@ -194,23 +189,15 @@ class PoolMembership {
   std::size_t member_;
 };
 
-class Search {
+class Search : solver::SearchSetup {
  public:
   Search(const LevelEntry& level, const SolveBudget& budget, const std::atomic<bool>* cancel,
          const std::function<void(const SolveProgress&)>& progress)
-      : budget_(budget),
-        clock_(budget.seconds, cancel, progress),
-        play_(level),
+      : SearchSetup(level, budget, cancel, progress),
         engine_(play_.Engine()),
-        layout_(play_.Layout()),
-        table_(layout_.Bytes()),
-        parentWords_(layout_.Words()),
-        packed_(layout_.Words()) {
-    budget_.states = std::min<std::uint64_t>(budget_.states, StateTable::MaxStates);
-    if (budget_.pool != nullptr) pool_.emplace(*budget_.pool);
-    layout_.Pack(engine_, packed_.data());
-    table_.Insert(packed_.data(), StateTable::NoParent, 0);
-    if (budget_.shortest) {
+        layout_(play_.Layout()) {
+    if (budget.pool != nullptr) pool_.emplace(*budget.pool);
+    if (budget.shortest) {
       bound_.emplace();
       depths_.push_back(0);
       frontier_.Push(
@@ -248,8 +235,8 @@ class Search {
 
   // Every key from state `number`, reached in `keys` presses; true when a key wins the level.
   bool Expand(std::uint32_t number, int keys) {
-    table_.State(number, parentWords_.data());
-    const PlayState parent = layout_.Unpack(parentWords_.data());
+    table_.State(number, fromWords_.data());
+    const PlayState parent = layout_.Unpack(fromWords_.data());
     KeyBound::Goals goals;
     if (bound_) {
       solver::Apply(parent, engine_);
@@ -263,7 +250,7 @@ class Search {
       }
       // A key that changes nothing leads back to this state, reached already in fewer keys.
       if (pressed == PressResult::Lost ||
-          !layout_.PackChild(engine_, parent, parentWords_.data(), packed_.data())) {
+          !layout_.PackChild(engine_, parent, fromWords_.data(), packed_.data())) {
         continue;
       }
       const auto [child, added] = table_.Insert(packed_.data(), number, key);
@@ -302,13 +289,13 @@ class Search {
   // budget is spent, the pool tells the search to give way, or the time is up meanwhile.
   bool Reserve() {
     constexpr std::uint64_t Step = 4096;
-    if (reserved_ >= budget_.states) return false;
+    if (reserved_ >= maxStates_) return false;
     if (!pool_) {
-      reserved_ = budget_.states;
+      reserved_ = maxStates_;
       return true;
     }
     for (;;) {
-      std::uint64_t count = std::min(Step, budget_.states - reserved_);
+      std::uint64_t count = std::min(Step, maxStates_ - reserved_);
       switch (pool_->Take(count)) {
         case StatePool::Grant::Granted:
           reserved_ += count;
@@ -354,14 +341,8 @@ class Search {
     return outcome_;
   }
 
-  SolveBudget budget_;
-  solver::SearchClock clock_;
-  PatientPlay play_;
   QuietEngine& engine_;        // play_'s
   const StateLayout& layout_;  // play_'s
-  StateTable table_;
-  std::vector<std::uint64_t> parentWords_;  // the state being expanded
-  std::vector<std::uint64_t> packed_;       // the state just reached
   std::optional<PoolMembership> pool_;
   std::uint64_t reserved_ = 0;  // states the search may hold
   bool outOfStates_ = false;
@@ -376,9 +357,7 @@ class Search {
 SolveOutcome SolveLevel(const LevelEntry& level, const SolveBudget& budget,
                         const std::atomic<bool>* cancel,
                         const std::function<void(const SolveProgress&)>& progress) {
-  if (const auto problem = FindMapProblem(level.Map)) {
-    throw std::invalid_argument(DescribeMapProblem(*problem));
-  }
+  solver::SearchSetup::ThrowForBadMap(level);
   auto search = std::make_unique<Search>(level, budget, cancel, progress);
   SolveOutcome outcome = search->Run();
   ReleaseInBackground(std::move(search));

@@ -23,13 +23,18 @@ namespace quorbel {
 // The solver holds no Qt and no global state: a worker thread may call SolveLevel while
 // others call it too, and poll or cancel it through the arguments below.
 
-// How much a search may spend before it answers "unknown".
-struct SolveBudget {
+// How much a search of patient play (the solver's or the analysis's) may spend before it
+// answers "unknown".
+struct SearchBudget {
   // A state costs at most 160 bytes, so the default limit keeps a search under 4 GiB.
   static constexpr std::uint64_t DefaultStates = 20'000'000;
 
   double seconds = 60.0;
   std::uint64_t states = DefaultStates;  // distinct states at most
+};
+
+// The solver's budget, and how it searches.
+struct SolveBudget : SearchBudget {
   // A* on the keys pressed plus a lower bound of the keys still needed, so that a tape found
   // has the fewest key presses possible under patient play; otherwise best-first on the suns
   // left and the distance to the nearest sun (or to the earth once all are collected), which
