@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
+#include "cli/ToolCommand.h"
 #include "solver/Analysis.h"
 
 namespace quorbel {
@@ -34,6 +36,30 @@ std::string AnalysisLine(int level, const LevelAnalysis& analysis, const LevelNe
   return line.dump();
 }
 
+std::unique_ptr<ToolCommand> SetUpAnalyse(CLI::App& parser) {
+  auto command = std::make_unique<ArgumentsCommand<AnalyseArguments, RunAnalyse>>();
+  AddSourceArgument(parser, command->arguments.source);
+  AddLevelOrAllArgument(parser, command->arguments.level);
+  command->arguments.budget.AddTo(parser,
+                                  "Zeit je Level und je Suche mit einem weniger, in Sekunden (60)",
+                                  "verschiedene Zustände je Level (20000000: unter 4 GiB)");
+  return command;
+}
+
+const ToolCommandRegistration AnalyseEntry(
+    {"analyse", 80,
+     "Misst, wie viel Rätsel Level LEVEL von SOURCE ist: besucht jeden Zustand, den geduldiges "
+     "Spiel (wie bei solve) vom Start aus erreicht, und gibt eine JSON-Zeile je Level aus. "
+     "Level, Result („complete“: alle Zustände besucht, „unknown“: das Budget war vorher "
+     "aufgebraucht), States (erreichbare Zustände), Winning (Zustände, von denen aus das Level "
+     "noch zu gewinnen ist), Dead (erreichbare Zustände, von denen aus nicht mehr: Sackgassen), "
+     "ShortestKeys (die wenigsten Tastendrücke, die gewinnen), FirstKeys (Tasten am Start, nach "
+     "denen es noch zu gewinnen ist) von FirstChoices (Tasten am Start, die etwas ändern, ohne "
+     "zu verlieren), Needs (was das Level braucht: mit einer Ladung „Charges“ oder einem "
+     "Energiefeld „Fields“ weniger ist es unlösbar), Spare (was es übrig hat: mit einem weniger "
+     "gelöst), Seconds. Exit 0: jede Analyse vollständig, 1: nicht, 2: Fehler.",
+     SetUpAnalyse});
+
 }  // namespace
 
 nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const LevelNeeds& needs) {
@@ -55,21 +81,15 @@ nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const Leve
 int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out) {
   const LevelCollection levels = LoadSourceLevels(arguments.source);
   const std::vector<int> numbers = LevelNumbers(arguments.level, static_cast<int>(levels.size()));
-  AnalysisBudget budget;
-  budget.seconds = PositiveNumber("--seconds", arguments.seconds, 1e6);
-  if (!arguments.states.empty()) {
-    budget.states = PositiveNumber<std::uint64_t>("--states", arguments.states, MostStates);
-  }
-  SolveBudget search;
-  search.seconds = budget.seconds;
-  search.states = budget.states;
+  SolveBudget budget;
+  arguments.budget.ReadInto(budget);
   bool allComplete = true;
   for (const int number : numbers) {
     const LevelEntry& level = levels[static_cast<std::size_t>(number - 1)];
     const auto started = std::chrono::steady_clock::now();
     const LevelAnalysis analysis = AnalyseLevel(level, budget);
     // Only a level that can be won can need anything.
-    const LevelNeeds needs = analysis.shortestKeys ? FindNeeds(level, search) : LevelNeeds{};
+    const LevelNeeds needs = analysis.shortestKeys ? FindNeeds(level, budget) : LevelNeeds{};
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
     out << AnalysisLine(number, analysis, needs, seconds.count()) << std::endl;
     allComplete = allComplete && analysis.complete;

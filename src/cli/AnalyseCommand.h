@@ -4,6 +4,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "cli/BudgetOptions.h"
+
 namespace quorbel {
 
 struct LevelAnalysis;
@@ -13,8 +15,7 @@ struct LevelNeeds;
 struct AnalyseArguments {
   std::string source;
   std::string level;  // a level number or "all"
-  std::string seconds = "60";
-  std::string states;  // empty: the solver's default limit
+  BudgetOptions budget;
 };
 
 // `quorbel-levels analyse SOURCE LEVEL [--seconds S] [--states N]`: one line of JSON per level

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "cli/AnalyseCommand.h"
+#include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
+#include "cli/ToolCommand.h"
 #include "levels/LevelFile.h"
 #include "solver/Generator.h"
 
@@ -34,6 +36,41 @@ constexpr std::array<std::pair<const char*, Mechanic>, 5> Mechanics = {
      {"all", Mechanic::All}}};
 constexpr std::array<std::pair<const char*, LevelSize>, 2> Sizes = {
     {{"small", LevelSize::Small}, {"large", LevelSize::Large}}};
+
+std::unique_ptr<ToolCommand> SetUpGenerate(CLI::App& parser) {
+  auto command = std::make_unique<ArgumentsCommand<GenerateArguments, RunGenerate>>();
+  GenerateArguments& arguments = command->arguments;
+  parser.add_option("--seed", arguments.seed, "Startwert, eine ganze Zahl ab 0")
+      ->required()
+      ->type_name("N");
+  parser
+      .add_option("--mechanic", arguments.mechanic,
+                  "push (Monde schieben), roll (rollende Monde), field (Energiefelder), charge "
+                  "(Ladungen) oder all (alles; Vorgabe)")
+      ->type_name("M");
+  parser
+      .add_option("--size", arguments.size,
+                  "small (ein Raum von 10 x 7 Feldern; Vorgabe) oder large (das ganze Spielfeld)")
+      ->type_name("S");
+  parser
+      .add_option("--candidates", arguments.candidates,
+                  "Kandidaten, die gezogen werden (small 40, large 12: etwa eine Minute)")
+      ->type_name("C");
+  AddArgument(parser, "OUT", arguments.out, WrittenLevelFileHelp);
+  return command;
+}
+
+const ToolCommandRegistration GenerateEntry(
+    {"generate", 90,
+     "Entwirft ein Level als Skizze, die ein Leveldesigner im Editor fertigstellt: kein Ersatz "
+     "für Design. Zieht zum Startwert N Kandidaten, behält die, die solve gewinnt und die jede "
+     "Ladung und jedes Energiefeld brauchen, das sie haben (mit einem weniger unlösbar), und "
+     "wählt unter ihnen nach den Zahlen von analyse: mehr Sackgassen, dann ein längeres "
+     "kürzestes Tastenband. Das Budget zählt Kandidaten und Zustände, nicht Sekunden: derselbe "
+     "Startwert gibt überall dasselbe Level. Schreibt OUT als unverschlüsselte Leveldatei mit "
+     "einem Level und gibt eine JSON-Zeile aus: Seed, Candidates, Kept, Tape, Keys und die "
+     "Zahlen von analyse. Exit 0: geschrieben, 1: kein Kandidat behalten, 2: Fehler.",
+     SetUpGenerate});
 
 }  // namespace
 

@@ -63,10 +63,4 @@ std::string GermanParseError(const CLI::App& app, const CLI::ParseError& error) 
   return "Ungültiger Aufruf." + help;
 }
 
-void AddBudgetOptions(CLI::App& command, std::string& seconds, std::string& states,
-                      const std::string& secondsHelp, const std::string& statesHelp) {
-  command.add_option("--seconds", seconds, secondsHelp)->type_name("S");
-  command.add_option("--states", states, statesHelp)->type_name("N");
-}
-
 }  // namespace quorbel

@@ -23,11 +23,6 @@ CLI::Option* AddArgument(CLI::App& command, const std::string& name, Value& valu
   return command.add_option(name, value, description)->required()->type_name("");
 }
 
-// The search budget of a command: `--seconds S` and `--states N`, kept as typed and read by
-// the command's own number parser.
-void AddBudgetOptions(CLI::App& command, std::string& seconds, std::string& states,
-                      const std::string& secondsHelp, const std::string& statesHelp);
-
 // The German sentence for a call that CLI11 refused (a missing or extra argument, a missing
 // command).
 std::string GermanParseError(const CLI::App& app, const CLI::ParseError& error);

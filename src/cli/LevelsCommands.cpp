@@ -3,7 +3,9 @@
 #include <array>
 #include <ostream>
 
+#include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
+#include "cli/ToolCommand.h"
 #include "levels/CellKind.h"
 #include "levels/CodePage.h"
 #include "levels/LevelLink.h"
@@ -94,5 +96,75 @@ std::string RunLink(const std::string& path, const std::string& level) {
       static_cast<std::size_t>(ParseLevelNumber(level, static_cast<int>(levels.size())));
   return LevelLinkFragment({levels[number - 1]});
 }
+
+namespace {
+
+struct CheckCommand final : ToolCommand {
+  std::string file;
+
+  int Run(std::ostream& out) override { return RunCheck(file, out); }
+};
+
+std::unique_ptr<ToolCommand> SetUpCheck(CLI::App& parser) {
+  auto command = std::make_unique<CheckCommand>();
+  AddArgument(parser, "FILE", command->file, "eine Leveldatei");
+  return command;
+}
+
+const ToolCommandRegistration CheckEntry({"check", 20,
+                                          "Prüft jedes Level von FILE (unverschlüsselt oder "
+                                          "verschlüsselt). Exit 0: alle in Ordnung, 1: nicht, 2: "
+                                          "unlesbar.",
+                                          SetUpCheck});
+
+// scramble and unscramble: IN read in one form, OUT written in the other.
+template <void (*Convert)(const std::string&, const std::string&)>
+struct ConvertCommand final : ToolCommand {
+  std::string in, out;
+
+  int Run(std::ostream&) override {
+    Convert(in, out);
+    return 0;
+  }
+
+  static std::unique_ptr<ToolCommand> SetUp(CLI::App& parser) {
+    auto command = std::make_unique<ConvertCommand>();
+    AddArgument(parser, "IN", command->in, "die Leveldatei, die gelesen wird");
+    AddArgument(parser, "OUT", command->out, WrittenLevelFileHelp);
+    return command;
+  }
+};
+
+const ToolCommandRegistration ScrambleEntry(
+    {"scramble", 30, "Speichert die unverschlüsselte Leveldatei IN verschlüsselt als OUT.",
+     ConvertCommand<RunScramble>::SetUp});
+const ToolCommandRegistration UnscrambleEntry(
+    {"unscramble", 40, "Speichert die verschlüsselte Leveldatei IN unverschlüsselt als OUT.",
+     ConvertCommand<RunUnscramble>::SetUp});
+
+struct LinkCommand final : ToolCommand {
+  std::string file, level;
+
+  int Run(std::ostream& out) override {
+    out << RunLink(file, level) << '\n';
+    return 0;
+  }
+};
+
+std::unique_ptr<ToolCommand> SetUpLink(CLI::App& parser) {
+  auto command = std::make_unique<LinkCommand>();
+  AddArgument(parser, "FILE", command->file,
+              "eine Leveldatei (unverschlüsselt oder verschlüsselt) oder „builtin“");
+  parser.add_option("LEVEL", command->level, "Nummer des Levels, ab 1 (ohne: alle)")->type_name("");
+  return command;
+}
+
+const ToolCommandRegistration LinkEntry(
+    {"link", 60,
+     "Gibt das Fragment eines Links auf die Browser-Ausgabe aus (#level=...), das Level LEVEL "
+     "von FILE enthält, ohne LEVEL die ganze Sammlung.",
+     SetUpLink});
+
+}  // namespace
 
 }  // namespace quorbel

@@ -1,6 +1,10 @@
 #include "cli/PlayCommand.h"
 
+#include <ostream>
+
+#include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
+#include "cli/ToolCommand.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
 #include "engine/StateJson.h"
@@ -14,6 +18,29 @@ std::string TapeText(const std::string& tape) {
   if (tape.empty() || tape[0] != '@') return tape;
   return ReadFileOrThrow(tape.substr(1));
 }
+
+struct PlayCommand final : ToolCommand {
+  std::string source, level, tape;
+
+  int Run(std::ostream& out) override {
+    out << RunPlay(source, level, tape) << '\n';
+    return 0;
+  }
+};
+
+std::unique_ptr<ToolCommand> SetUpPlay(CLI::App& parser) {
+  auto command = std::make_unique<PlayCommand>();
+  AddSourceArgument(parser, command->source);
+  AddLevelArgument(parser, command->level);
+  AddArgument(parser, "TAPE", command->tape,
+              "Tasten L R U D S E X K, „.“ ein Timerintervall, „*“ Intervalle bis der Timer aus "
+              "ist, P\"Passwort\", Anzahlen vor Zeichen, „#“ Kommentare; @PFAD liest eine Datei");
+  return command;
+}
+
+const ToolCommandRegistration PlayEntry(
+    {"play", 10, "Spielt TAPE auf Level LEVEL von SOURCE und gibt den Endstand als JSON aus.",
+     SetUpPlay});
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "cli/RenderCommand.h"
 
+#include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
+#include "cli/ToolCommand.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
 #include "resources/CellArt.h"
@@ -23,6 +25,27 @@ class CanvasHost : public HeadlessHost {
 
   PlayfieldPixels canvas;
 };
+
+struct RenderCommand final : ToolCommand {
+  std::string source, level, out;
+
+  int Run(std::ostream&) override {
+    RunRender(source, level, out);
+    return 0;
+  }
+};
+
+std::unique_ptr<ToolCommand> SetUpRender(CLI::App& parser) {
+  auto command = std::make_unique<RenderCommand>();
+  AddSourceArgument(parser, command->source);
+  AddLevelArgument(parser, command->level);
+  AddArgument(parser, "OUT", command->out, "die BMP-Datei, die geschrieben wird (ganz ersetzt)");
+  return command;
+}
+
+const ToolCommandRegistration RenderEntry(
+    {"render", 50, "Zeichnet Level LEVEL von SOURCE beim Start in die Bitmap OUT (640 x 384).",
+     SetUpRender});
 
 }  // namespace
 

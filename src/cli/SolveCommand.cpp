@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
+#include "cli/ToolCommand.h"
 #include "solver/Solver.h"
 
 namespace quorbel {
@@ -100,6 +102,34 @@ void SolveInOrder(const LevelCollection& levels, const std::vector<int>& numbers
   }
 }
 
+std::unique_ptr<ToolCommand> SetUpSolve(CLI::App& parser) {
+  auto command = std::make_unique<ArgumentsCommand<SolveArguments, RunSolve>>();
+  SolveArguments& arguments = command->arguments;
+  AddSourceArgument(parser, arguments.source);
+  AddLevelOrAllArgument(parser, arguments.level);
+  arguments.budget.AddTo(parser, "Zeit je Level in Sekunden (60)",
+                         "verschiedene Zustände je Level (20000000); die Jobs teilen sie sich, "
+                         "zusammen nie mehr");
+  parser.add_flag("--shortest", arguments.shortest,
+                  "A*-Suche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");
+  parser
+      .add_option("--jobs", arguments.jobs, "Level von „all“, die nebeneinander gelöst werden (1)")
+      ->type_name("J");
+  return command;
+}
+
+const ToolCommandRegistration SolveEntry(
+    {"solve", 70,
+     "Sucht im geduldigen Spiel auf Level LEVEL von SOURCE ein Tastenband, das es gewinnt; "
+     "eine JSON-Zeile je Level: Level, Result, Tape, Keys, States, Seconds. Geduldiges Spiel: "
+     "nach jeder Taste (Pfeile, Leertaste, Eingabe) fallen die Monde, bis der Timer aus ist, "
+     "wie bei „*“; Escape und Passwörter kommen nie vor. „solved“: Tape gewinnt mit play. "
+     "„unsolvable“: jeder Zustand des geduldigen Spiels wurde besucht, keiner gewinnt; ein "
+     "Beweis nur für geduldiges Spiel (wer zieht, während Monde fallen, hat mehr "
+     "Möglichkeiten). „unknown“: das Budget war vorher aufgebraucht. Exit 0: jedes Level "
+     "gelöst, 1: nicht, 2: Fehler.",
+     SetUpSolve});
+
 }  // namespace
 
 int RunSolve(const SolveArguments& arguments, std::ostream& out) {
@@ -107,13 +137,10 @@ int RunSolve(const SolveArguments& arguments, std::ostream& out) {
   const int count = static_cast<int>(levels.size());
   const std::vector<int> numbers = LevelNumbers(arguments.level, count);
   SolveBudget budget;
-  budget.seconds = PositiveNumber("--seconds", arguments.seconds, 1e6);
+  arguments.budget.ReadInto(budget);
   budget.shortest = arguments.shortest;
   const int jobs =
       std::min(PositiveNumber("--jobs", arguments.jobs, 256), static_cast<int>(numbers.size()));
-  if (!arguments.states.empty()) {
-    budget.states = PositiveNumber<std::uint64_t>("--states", arguments.states, MostStates);
-  }
   bool allSolved = true;
   SolveInOrder(levels, numbers, budget, jobs, [&](int number, const SolveOutcome& outcome) {
     out << ResultLine(number, outcome) << std::endl;

@@ -3,14 +3,15 @@
 #include <iosfwd>
 #include <string>
 
+#include "cli/BudgetOptions.h"
+
 namespace quorbel {
 
 // The arguments of `quorbel-levels solve`, as typed; RunSolve reads and checks them.
 struct SolveArguments {
   std::string source;
-  std::string level;  // a level number or "all"
-  std::string seconds = "60";
-  std::string states;  // empty: the default limit; the jobs draw from it together
+  std::string level;     // a level number or "all"
+  BudgetOptions budget;  // the jobs draw from its states together
   bool shortest = false;
   std::string jobs = "1";
 };

@@ -1,0 +1,61 @@
+#include "cli/ToolCommand.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "cli/GermanCli.h"
+#include "cli/LevelSource.h"
+#include "engine/Tape.h"
+
+namespace quorbel {
+
+namespace {
+
+// Filled while the program's statics are constructed, read once main runs.
+std::vector<ToolCommandEntry>& Table() {
+  static std::vector<ToolCommandEntry> table;
+  return table;
+}
+
+}  // namespace
+
+ToolCommandRegistration::ToolCommandRegistration(ToolCommandEntry entry) {
+  Table().push_back(std::move(entry));
+}
+
+std::vector<ToolCommandEntry> ToolCommands() {
+  std::vector<ToolCommandEntry> commands = Table();
+  std::ranges::stable_sort(commands, {}, &ToolCommandEntry::place);
+  return commands;
+}
+
+int RunToolCommand(ToolCommand& command, std::ostream& out, std::ostream& err) {
+  try {
+    return command.Run(out);
+  } catch (const UsageError& error) {
+    err << "quorbel-levels: " << error.what() << '\n';
+  } catch (const TapeError& error) {
+    err << "quorbel-levels: " << error.what() << '\n';
+  } catch (const std::bad_alloc&) {
+    err << "quorbel-levels: Nicht genug Arbeitsspeicher.\n";
+  } catch (const std::exception& error) {
+    // Our own errors are German sentences; anything else is a fault of the program itself.
+    err << "quorbel-levels: Unerwarteter Fehler im Programm (" << error.what() << ").\n";
+  }
+  return 2;
+}
+
+void AddSourceArgument(CLI::App& parser, std::string& source) {
+  AddArgument(parser, "SOURCE", source,
+              "„builtin“ oder eine Leveldatei (unverschlüsselt oder verschlüsselt)");
+}
+
+void AddLevelArgument(CLI::App& parser, std::string& level) {
+  AddArgument(parser, "LEVEL", level, "Nummer des Levels, ab 1");
+}
+
+void AddLevelOrAllArgument(CLI::App& parser, std::string& level) {
+  AddArgument(parser, "LEVEL", level, "Nummer des Levels, ab 1, oder „all“");
+}
+
+}  // namespace quorbel
