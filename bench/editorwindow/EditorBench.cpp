@@ -161,7 +161,7 @@ void BM_MemoryAfterSolving(benchmark::State& state) {
     out << WritePlainLevelFile({BuiltinLevelCollection()[0]});
   }
   TForm4 editor(LoadCellPictures());
-  editor.OpenDialog1 = [&file](const QString&) { return file; };
+  editor.OpenDialog1 = [&file](const QString&, const QString&) { return file; };
   editor.SolverBudget.shortest = true;
   editor.SolverBudget.seconds = seconds;
   editor.show();

@@ -16,13 +16,34 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(path, error);
 }
 
+// Whether two paths name the same file, also when written differently.
+bool SameFile(const std::string& path, const std::string& other) {
+  if (other.empty()) return false;
+  std::error_code error;
+  return path == other || std::filesystem::equivalent(path, other, error);
+}
+
 }  // namespace
+
+std::optional<Message> EditorModel::ReplaceQuestion(const std::string& path, bool scrambled) const {
+  // A folder is no file to replace: the save refuses it with its own message.
+  std::error_code error;
+  if (!Exists(path) || std::filesystem::is_directory(path, error) ||
+      SameFile(path, scrambled ? ScrambledFile : CollectionFile)) {
+    return std::nullopt;
+  }
+  const std::string name = std::filesystem::path(path).filename().string();
+  return Message{"Frage", "Die Datei " + name + " existiert bereits. Ersetzen?",
+                 MessageKind::Question};
+}
 
 EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
   std::string error;
   auto read = ReadLevelFileAt(path, ReadPlainLevelFile, error);
   if (!read) return {false, ErrorMessage(error)};
-  return ReplaceCollection(std::move(*read));
+  EditorLoadResult result = ReplaceCollection(std::move(*read));
+  if (result.Loaded) CollectionFile = path;
+  return result;
 }
 
 std::optional<Message> EditorModel::SavePlainFile(const std::string& path) {
@@ -35,6 +56,7 @@ std::optional<Message> EditorModel::SavePlainFile(const std::string& path) {
     return ErrorMessage(error);
   }
   Modified = false;
+  CollectionFile = path;
   return std::nullopt;
 }
 
@@ -43,6 +65,7 @@ std::optional<Message> EditorModel::SaveScrambledFile(const std::string& path) {
   if (!WriteFileAtomically(path, WriteScrambledLevelFile(EditorLevels), error)) {
     return ErrorMessage(error);
   }
+  ScrambledFile = path;
   return std::nullopt;
 }
 

@@ -76,6 +76,7 @@ EditorModel::EditorModel(EditorHost& host) : EditorLevels(1), host_(host) {
 }
 
 void EditorModel::ClearEditorGrid() {
+  ForgetToolState();
   EditorEarthCol = 0;
   EditorEarthRow = 0;
   EditorPlayerCol = 1;
@@ -102,6 +103,7 @@ void EditorModel::PressAt(int x, int y) {
   const int c = x / TileSize;
   const int r = y / TileSize;
   if (IsEarthOrPlayer(c, r)) return;
+  UnmarkSelection();
   Modified = true;
   PaintCell(c, r);
 }
@@ -132,6 +134,17 @@ void EditorModel::StartRectangle(int x, int y) {
     shiftMovedUnique_ = true;
     return;
   }
+  selecting_ = false;
+  BeginRectangle(x, y);
+}
+
+void EditorModel::StartSelection(int x, int y) {
+  selecting_ = true;
+  BeginRectangle(x, y);
+}
+
+void EditorModel::BeginRectangle(int x, int y) {
+  UnmarkSelection();
   if (x < 0 || x >= PlayfieldWidth || y < 0 || y >= PlayfieldHeight) return;
   anchorCol_ = x / TileSize;
   anchorRow_ = y / TileSize;
@@ -158,7 +171,10 @@ void EditorModel::PreviewRectangle(const CellRectangle& previous, const CellRect
   for (int c = std::min(previous.left, now.left); c <= std::max(previous.right, now.right); ++c) {
     for (int r = std::min(previous.top, now.top); r <= std::max(previous.bottom, now.bottom); ++r) {
       if (!previous.Contains(c, r) && !now.Contains(c, r)) continue;
-      if (now.Contains(c, r) && !IsEarthOrPlayer(c, r)) {
+      // A selection marks the cells as they are, the player's and the earth's among them.
+      if (now.Contains(c, r) && selecting_) {
+        host_.DrawEditorPreviewCell(EditorGrid(c, r), c, r);
+      } else if (now.Contains(c, r) && !IsEarthOrPlayer(c, r)) {
         host_.DrawEditorPreviewCell(SelectedKind, c, r);
       } else {
         host_.DrawEditorCell(EditorGrid(c, r), c, r);
@@ -173,6 +189,11 @@ void EditorModel::FinishRectangle() {
   if (!rectangle_) return;
   const CellRectangle area = *rectangle_;
   rectangle_.reset();
+  if (selecting_) {
+    selection_ = area;
+    selectionMarked_ = true;  // the preview drawn while dragging stays as the marking
+    return;
+  }
   for (int c = area.left; c <= area.right; ++c) {
     for (int r = area.top; r <= area.bottom; ++r) {
       if (!IsEarthOrPlayer(c, r)) EditorGrid(c, r) = static_cast<CellKind>(SelectedKind);
@@ -194,11 +215,20 @@ void EditorModel::MoveUnique(int& col, int& row, CellKind kind, int c, int r) {
   EditorGrid(c, r) = kind;
 }
 
+bool EditorModel::PaintKindAt(CellKind kind, int c, int r) {
+  if (IsEarthOrPlayer(c, r)) return false;
+  if (kind == CellEarth) MoveUnique(EditorEarthCol, EditorEarthRow, CellEarth, c, r);
+  if (kind == CellPlayer) MoveUnique(EditorPlayerCol, EditorPlayerRow, CellPlayer, c, r);
+  host_.DrawEditorCell(kind, c, r);
+  EditorGrid(c, r) = kind;
+  return true;
+}
+
+// Callers have checked that (c, r) is neither the player's nor the earth's cell.
 void EditorModel::PaintCell(int c, int r) {
-  if (SelectedKind == CellEarth) MoveUnique(EditorEarthCol, EditorEarthRow, CellEarth, c, r);
-  if (SelectedKind == CellPlayer) MoveUnique(EditorPlayerCol, EditorPlayerRow, CellPlayer, c, r);
-  host_.DrawEditorCell(SelectedKind, c, r);
-  EditorGrid(c, r) = static_cast<CellKind>(SelectedKind);
+  PaintKindAt(static_cast<CellKind>(SelectedKind), c, r);
+  lastCol_ = c;
+  lastRow_ = r;
   host_.PresentEditor();
 }
 
@@ -224,6 +254,7 @@ std::optional<Message> EditorModel::LoadEditorLevel(int i) {
   // Checked first, so that a bad map leaves the shown level whole.
   if (auto problem = UnusableMap(i, entry.Map)) return Message{"Fehler", *problem};
   LayMap(entry.Map, EditorGrid);
+  ForgetToolState();
   // With several, the last one in reading order counts. With none, there is none: a position
   // kept from the level shown before would lock a cell that shows something else.
   EditorEarthCol = EditorEarthRow = EditorPlayerCol = EditorPlayerRow = NoCell;
@@ -292,6 +323,9 @@ int EditorModel::AppendLevel(int selected) {
 }
 
 void EditorModel::NewCollection() {
+  // A new collection has no file yet: nothing may be saved over the old one's unasked.
+  CollectionFile.clear();
+  ScrambledFile.clear();
   EditorLevels.resize(1);
   CurrentLevel = 0;
   host_.ShowLevelFields(0, 0, StartPassword);

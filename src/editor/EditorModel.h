@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/EditorHost.h"
 #include "editor/LevelTestRunner.h"
@@ -95,9 +96,41 @@ class EditorModel {
   void DragRectangleTo(int x, int y);
   // The button was released (any press's release ends a Shift gesture): every cell of the
   // rectangle but the player's and the earth's takes the selected kind, is drawn as painted,
-  // and Modified is set.
+  // and Modified is set. A selection (StartSelection) is kept instead, and stays marked.
   void FinishRectangle();
   bool RectangleActive() const { return rectangle_.has_value(); }
+
+  // --- The designer's tools: each changes the grid like painting does (the player's and the
+  // earth's cells stay, the player and the earth move when they are placed elsewhere), sets
+  // Modified when it changes a cell and draws and presents what it changed. ---
+  // Ctrl+Shift with a press and drag: marks a rectangle for Copy and Cut, as StartRectangle
+  // does, but changes no cell. A new selection, or any painting, ends the marking.
+  void StartSelection(int x, int y);
+  bool HasSelection() const { return selection_.has_value(); }
+  // Ctrl+C: the cells of the selection go to the editor's clipboard, which outlives a switch
+  // to another level. False when nothing is selected.
+  bool Copy();
+  // Ctrl+X: Copy, then the selection's cells become free cells.
+  bool Cut();
+  // Ctrl+V: the clipboard's cells laid with their top-left corner on the cell at pixel
+  // (x, y), cut at the grid's edges. False when the clipboard is empty or (x, y) lies outside.
+  bool Paste(int x, int y);
+  bool ClipboardFilled() const { return clipboard_.has_value(); }
+  // F: the area of the kind at pixel (x, y), joined by sides, takes the selected kind.
+  void FloodFill(int x, int y);
+  // Ctrl with a press: a straight line of the selected kind from the cell painted last to the
+  // cell at pixel (x, y); a plain press when nothing has been painted on this level yet, or
+  // when the player or the earth is selected.
+  void LineTo(int x, int y);
+
+  // --- The status line: what the window shows under the grid. ---
+  // The collection's file name, "Neue Levelsammlung" when it has none, with " *" while there
+  // are unsaved changes.
+  std::string FileStatus() const;
+  // "Spalte 4, Zeile 2: Mond" for the cell at pixel (x, y), counted from 1; empty outside.
+  std::string CellStatus(int x, int y) const;
+  // "Sonnen: 3, Monde: 5, frei: 120": the shown level's counts.
+  std::string CountStatus() const;
 
   // --- The collection. ---
   // "Level sichern" (secure the level): stores the shown level into entry i; an index that
@@ -151,6 +184,15 @@ class EditorModel {
   void Restore(const EditorState& state);
 
   // --- File commands. ---
+  // The plain file the collection was loaded from or last saved to (Ctrl+S and the close
+  // question save there), and the file the scrambled save wrote last; empty for a new
+  // collection.
+  std::string CollectionFile;
+  std::string ScrambledFile;
+  // Asked before a save to `path` ("Die Datei ... existiert bereits. Ersetzen?"), or nothing:
+  // a file that exists and is not the one this kind of save wrote or read last.
+  std::optional<Message> ReplaceQuestion(const std::string& path, bool scrambled) const;
+
   // "Laden": replaces the collection by the plain file's levels and shows level 1; Modified is
   // cleared, since the collection is now the file's. A file that cannot be used keeps
   // everything as it was. Passwords longer than PasswordMaxLength are shortened, and the
@@ -187,13 +229,34 @@ class EditorModel {
     int left, top, right, bottom;
     bool Contains(int c, int r) const { return c >= left && c <= right && r >= top && r <= bottom; }
   };
+  // A block of cells copied, row by row.
+  struct CellBlock {
+    int columns = 0;
+    int rows = 0;
+    std::vector<CellKind> cells;
+  };
   void PreviewRectangle(const CellRectangle& previous, const CellRectangle& now);
+  void BeginRectangle(int x, int y);
+  // Ends the marking of the selection (its cells drawn as they are); the area stays.
+  void UnmarkSelection();
+  // The selection and the start of a line belong to the level shown: another grid drops them.
+  void ForgetToolState();
+  // Paints cell (c, r) with `kind` by the painting rules, not presented: false when it is
+  // the player's or the earth's cell.
+  bool PaintKindAt(CellKind kind, int c, int r);
 
   EditorHost& host_;
   std::optional<CellRectangle> rectangle_;
+  bool selecting_ = false;  // the rectangle being dragged marks a selection, it fills nothing
+  std::optional<CellRectangle> selection_;
+  bool selectionMarked_ = false;
+  std::optional<CellBlock> clipboard_;
   bool shiftMovedUnique_ = false;  // a Shift press moved the player or the earth
   int anchorCol_ = 0;
   int anchorRow_ = 0;
+  // The cell painted last on the shown level, where a Ctrl line starts; NoCell when none.
+  int lastCol_ = NoCell;
+  int lastRow_ = NoCell;
 };
 
 }  // namespace quorbel

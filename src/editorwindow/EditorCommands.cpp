@@ -1,13 +1,17 @@
 // The editor window's commands beyond its menus: the keyboard shortcuts for undo, redo and
-// quick save, and the context menu of the level selector. They change nothing the menus show.
+// quick save, the keys of the grid, the context menu of the level selector and the status
+// line. They change nothing the menus show.
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <cstdlib>
 
 #include "editor/EditorHistory.h"
@@ -93,6 +97,69 @@ void TForm4::CreateLevelMenu() {
   }
 }
 
+void TForm4::CreateStatusLine() {
+  QStatusBar* line = statusBar();
+  line->setObjectName("EditorStatusBar");
+  line->setSizeGripEnabled(false);
+  const auto label = [line](const char* name, int stretch) {
+    auto* shown = new QLabel(line);
+    shown->setObjectName(name);
+    line->addWidget(shown, stretch);
+    return shown;
+  };
+  DateiLBL = label("DateiLBL", 0);
+  FeldLBL = label("FeldLBL", 1);
+  AnzahlLBL = new QLabel(line);
+  AnzahlLBL->setObjectName("AnzahlLBL");
+  line->addPermanentWidget(AnzahlLBL);
+  ShowStatus();
+}
+
+void TForm4::ShowStatus() {
+  if (!DateiLBL) return;  // the grid is drawn once before the status line exists
+  DateiLBL->setText(QFile::decodeName(QByteArray::fromStdString(model_.FileStatus())));
+  FeldLBL->setText(QString::fromStdString(model_.CellStatus(pointer_.x(), pointer_.y())));
+  AnzahlLBL->setText(QString::fromStdString(model_.CountStatus()));
+}
+
+// A note stands where the file and the cell are shown until the pointer moves on the grid.
+void TForm4::ShowNote(const QString& note) {
+  statusBar()->showMessage(note);
+}
+
+void TForm4::ToolStep(bool changed) {
+  if (changed) history_->Record();
+}
+
+// The grid's own keys: the digits 0 to 6 choose the palette's kind of that map digit, F fills
+// the area under the pointer, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste a selection at the
+// cell under the pointer. Every other key does nothing here, and no field hears it.
+bool TForm4::PaintBox1KeyDown(const QKeyEvent& key) {
+  if (solverRun_) return true;
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_6) {
+    const int kind = key.key() - Qt::Key_0;
+    for (auto* picture : centralWidget()->findChildren<PalettePicture*>()) {
+      if (picture->Tag == kind) Image6Click(picture);
+    }
+    return true;
+  }
+  history_->Record();
+  if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F) {
+    model_.FloodFill(pointer_.x(), pointer_.y());
+    ToolStep(true);
+  } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_C) {
+    if (model_.Copy()) ShowNote("Auswahl kopiert.");
+  } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_X) {
+    ToolStep(model_.Cut());
+  } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_V) {
+    ToolStep(model_.Paste(pointer_.x(), pointer_.y()));
+  } else {
+    return !key.text().isEmpty() && modifiers == Qt::NoModifier;  // typed text goes nowhere
+  }
+  return true;
+}
+
 void TForm4::LevelMenuPopup(const QPoint& globalPosition) {
   const int shown = model_.CurrentLevel;
   LevelMenu->findChild<QAction*>("LevelLoeschen")->setEnabled(model_.LevelCount() > 1);
@@ -107,6 +174,7 @@ void TForm4::ShowModelLevel() {
   } else {
     FillSelector(model_.LevelCount(), model_.CurrentLevel);
   }
+  ShowStatus();  // an undo back to the saved state takes the mark away
 }
 
 void TForm4::RueckgaengigClick() {
@@ -120,13 +188,7 @@ void TForm4::WiederholenClick() {
 // Saves plainly where the collection was loaded from or last saved to, without a dialog; the
 // first time it is "Speichern" with its dialog.
 void TForm4::SchnellSpeichernClick() {
-  if (quickSaveFile_.isEmpty()) {
-    Speichern1Click();
-    return;
-  }
-  history_->Record();
-  model_.LevelSichern(SelectedIndex());
-  SavePlainTo(quickSaveFile_);
+  SaveToCollectionFile();
 }
 
 void TForm4::LevelDuplizierenClick() {
@@ -192,6 +254,9 @@ void TForm4::LinkKopierenClick() {
       std::string(page ? page : "") +
       LevelLinkFragment({shown.Levels[static_cast<std::size_t>(shown.CurrentLevel)]});
   QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+  ShowNote(QString("Link zu Level %1 kopiert: %2")
+               .arg(shown.CurrentLevel + 1)
+               .arg(QString::fromStdString(link)));
 }
 
 void TForm4::SolverFinished(const SolverFindings& findings, const EditorState& solved) {

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,8 @@ namespace quorbel {
 EditorPaintBox::EditorPaintBox(const QImage& buffer, QWidget* parent)
     : QWidget(parent), buffer_(buffer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void EditorPaintBox::paintEvent(QPaintEvent*) {
@@ -29,13 +32,21 @@ int Pixel(qreal coordinate) {
   return static_cast<int>(std::floor(coordinate));
 }
 
+PressGesture GestureOf(const QMouseEvent& press) {
+  if (press.button() != Qt::LeftButton) return PressGesture::Paint;
+  const bool shift = press.modifiers().testFlag(Qt::ShiftModifier);
+  const bool control = press.modifiers().testFlag(Qt::ControlModifier);
+  if (shift && control) return PressGesture::Selection;
+  if (shift) return PressGesture::Rectangle;
+  return control ? PressGesture::Line : PressGesture::Paint;
+}
+
 }  // namespace
 
 void EditorPaintBox::mousePressEvent(QMouseEvent* event) {
+  // QWidget takes the focus for a click first, before this handler runs.
   if (OnMouseDown) {
-    const bool leftWithShift =
-        event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ShiftModifier);
-    OnMouseDown(Pixel(event->position().x()), Pixel(event->position().y()), leftWithShift);
+    OnMouseDown(Pixel(event->position().x()), Pixel(event->position().y()), GestureOf(*event));
   }
 }
 
@@ -48,6 +59,18 @@ void EditorPaintBox::mouseMoveEvent(QMouseEvent* event) {
 
 void EditorPaintBox::mouseReleaseEvent(QMouseEvent*) {
   if (OnMouseUp) OnMouseUp();
+}
+
+void EditorPaintBox::leaveEvent(QEvent*) {
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+void EditorPaintBox::keyPressEvent(QKeyEvent* event) {
+  if (OnKey && OnKey(*event)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void PalettePicture::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,25 +7,36 @@
 #include <functional>
 
 class QImage;
+class QKeyEvent;
 
 namespace quorbel {
 
+// What a press on the grid starts: painting (any button), or with the left button a
+// rectangle fill (Shift), a line (Ctrl) or a selection (Ctrl+Shift).
+enum class PressGesture { Paint, Rectangle, Line, Selection };
+
 // The paint box of the editor: shows the editor buffer one to one, without smoothing at any
-// display scale, and reports presses and moves in its own logical pixels.
+// display scale, and reports presses and moves in its own logical pixels, also moves with no
+// button held (the status line names the cell under the pointer). A click takes the keyboard
+// focus, so that keys typed while painting are the grid's and never reach a field.
 class EditorPaintBox : public QWidget {
  public:
   EditorPaintBox(const QImage& buffer, QWidget* parent);
 
-  // A press of any button; `leftWithShift` when it is the left one with Shift held.
-  std::function<void(int x, int y, bool leftWithShift)> OnMouseDown;
+  std::function<void(int x, int y, PressGesture gesture)> OnMouseDown;
   std::function<void(int x, int y, bool leftButtonHeld)> OnMouseMove;
   std::function<void()> OnMouseUp;
+  std::function<void()> OnMouseLeave;
+  // A key while the grid has the focus; false when the grid does not use it.
+  std::function<bool(const QKeyEvent& key)> OnKey;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const QImage& buffer_;

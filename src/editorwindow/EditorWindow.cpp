@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 #include "editor/EditorHistory.h"
 #include "editor/LevelTestRunner.h"
@@ -41,14 +44,15 @@ struct PaletteSlot {
 // The palette pictures by their given names (Image1 the player, Image6 the earth, Image9 the
 // free cell, Image2 stardust, Image4 the sun, Image5 the wall, Image3 the moon); Image7 and
 // Image8 only label the two counts.
+// The tooltip names the key that chooses the picture's kind: its digit in a map.
 constexpr PaletteSlot Palette[] = {
-    {"Image1", 16, CellPlayer, 32, "Quorbel, der Spieler (nur einmal im Level)"},
-    {"Image6", 56, CellEarth, 32, "Erde, das Ziel (nur einmal im Level)"},
-    {"Image9", 96, CellEmpty, 32, "Freies Feld"},
-    {"Image2", 136, CellStardust, 32, "Sternenstaub"},
-    {"Image4", 176, CellSun, 32, "Sonne"},
-    {"Image5", 216, CellWall, 33, "Mauer"},
-    {"Image3", 256, CellMoon, 32, "Mond"},
+    {"Image1", 16, CellPlayer, 32, "Quorbel, der Spieler (nur einmal im Level), Taste 0"},
+    {"Image6", 56, CellEarth, 32, "Erde, das Ziel (nur einmal im Level), Taste 6"},
+    {"Image9", 96, CellEmpty, 32, "Freies Feld, Taste 5"},
+    {"Image2", 136, CellStardust, 32, "Sternenstaub, Taste 1"},
+    {"Image4", 176, CellSun, 32, "Sonne, Taste 3"},
+    {"Image5", 216, CellWall, 33, "Mauer, Taste 4"},
+    {"Image3", 256, CellMoon, 32, "Mond, Taste 2"},
 };
 const char* const ChargesToolTip = "Sprengladungen des Levels (0 bis 99)";
 const char* const FieldsToolTip = "Energiefelder des Levels (0 bis 99)";
@@ -101,11 +105,16 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
   PaintBox1 = new EditorPaintBox(EditorBuffer.Image(), client);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->setGeometry(16, 80, PlayfieldWidth, PlayfieldHeight);
-  PaintBox1->OnMouseDown = [this](int x, int y, bool leftWithShift) {
-    PaintBox1MouseDown(x, y, leftWithShift);
+  PaintBox1->OnMouseDown = [this](int x, int y, PressGesture gesture) {
+    PaintBox1MouseDown(x, y, gesture);
   };
   PaintBox1->OnMouseMove = [this](int x, int y, bool left) { PaintBox1MouseMove(x, y, left); };
   PaintBox1->OnMouseUp = [this] { PaintBox1MouseUp(); };
+  PaintBox1->OnMouseLeave = [this] {
+    pointer_ = {-1, -1};
+    ShowStatus();
+  };
+  PaintBox1->OnKey = [this](const QKeyEvent& key) { return PaintBox1KeyDown(key); };
 
   CreatePalette();
   CreateFields();
@@ -113,14 +122,16 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
   history_ = std::make_unique<EditorHistory>(model_, [this] { ShowModelLevel(); });
   CreateShortcuts();
   CreateLevelMenu();
-  // Single border, not resizable: the window keeps the size of menu and client area.
+  CreateStatusLine();
+  // Single border, not resizable: the window keeps the size of menu, client area and status
+  // line.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  SaveDialog1 = [this](const QString& last) {
-    return RunLevelFileDialog(this, LevelFileDialogPurpose::Save, last);
+  SaveDialog1 = [this](const QString& last, const QString& folder) {
+    return RunLevelFileDialog(this, LevelFileDialogPurpose::Save, last, folder);
   };
-  OpenDialog1 = [this](const QString& last) {
-    return RunLevelFileDialog(this, LevelFileDialogPurpose::Open, last);
+  OpenDialog1 = [this](const QString& last, const QString& folder) {
+    return RunLevelFileDialog(this, LevelFileDialogPurpose::Open, last, folder);
   };
 
   DrawEditorGrid();
@@ -148,6 +159,7 @@ void TForm4::CreatePalette() {
     picture->setPixmap(QPixmap::fromImage(pictures_.ImageList1.at(slot.kind)));
     picture->setToolTip(slot.toolTip);
     picture->OnClick = [this](PalettePicture* sender) { Image6Click(sender); };
+    picture->setFocusPolicy(Qt::NoFocus);  // a click gives the keyboard to the grid
   }
   // Labels of the two spin edits; charges and fields are granted as numbers, not painted.
   PictureLabel(client, "Image7", pictures_.ImageList1.at(CellCharge), 312, 8, 32)
@@ -190,14 +202,18 @@ void TForm4::CreateFields() {
   PWEDIT->setValidator(PasswortFilter);
   // The designer's own changes of the three fields are changes of the collection; the fields
   // set by showing a level are not (ShowLevelFields blocks these signals).
-  connect(PWEDIT, &QLineEdit::textEdited, this, [this](const QString& text) {
+  const auto edited = [this] {
+    model_.FieldEdited();
+    ShowStatus();
+  };
+  connect(PWEDIT, &QLineEdit::textEdited, this, [this, edited](const QString& text) {
     // What the designer removed of a loaded password's other characters stays out.
     PasswortFilter->AllowCharactersOf(text);
-    model_.FieldEdited();
+    edited();
   });
   for (CountSpinEdit* edit : {SprengEDIT, EnergieEDIT}) {
-    connect(edit->Edit(), &QLineEdit::textEdited, this, [this] { model_.FieldEdited(); });
-    connect(edit, &QSpinBox::valueChanged, this, [this] { model_.FieldEdited(); });
+    connect(edit->Edit(), &QLineEdit::textEdited, this, edited);
+    connect(edit, &QSpinBox::valueChanged, this, edited);
     // A field's change is one undo step, from its first key to leaving the field.
     connect(edit, &QAbstractSpinBox::editingFinished, this, [this] { history_->Record(); });
   }
@@ -276,6 +292,7 @@ void TForm4::DrawEditorCells(const PlayfieldGrid& grid) {
 
 void TForm4::PresentEditor() {
   PaintBox1->repaint();
+  ShowStatus();
 }
 
 // --- The fields of the shown level. ---
@@ -348,21 +365,33 @@ void TForm4::LevelauswahlEditingFinished() {
 void TForm4::Image6Click(PalettePicture* sender) {
   cursorIMG->move(sender->x(), CursorTop);
   model_.SelectKind(sender->Tag);
+  PaintBox1->setFocus(Qt::MouseFocusReason);
 }
 
-// A stroke, from the press to the release, is one undo step; Shift with the left button fills
-// a rectangle instead.
-void TForm4::PaintBox1MouseDown(int x, int y, bool leftWithShift) {
+// A stroke, from the press to the release, is one undo step, and so is a rectangle, a line or
+// a selection.
+void TForm4::PaintBox1MouseDown(int x, int y, PressGesture gesture) {
   if (solverRun_) return;  // the level being searched stays as it is
   history_->Record();
-  if (leftWithShift) {
-    model_.StartRectangle(x, y);
-  } else {
-    model_.PressAt(x, y);
+  switch (gesture) {
+    case PressGesture::Paint:
+      model_.PressAt(x, y);
+      break;
+    case PressGesture::Rectangle:
+      model_.StartRectangle(x, y);
+      break;
+    case PressGesture::Line:
+      model_.LineTo(x, y);
+      break;
+    case PressGesture::Selection:
+      model_.StartSelection(x, y);
+      break;
   }
 }
 
 void TForm4::PaintBox1MouseMove(int x, int y, bool leftButtonHeld) {
+  pointer_ = {x, y};
+  ShowStatus();
   if (solverRun_) return;
   if (!model_.RectangleActive()) {
     model_.DragTo(x, y, leftButtonHeld);
@@ -389,7 +418,10 @@ void TForm4::Levelsammlung1Click() {
   FillSelector(1, 0);
   model_.NewCollection();
   history_->Forget();
-  quickSaveFile_.clear();
+  // Nor does a save dialog offer the old collection's file, where Return would replace it.
+  lastPlainFile_.clear();
+  lastScrambledFile_.clear();
+  ShowStatus();
 }
 
 bool TForm4::FormCloseQuery() {
@@ -408,14 +440,15 @@ void TForm4::closeEvent(QCloseEvent* event) {
   }
 }
 
-// Every command that would drop unsaved changes asks first: Ja saves them plainly and lets the
-// command go on only when that save went through (not when its dialog was cancelled or the
-// write failed), Nein lets it go on, Abbrechen, Escape or the close box keep everything.
+// Every command that would drop unsaved changes asks first: Ja saves them plainly, to the
+// collection's file as Ctrl+S does, and lets the command go on only when that save went
+// through (not when its dialog was cancelled or the write failed), Nein lets it go on,
+// Abbrechen, Escape or the close box keep everything.
 bool TForm4::MaybeSave(QMessageBox::StandardButtons buttons) {
   if (!model_.Modified) return true;
   switch (Ask(SaveQuestion(), buttons)) {
     case QMessageBox::Yes:
-      return SavePlainly();
+      return SaveToCollectionFile();
     case QMessageBox::No:
       return true;
     default:
@@ -431,7 +464,7 @@ void TForm4::Laden1Click() {
   if (result.Loaded) {
     FillSelector(model_.LevelCount(), 0);
     history_->Forget();
-    quickSaveFile_ = path;
+    ShowStatus();
   }
   if (result.Message) Show(*result.Message);
 }
@@ -444,8 +477,15 @@ bool TForm4::SavePlainly() {
   history_->Record();
   // Stored before the dialog, so also when it is cancelled.
   model_.LevelSichern(SelectedIndex());
-  const QString path = RunDialog(SaveDialog1, lastPlainFile_);
+  const QString path = ChooseSaveFile(lastPlainFile_, false);
   return !path.isEmpty() && SavePlainTo(path);
+}
+
+bool TForm4::SaveToCollectionFile() {
+  if (model_.CollectionFile.empty()) return SavePlainly();
+  history_->Record();
+  model_.LevelSichern(SelectedIndex());
+  return SavePlainTo(QFile::decodeName(QByteArray::fromStdString(model_.CollectionFile)));
 }
 
 bool TForm4::SavePlainTo(const QString& path) {
@@ -454,8 +494,18 @@ bool TForm4::SavePlainTo(const QString& path) {
     return false;
   }
   history_->MarkSaved();
-  quickSaveFile_ = path;
+  ShowStatus();
   return true;
+}
+
+QString TForm4::ChooseSaveFile(QString& lastFile, bool scrambled) {
+  const QString path = RunDialog(SaveDialog1, lastFile);
+  if (path.isEmpty()) return {};
+  const auto question = model_.ReplaceQuestion(ToPath(path), scrambled);
+  if (question && Ask(*question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    return {};
+  }
+  return path;
 }
 
 // Its dialog offers the file of the last scrambled save, never the plain one: Return there
@@ -463,7 +513,7 @@ bool TForm4::SavePlainTo(const QString& path) {
 void TForm4::VerschlsseltSpeichern1Click() {
   history_->Record();
   model_.LevelSichern(SelectedIndex());
-  const QString path = RunDialog(SaveDialog1, lastScrambledFile_);
+  const QString path = ChooseSaveFile(lastScrambledFile_, true);
   if (path.isEmpty()) return;
   if (auto message = model_.SaveScrambledFile(ToPath(path))) Show(*message);
 }
@@ -479,10 +529,24 @@ void TForm4::TestenClick(QAction* sender) {
 
 // --- Dialogs and message boxes. ---
 
-QString TForm4::RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile) {
-  const QString chosen = dialog(lastFile);
-  if (!chosen.isEmpty()) lastFile = chosen;
+QString TForm4::RunDialog(const FileDialog& dialog, QString& lastFile) {
+  const QString chosen = dialog(lastFile, DialogFolder());
+  if (!chosen.isEmpty()) {
+    lastFile = chosen;
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+  }
   return chosen;
+}
+
+// Never the program's folder, where Qt would open without one.
+QString TForm4::DialogFolder() const {
+  if (!model_.CollectionFile.empty()) {
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(model_.CollectionFile)))
+        .absolutePath();
+  }
+  if (!lastFolder_.isEmpty()) return lastFolder_;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 const Message& TForm4::SaveQuestion() {

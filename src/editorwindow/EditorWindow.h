@@ -10,10 +10,12 @@
 #include "editor/EditorHost.h"
 #include "editor/EditorModel.h"
 #include "editorwindow/EditorCanvas.h"
+#include "editorwindow/EditorWidgets.h"
 #include "resources/CellPictures.h"
 #include "solver/Solver.h"
 
 class QAction;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,10 +56,12 @@ class TForm4 : public QMainWindow, private EditorHost {
   // cancelled: on Abbrechen, and when the save that Yes starts is cancelled or fails.
   bool FormCloseQuery();
 
-  // The two file dialogs: given the file chosen in that dialog last, they return the chosen
-  // path, or an empty text when cancelled. Replaceable so that tests choose the files.
-  std::function<QString(const QString& lastFile)> SaveDialog1;
-  std::function<QString(const QString& lastFile)> OpenDialog1;
+  // The two file dialogs: given the file chosen in that dialog last (none after a new
+  // collection) and the folder to open in, they return the chosen path, or an empty text when
+  // cancelled. Replaceable so that tests choose the files.
+  using FileDialog = std::function<QString(const QString& lastFile, const QString& folder)>;
+  FileDialog SaveDialog1;
+  FileDialog OpenDialog1;
 
   const EditorModel& Model() const { return model_; }
 
@@ -84,9 +88,10 @@ class TForm4 : public QMainWindow, private EditorHost {
 
   // Handlers, with their given names.
   void Image6Click(PalettePicture* sender);  // any of the seven palette pictures
-  void PaintBox1MouseDown(int x, int y, bool leftWithShift);
+  void PaintBox1MouseDown(int x, int y, PressGesture gesture);
   void PaintBox1MouseMove(int x, int y, bool leftButtonHeld);
   void PaintBox1MouseUp();
+  bool PaintBox1KeyDown(const QKeyEvent& key);
   void LevelauswahlChange(int selected);
   void LevelauswahlEditingFinished();
   void Level1Click();                  // "Neu" > "Level"
@@ -116,14 +121,31 @@ class TForm4 : public QMainWindow, private EditorHost {
   std::string PasswortText() const override;
   void ShowLevelFields(int charges, int fields, const std::string& password) override;
 
+  void CreateStatusLine();
+  // The status line: the file with its mark, the cell under the pointer, the counts.
+  void ShowStatus();
+  // A note in the status line on what a command did, until the next one.
+  void ShowNote(const QString& note);
+  // A change the grid made through one of the designer's tools: one undo step.
+  void ToolStep(bool changed);
+
   int SelectedIndex() const;
   void FillSelector(int count, int selected);
   void SelectQuietly(int index);
   bool MaybeSave(QMessageBox::StandardButtons buttons);
   bool SavePlainly();  // "Speichern": true when the collection was written
+  // Ctrl+S and Ja on the save question: to the collection's file without a dialog, or as
+  // "Speichern" when it has none. True when the collection was written.
+  bool SaveToCollectionFile();
   bool SavePlainTo(const QString& path);
+  // The chosen file of a save, once the designer agreed to replace another file there; empty
+  // when the dialog was cancelled or the answer was Nein.
+  QString ChooseSaveFile(QString& lastFile, bool scrambled);
+  // The folder a file dialog opens in: the collection file's, else the one used last, else
+  // the user's documents folder.
+  QString DialogFolder() const;
   void ShowModelLevel();
-  QString RunDialog(const std::function<QString(const QString&)>& dialog, QString& lastFile);
+  QString RunDialog(const FileDialog& dialog, QString& lastFile);
   static const Message& SaveQuestion();
   QMessageBox::StandardButton Ask(const Message& question, QMessageBox::StandardButtons buttons);
   void Show(const Message& message);
@@ -137,9 +159,8 @@ class TForm4 : public QMainWindow, private EditorHost {
   QString lastPlainFile_;
   QString lastScrambledFile_;
   QString lastOpenFile_;
-  // The file "Laden" read or the plain save wrote last, none for a new collection: Ctrl+S saves
-  // there.
-  QString quickSaveFile_;
+  QString lastFolder_;      // of the file chosen last in any of them
+  QPoint pointer_{-1, -1};  // the pixel of the grid under the pointer, (-1, -1) outside
   std::unique_ptr<EditorHistory> history_;
   std::unique_ptr<SolverRun> solverRun_;  // while "Lösbar?" searches
 
@@ -154,6 +175,9 @@ class TForm4 : public QMainWindow, private EditorHost {
   QComboBox* LevelauswahlCB = nullptr;          // "Levelauswahl": chooses the level shown
   QAction* NurdiesesLevel1 = nullptr;           // "Testen" > "Nur dieses Level"
   QMenu* LevelMenu = nullptr;                   // the context menu of LevelauswahlCB
+  QLabel* DateiLBL = nullptr;                   // status line: the file and its mark
+  QLabel* FeldLBL = nullptr;                    // status line: the cell under the pointer
+  QLabel* AnzahlLBL = nullptr;                  // status line: suns, moons, free cells
 };
 
 }  // namespace quorbel

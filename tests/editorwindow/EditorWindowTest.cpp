@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QWheelEvent>
 #include <fstream>
 #include <functional>
@@ -407,7 +409,12 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   Type(Child("EnergieEDIT"), "3");
 
   saveAnswers = {plain};
-  Action("Speichern1")->trigger();
+  {
+    ModalAnswerer replace({Button::Yes});  // the file is not the collection's own
+    Action("Speichern1")->trigger();
+    ASSERT_EQ(replace.boxes.size(), 1u);
+    EXPECT_EQ(replace.boxes[0].text, "Die Datei sammlung.lvl existiert bereits. Ersetzen?");
+  }
   EXPECT_FALSE(Model().Modified);
   LevelCollection saved = ReadBack(plain);
   ASSERT_EQ(saved.size(), 2u);  // the sections of levels 3 to 9 stay but are not read
@@ -941,6 +948,177 @@ TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {
   EXPECT_EQ(runner.levels[2].Map[MapIndex(9, 9)], '1');
   Action("AlleLEvel1")->trigger();
   EXPECT_EQ(std::tie(runner.levelNo, runner.levelCount), std::make_tuple(0, 5));
+}
+
+// --- The designer's tools and the status line. ---
+
+class EditorDesignerTest : public EditorCommandsTest {
+ protected:
+  QString Status(const char* label) { return Child<QLabel>(label)->text(); }
+  void Hover(int c, int r) { Move(CellPoint(c, r), Qt::NoButton); }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+  }
+};
+
+// Keys typed while painting went to the field that had the focus before.
+TEST_F(EditorDesignerTest, AClickOnTheGridOrThePaletteTakesTheKeysFromTheFields) {
+  Type(Child("PWEDIT"), "Komet");
+  Type(Child("SprengEDIT"), "4");
+  for (const char* picture : {"", "Image4"}) {
+    if (*picture) {
+      Child("SprengEDIT")->setFocus();
+      ClickPalette(picture);
+    } else {
+      Click(3, 3);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), PaintBox()) << picture;
+    QTest::keyClicks(QApplication::focusWidget(), "Zw1q0");
+  }
+  EXPECT_EQ(Password(), "Komet");
+  EXPECT_EQ(Child<QSpinBox>("SprengEDIT")->text(), "4");
+  // The digits chose the palette's kind of that map digit, and moved the marker under it.
+  EXPECT_EQ(Model().SelectedKind, CellPlayer);
+  EXPECT_EQ(Child("cursorIMG")->x(), 16);
+  const std::pair<int, int> digits[] = {{Qt::Key_3, 176}, {Qt::Key_5, 96}, {Qt::Key_2, 256}};
+  for (const auto& [key, left] : digits) {
+    Key(key);
+    EXPECT_EQ(Model().SelectedKind, key - Qt::Key_0);
+    EXPECT_EQ(Child("cursorIMG")->x(), left);
+  }
+  Key(Qt::Key_7);  // no palette picture paints charges
+  EXPECT_EQ(Model().SelectedKind, CellMoon);
+  EXPECT_TRUE(Child("Image3")->toolTip().endsWith("Taste 2"));
+}
+
+TEST_F(EditorDesignerTest, TheStatusLineShowsFileCellAndCountsAndOnlyAddsItsHeight) {
+  EXPECT_EQ(form.height(), form.menuBar()->height() + 479 + form.statusBar()->height());
+  EXPECT_EQ(Status("DateiLBL"), "Neue Levelsammlung");
+  ClickPalette("Image4");
+  Click(4, 2);
+  Hover(4, 2);
+  EXPECT_EQ(Status("DateiLBL"), "Neue Levelsammlung *");
+  EXPECT_EQ(Status("FeldLBL"), "Spalte 5, Zeile 3: Sonne");
+  EXPECT_EQ(Status("AnzahlLBL"), "Sonnen: 1, Monde: 0, frei: 237");
+  saveAnswers = {File("tour.lvl")};
+  Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Status("DateiLBL"), "tour.lvl");
+  Type(Child("PWEDIT"), "x");
+  EXPECT_EQ(Status("DateiLBL"), "tour.lvl *");
+  Undo(PaintBox());
+  EXPECT_EQ(Status("DateiLBL"), "tour.lvl");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(PaintBox(), &leave);
+  EXPECT_EQ(Status("FeldLBL"), "");
+}
+
+// The overwrite trap: after a new collection Return in the save dialog replaced the old
+// collection's file, and the scrambled save replaced a plain file, without a word.
+TEST_F(EditorDesignerTest, ASaveOverAnotherFileAsksAndNeinKeepsIt) {
+  const QString tour = File("tour.lvl");
+  saveAnswers = {tour};
+  Action("Speichern1")->trigger();
+  const LevelCollection old = ReadBack(tour);
+  Action("Levelsammlung1")->trigger();
+  Click(6, 6);
+  for (const char* save : {"Speichern1", "VerschlsseltSpeichern1"}) {
+    saveAnswers = {tour};
+    ModalAnswerer answers({Button::No});
+    Action(save)->trigger();
+    EXPECT_EQ(saveOffered.back(), "") << save;  // no old name filled in
+    ASSERT_EQ(answers.boxes.size(), 1u) << save;
+    EXPECT_EQ(answers.boxes[0].text, "Die Datei tour.lvl existiert bereits. Ersetzen?");
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
+  }
+  EXPECT_EQ(ReadBack(tour), old);
+  EXPECT_TRUE(Model().Modified);
+  saveAnswers = {tour};
+  {
+    ModalAnswerer answers({Button::Yes});
+    Action("Speichern1")->trigger();
+  }
+  EXPECT_EQ(ReadBack(tour)[0].Map[MapIndex(6, 6)], '1');
+  saveAnswers = {tour};
+  ModalAnswerer none;  // its own file now: no question
+  Action("Speichern1")->trigger();
+  EXPECT_TRUE(none.boxes.empty());
+}
+
+TEST_F(EditorDesignerTest, JaOnTheCloseQuestionSavesToTheCollectionsFileWithoutADialog) {
+  const QString loaded = File("geladen.lvl");
+  WriteFile(loaded, WritePlainLevelFile({{SampleMap(), "Geladen", 0, 0}}));
+  openAnswers = {loaded};
+  Action("Laden1")->trigger();
+  Click(9, 9);
+  ModalAnswerer answers({Button::Yes});
+  form.close();
+  EXPECT_TRUE(form.isHidden());
+  EXPECT_EQ(ReadBack(loaded)[0].Map[MapIndex(9, 9)], '1');
+  EXPECT_EQ(saveOffered.size(), 0u);
+}
+
+TEST_F(EditorDesignerTest, FileDialogsOpenInTheCollectionsFolderOrTheLastOne) {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QDir().mkdir(File("ordner"));
+  const QString loaded = File("ordner/geladen.lvl");
+  WriteFile(loaded, WritePlainLevelFile({{SampleMap(), "Geladen", 0, 0}}));
+  openAnswers = {loaded};
+  Action("Laden1")->trigger();
+  saveAnswers = {""};
+  Action("VerschlsseltSpeichern1")->trigger();
+  saveAnswers = {File("woanders.lvl")};
+  Action("Speichern1")->trigger();  // the collection's file is now woanders.lvl
+  Action("Levelsammlung1")->trigger();
+  saveAnswers = {""};
+  Action("Speichern1")->trigger();
+  EXPECT_EQ(foldersOffered, (std::vector<QString>{
+                                documents.isEmpty() ? QDir::homePath() : documents, File("ordner"),
+                                File("ordner"), QString::fromStdString(folder.Path().string())}));
+  EXPECT_NE(foldersOffered[0], QDir::currentPath());
+}
+
+TEST_F(EditorDesignerTest, SelectionCopyPasteIntoAnotherLevelFillAndLinesByMouseAndKeys) {
+  ClickPalette("Image4");
+  Click(3, 3);
+  ClickPalette("Image3");
+  Click(4, 3);
+  QTest::mousePress(PaintBox(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                    CellPoint(3, 3));
+  Move(CellPoint(4, 3), Qt::LeftButton);
+  QTest::mouseRelease(PaintBox(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                      CellPoint(4, 3));
+  EXPECT_EQ(Model().EditorGrid(3, 3), CellSun);  // a selection changes no cell
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(form.statusBar()->currentMessage(), "Auswahl kopiert.");
+  Action("Level1")->trigger();
+  Hover(10, 8);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Shown(10, 8), PictureColour(CellSun));
+  EXPECT_EQ(Shown(11, 8), PictureColour(CellMoon));
+  ClickPalette("Image5");
+  Hover(0, 5);
+  Key(Qt::Key_F);  // the free cells all round, up to the pasted ones, the player and the earth
+  EXPECT_EQ(Shown(19, 11), PictureColour(CellWall));
+  EXPECT_EQ(Shown(10, 8), PictureColour(CellSun));
+  ClickPalette("Image9");
+  Click(2, 2);
+  QTest::mouseClick(PaintBox(), Qt::LeftButton, Qt::ControlModifier, CellPoint(6, 2));
+  for (int c = 2; c <= 6; ++c) EXPECT_EQ(Shown(c, 2), PictureColour(CellEmpty)) << c;
+  EXPECT_EQ(Shown(7, 2), PictureColour(CellWall));
+  Undo(PaintBox());  // the line
+  EXPECT_EQ(Shown(4, 2), PictureColour(CellWall));
+  EXPECT_EQ(Shown(2, 2), PictureColour(CellEmpty));
+  Undo(PaintBox());  // the click
+  Undo(PaintBox());  // the fill
+  EXPECT_EQ(Shown(19, 11), PictureColour(CellEmpty));
+  Undo(PaintBox());  // the paste
+  EXPECT_EQ(Shown(10, 8), PictureColour(CellEmpty));
+}
+
+TEST_F(EditorDesignerTest, LinkKopierenSaysInTheStatusLineWhatItCopied) {
+  ChooseFromLevelMenu("LinkKopieren");
+  EXPECT_EQ(form.statusBar()->currentMessage(),
+            "Link zu Level 1 kopiert: " + QGuiApplication::clipboard()->text());
 }
 
 }  // namespace

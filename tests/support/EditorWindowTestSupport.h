@@ -40,14 +40,17 @@ inline CellPictures TestPictures() {
 }
 
 // The editor window shown on the offscreen platform, its file dialogs replaced by queues of
-// answers (an empty text cancels), and helpers that send real mouse and key events.
+// answers (an empty text cancels) that record the file and the folder each dialog offered, and
+// helpers that send real mouse and key events.
 class EditorWindowFixture : public ::testing::Test {
  protected:
   EditorWindowFixture() : form(TestPictures()) {
-    form.SaveDialog1 = [this](const QString& last) {
+    form.SaveDialog1 = [this](const QString& last, const QString& folder) {
+      foldersOffered.push_back(folder);
       return Answer(saveAnswers, saveOffered, last);
     };
-    form.OpenDialog1 = [this](const QString& last) {
+    form.OpenDialog1 = [this](const QString& last, const QString& folder) {
+      foldersOffered.push_back(folder);
       return Answer(openAnswers, openOffered, last);
     };
   }
@@ -102,6 +105,7 @@ class EditorWindowFixture : public ::testing::Test {
   TForm4 form;
   std::deque<QString> saveAnswers, openAnswers;
   std::vector<QString> saveOffered, openOffered;
+  std::vector<QString> foldersOffered;  // by both dialogs, in turn
 
  private:
   static QString Answer(std::deque<QString>& answers, std::vector<QString>& offered,

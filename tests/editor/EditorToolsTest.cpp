@@ -1,0 +1,226 @@
+// The designer's tools of the editor's model: selection with copy, cut and paste, flood fill,
+// lines, the status line's texts, and the file the collection belongs to.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <utility>
+
+#include "editor/EditorHistory.h"
+#include "editor/EditorModel.h"
+#include "levels/LevelFile.h"
+#include "support/LegendMap.h"
+#include "support/RecordingEditorHost.h"
+#include "support/ScratchFolder.h"
+
+using namespace quorbel;
+
+namespace {
+
+class EditorToolsTest : public ::testing::Test {
+ protected:
+  RecordingEditorHost host;
+  EditorModel model{host};
+
+  static int X(int c) { return 32 * c + 9; }
+  static int Y(int r) { return 32 * r + 23; }
+  // Shows `rows` (legend characters, free cells around them) as level 1.
+  void Show(const Rows& rows) {
+    model.EditorLevels = {Level(rows, {.layout = {.fill = '.'}})};
+    ASSERT_EQ(model.LoadEditorLevel(0), std::nullopt);
+  }
+  std::string Grid() { return quorbel::Show(model.EditorGrid); }
+  static std::string Expect(const Rows& rows) { return Expected(rows, {.fill = '.'}); }
+  void Select(int c0, int r0, int c1, int r1) {
+    model.StartSelection(X(c0), Y(r0));
+    model.DragRectangleTo(X(c1), Y(r1));
+    model.FinishRectangle();
+  }
+};
+
+TEST_F(EditorToolsTest, ASelectionMarksTheCellsAsTheyAreAndChangesNone) {
+  Show({"E@*", "oo#"});
+  model.SelectKind(CellWall);
+  Select(2, 1, 0, 0);  // dragged up and to the left, over the player and the earth
+  EXPECT_EQ(Grid(), Expect({"E@*", "oo#"}));
+  EXPECT_FALSE(model.Modified);
+  EXPECT_TRUE(model.HasSelection());
+  // Marked as what each cell holds, not as the kind the mouse paints.
+  std::set<std::pair<int, int>> marked;
+  for (const auto& draw : host.previews) {
+    EXPECT_EQ(draw.kind, model.EditorGrid(draw.c, draw.r)) << draw.c << "," << draw.r;
+    marked.insert({draw.c, draw.r});
+  }
+  EXPECT_EQ(marked.size(), 6u);
+  host.Forget();
+  model.PressAt(X(9), Y(9));  // painting ends the marking: the cells are drawn as they are
+  EXPECT_EQ(host.draws.size(), 7u);
+}
+
+TEST_F(EditorToolsTest, CopyAndPasteIntoAnotherLevelCutAtTheGridsEdge) {
+  Show({"E@*o", "#:::"});
+  Select(2, 0, 3, 1);
+  ASSERT_TRUE(model.Copy());
+  model.AppendLevel(0);
+  ASSERT_TRUE(model.Paste(X(19), Y(10)));  // only the left column of the block fits
+  EXPECT_TRUE(model.Modified);
+  EXPECT_EQ(Grid(), Expect({"E@", "", "", "", "", "", "", "", "", "", "...................*",
+                            "...................:"}));
+  model.Modified = false;
+  EXPECT_FALSE(model.Paste(-1, Y(3)));  // beyond the grid
+  EXPECT_FALSE(model.Modified);
+}
+
+TEST_F(EditorToolsTest, CutLeavesFreeCellsButThePlayerAndTheEarthStay) {
+  Show({"E@*", "oo#"});
+  Select(0, 0, 2, 1);
+  ASSERT_TRUE(model.Cut());
+  EXPECT_EQ(Grid(), Expect({"E@"}));
+  EXPECT_TRUE(model.Modified);
+  // What was cut is pasted whole; the player and the earth move to their copied cells, as
+  // painting them does, and leave stardust.
+  ASSERT_TRUE(model.Paste(X(5), Y(5)));
+  EXPECT_EQ(Grid(), Expect({"::", "", "", "", "", ".....E@*", ".....oo#"}));
+}
+
+TEST_F(EditorToolsTest, NothingSelectedOrCopiedDoesNothing) {
+  Show({"E@*"});
+  EXPECT_FALSE(model.Copy());
+  EXPECT_FALSE(model.Cut());
+  EXPECT_FALSE(model.Paste(X(4), Y(4)));
+  EXPECT_EQ(Grid(), Expect({"E@*"}));
+  EXPECT_FALSE(model.Modified);
+}
+
+TEST_F(EditorToolsTest, FloodFillTakesTheAreaJoinedBySidesOnly) {
+  Show({"E@::#", "#::#:", "::#..", "#...."});
+  model.SelectKind(CellMoon);
+  model.FloodFill(X(2), Y(0));
+  // The stardust at (4, 1) touches the area only at a corner, (0, 2) through (1, 2).
+  EXPECT_EQ(Grid(), Expect({"E@oo#", "#oo#:", "oo#..", "#...."}));
+  EXPECT_TRUE(model.Modified);
+}
+
+TEST_F(EditorToolsTest, FloodFillOfTheSameKindOrFromPlayerOrEarthChangesNothing) {
+  Show({"E@::"});
+  for (int at : {0, 1, 2}) {
+    model.SelectKind(at == 2 ? CellStardust : CellMoon);
+    model.FloodFill(X(at), Y(0));
+  }
+  EXPECT_EQ(Grid(), Expect({"E@::"}));
+  EXPECT_FALSE(model.Modified);
+  model.SelectKind(CellEarth);  // one earth: a fill with it is a press that moves it
+  model.FloodFill(X(10), Y(10));
+  EXPECT_EQ(model.EditorGrid(10, 10), CellEarth);
+  EXPECT_EQ(model.EditorGrid(0, 0), CellStardust);
+}
+
+TEST_F(EditorToolsTest, ALineRunsFromTheCellPaintedLastAndSkipsPlayerAndEarth) {
+  Show({"E@"});
+  model.SelectKind(CellWall);
+  model.LineTo(X(4), Y(3));  // nothing painted yet: a press
+  EXPECT_EQ(Grid(), Expect({"E@", "", "", "....#"}));
+  model.LineTo(X(0), Y(3));
+  model.LineTo(X(4), Y(0));  // diagonal, then on to the top row past the player
+  model.PressAt(X(9), Y(5));
+  model.LineTo(X(9), Y(5));  // to the same cell: that cell alone
+  EXPECT_EQ(Grid(), Expect({"E@..#", "..##.", ".#...", "#####", "", ".........#"}));
+  model.SelectKind(CellPlayer);  // the player moves, it draws no line
+  model.LineTo(X(7), Y(7));
+  EXPECT_EQ(model.EditorGrid(7, 7), CellPlayer);
+  EXPECT_EQ(model.EditorGrid(8, 6), CellEmpty);
+}
+
+TEST_F(EditorToolsTest, ALineStartsAfreshOnAnotherLevel) {
+  Show({"E@"});
+  model.SelectKind(CellSun);
+  model.PressAt(X(5), Y(5));
+  model.AppendLevel(0);
+  model.LineTo(X(8), Y(5));
+  EXPECT_EQ(Grid(), Expect({"E@", "", "", "", "", "........*"}));
+}
+
+TEST_F(EditorToolsTest, EveryToolIsOneUndoStep) {
+  Show({"E@*", ":::"});
+  EditorHistory history(model, [] {});
+  const std::string start = Grid();
+  Select(0, 1, 2, 1);
+  model.Cut();
+  history.Record();
+  model.Paste(X(6), Y(6));
+  history.Record();
+  model.SelectKind(CellWall);
+  model.FloodFill(X(10), Y(10));
+  history.Record();
+  model.PressAt(X(0), Y(11));
+  model.LineTo(X(19), Y(11));
+  history.Record();
+  const std::string end = Grid();
+  for (int k = 0; k < 5; ++k) history.Undo();
+  EXPECT_EQ(Grid(), start);
+  for (int k = 0; k < 5; ++k) history.Redo();
+  EXPECT_EQ(Grid(), end);
+}
+
+TEST_F(EditorToolsTest, TheStatusLineNamesTheCellAndCountsSunsMoonsAndFreeCells) {
+  Show({"E@*o", "#*.9"});
+  EXPECT_EQ(model.CellStatus(X(2), Y(0)), "Spalte 3, Zeile 1: Sonne");
+  EXPECT_EQ(model.CellStatus(X(1), Y(0)), "Spalte 2, Zeile 1: Quorbel");
+  EXPECT_EQ(model.CellStatus(X(3), Y(1)), "Spalte 4, Zeile 2: 9");
+  EXPECT_EQ(model.CellStatus(X(19), Y(11)), "Spalte 20, Zeile 12: frei");
+  EXPECT_EQ(model.CellStatus(640, 5), "");
+  EXPECT_EQ(model.CountStatus(), "Sonnen: 2, Monde: 1, frei: 233");
+  model.SelectKind(CellMoon);
+  model.PressAt(X(10), Y(10));  // the grid as painted, not as stored
+  EXPECT_EQ(model.CountStatus(), "Sonnen: 2, Monde: 2, frei: 232");
+}
+
+class EditorCollectionFileTest : public EditorToolsTest {
+ protected:
+  ScratchFolder folder;
+};
+
+TEST_F(EditorCollectionFileTest, TheStatusNamesTheFileAndMarksUnsavedChanges) {
+  EXPECT_EQ(model.FileStatus(), "Neue Levelsammlung");
+  model.PressAt(X(5), Y(5));
+  EXPECT_EQ(model.FileStatus(), "Neue Levelsammlung *");
+  const std::string path = folder.File("tour.lvl");
+  model.LevelSichern(0);
+  ASSERT_EQ(model.SavePlainFile(path), std::nullopt);
+  EXPECT_EQ(model.CollectionFile, path);
+  EXPECT_EQ(model.FileStatus(), "tour.lvl");
+  model.PressAt(X(6), Y(5));
+  EXPECT_EQ(model.FileStatus(), "tour.lvl *");
+  ASSERT_EQ(model.SaveScrambledFile(folder.File("geheim.lvl")), std::nullopt);
+  EXPECT_EQ(model.FileStatus(), "tour.lvl *");  // the scrambled form is not the collection's
+  model.NewCollection();
+  EXPECT_EQ(model.CollectionFile, "");
+  ASSERT_TRUE(model.LoadPlainFile(path).Loaded);
+  EXPECT_EQ(model.FileStatus(), "tour.lvl");
+}
+
+// The overwrite trap: a save over a file that is not the collection's own asks first.
+TEST_F(EditorCollectionFileTest, OnlyAnotherExistingFileIsReplacedAfterAQuestion) {
+  const std::string own = folder.File("eigen.lvl");
+  const std::string other = folder.File("fremd.lvl");
+  std::ofstream(other) << WritePlainLevelFile({{SampleMap(), "Fremd", 0, 0}});
+  const Message question{"Frage", "Die Datei fremd.lvl existiert bereits. Ersetzen?",
+                         MessageKind::Question};
+  EXPECT_EQ(model.ReplaceQuestion(own, false), std::nullopt);  // not there yet
+  EXPECT_EQ(model.ReplaceQuestion(other, false), question);
+  EXPECT_EQ(model.ReplaceQuestion(other, true), question);
+  ASSERT_EQ(model.SavePlainFile(own), std::nullopt);
+  EXPECT_EQ(model.ReplaceQuestion(own, false), std::nullopt);
+  EXPECT_EQ(model.ReplaceQuestion(folder.File("./eigen.lvl"), false), std::nullopt);
+  // The scrambled form over the collection's plain file would lose it for "Laden".
+  EXPECT_EQ(model.ReplaceQuestion(own, true)->Text,
+            "Die Datei eigen.lvl existiert bereits. Ersetzen?");
+  ASSERT_EQ(model.SaveScrambledFile(other), std::nullopt);
+  EXPECT_EQ(model.ReplaceQuestion(other, true), std::nullopt);
+  EXPECT_EQ(model.ReplaceQuestion(other, false), question);
+  model.NewCollection();  // a new collection owns no file
+  EXPECT_NE(model.ReplaceQuestion(own, false), std::nullopt);
+  EXPECT_NE(model.ReplaceQuestion(other, true), std::nullopt);
+}
+
+}  // namespace
