@@ -9,6 +9,8 @@
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
 #include "solver/Analysis.h"
+#include "solver/Difficulty.h"
+#include "solver/NaivePlayer.h"
 
 namespace quorbel {
 
@@ -28,10 +30,10 @@ nlohmann::json OnlyIf(bool known, Number number) {
 }
 
 std::string AnalysisLine(int level, const LevelAnalysis& analysis, const LevelNeeds& needs,
-                         double seconds) {
+                         const NaivePlay& naive, double seconds) {
   nlohmann::ordered_json line;
   line["Level"] = level;
-  line.update(AnalysisFigures(analysis, needs));
+  line.update(AnalysisFigures(analysis, needs, naive));
   line["Seconds"] = std::round(seconds * 10) / 10;
   return line.dump();
 }
@@ -57,12 +59,22 @@ const ToolCommandRegistration AnalyseEntry(
      "denen es noch zu gewinnen ist) von FirstChoices (Tasten am Start, die etwas ändern, ohne "
      "zu verlieren), Needs (was das Level braucht: mit einer Ladung „Charges“ oder einem "
      "Energiefeld „Fields“ weniger ist es unlösbar), Spare (was es übrig hat: mit einem weniger "
-     "gelöst), Seconds. Exit 0: jede Analyse vollständig, 1: nicht, 2: Fehler.",
+     "gelöst), NaiveWins und NaiveStuck (von " +
+         std::to_string(NaivePlay::Runs) +
+         " Läufen des naiven Spielers, der immer auf dem kürzesten Weg die nächste Sonne nimmt, "
+         "bei Gleichstand zufällig: die gewonnenen und die, in denen er stecken bleibt; die "
+         "übrigen brach das Budget ab), Difficulty (die Schwierigkeit von 0 bis 10: 4 mal der "
+         "Anteil der Läufe, in denen der naive Spieler stecken bleibt, 3 mal der Anteil der "
+         "Sackgassen, 3 mal die kürzesten Tastendrücke, bis " +
+         std::to_string(LongestKeys) + " gezählt, durch " + std::to_string(LongestKeys) +
+         "; null, wenn eine davon fehlt), Seconds. Exit 0: jede Analyse vollständig, 1: nicht, "
+         "2: Fehler.",
      SetUpAnalyse});
 
 }  // namespace
 
-nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const LevelNeeds& needs) {
+nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const LevelNeeds& needs,
+                                       const NaivePlay& naive) {
   const bool complete = analysis.complete;
   nlohmann::ordered_json figures;
   figures["Result"] = complete ? "complete" : "unknown";
@@ -75,6 +87,11 @@ nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const Leve
   figures["FirstChoices"] = OnlyIf(complete, analysis.firstChoices);
   figures["Needs"] = NamesWith(needs, SolveResult::Unsolvable);
   figures["Spare"] = NamesWith(needs, SolveResult::Solved);
+  figures["NaiveWins"] = naive.wins;
+  figures["NaiveStuck"] = naive.stuck;
+  const std::optional<double> difficulty = Difficulty(analysis, naive);
+  figures["Difficulty"] =
+      OnlyIf(difficulty.has_value(), std::round(difficulty.value_or(0) * 100) / 100);
   return figures;
 }
 
@@ -90,8 +107,9 @@ int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out) {
     const LevelAnalysis analysis = AnalyseLevel(level, budget);
     // Only a level that can be won can need anything.
     const LevelNeeds needs = analysis.shortestKeys ? FindNeeds(level, budget) : LevelNeeds{};
+    const NaivePlay naive = PlayNaively(level, budget);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
-    out << AnalysisLine(number, analysis, needs, seconds.count()) << std::endl;
+    out << AnalysisLine(number, analysis, needs, naive, seconds.count()) << std::endl;
     allComplete = allComplete && analysis.complete;
   }
   return allComplete ? 0 : 1;

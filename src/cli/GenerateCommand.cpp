@@ -54,7 +54,9 @@ std::unique_ptr<ToolCommand> SetUpGenerate(CLI::App& parser) {
       ->type_name("S");
   parser
       .add_option("--candidates", arguments.candidates,
-                  "Kandidaten, die gezogen werden (small 40, large 12: etwa eine Minute)")
+                  "Kandidaten, die gezogen werden (small " +
+                      std::to_string(DefaultCandidates(LevelSize::Small)) + ", large " +
+                      std::to_string(DefaultCandidates(LevelSize::Large)) + ")")
       ->type_name("C");
   AddArgument(parser, "OUT", arguments.out, WrittenLevelFileHelp);
   return command;
@@ -63,13 +65,17 @@ std::unique_ptr<ToolCommand> SetUpGenerate(CLI::App& parser) {
 const ToolCommandRegistration GenerateEntry(
     {"generate", 90,
      "Entwirft ein Level als Skizze, die ein Leveldesigner im Editor fertigstellt: kein Ersatz "
-     "für Design. Zieht zum Startwert N Kandidaten, behält die, die solve gewinnt und die jede "
-     "Ladung und jedes Energiefeld brauchen, das sie haben (mit einem weniger unlösbar), und "
-     "wählt unter ihnen nach den Zahlen von analyse: mehr Sackgassen, dann ein längeres "
-     "kürzestes Tastenband. Das Budget zählt Kandidaten und Zustände, nicht Sekunden: derselbe "
-     "Startwert gibt überall dasselbe Level. Schreibt OUT als unverschlüsselte Leveldatei mit "
-     "einem Level und gibt eine JSON-Zeile aus: Seed, Candidates, Kept, Tape, Keys und die "
-     "Zahlen von analyse. Exit 0: geschrieben, 1: kein Kandidat behalten, 2: Fehler.",
+     "für Design. Zieht zum Startwert N Kandidaten, behält die, die solve gewinnt, die jede "
+     "Ladung und jedes Energiefeld brauchen, das sie haben (mit einem weniger unlösbar), in "
+     "denen mindestens die Hälfte der Zustände Sackgassen sind und in denen der naive Spieler "
+     "in mindestens " +
+         std::to_string(LeastNaiveDefeats) + " von " + std::to_string(NaivePlay::Runs) +
+         " Läufen stecken bleibt, und "
+         "wählt unter ihnen nach den Zahlen von analyse: mehr Sackgassen, dann ein längeres "
+         "kürzestes Tastenband. Das Budget zählt Kandidaten und Zustände, nicht Sekunden: derselbe "
+         "Startwert gibt überall dasselbe Level. Schreibt OUT als unverschlüsselte Leveldatei mit "
+         "einem Level und gibt eine JSON-Zeile aus: Seed, Candidates, Kept, Tape, Keys und die "
+         "Zahlen von analyse. Exit 0: geschrieben, 1: kein Kandidat behalten, 2: Fehler.",
      SetUpGenerate});
 
 }  // namespace
@@ -99,7 +105,7 @@ int RunGenerate(const GenerateArguments& arguments, std::ostream& out) {
   WriteFileOrThrow(arguments.out, WritePlainLevelFile({generated.level}));
   line["Tape"] = generated.solved.tape;
   line["Keys"] = generated.solved.keys;
-  line.update(AnalysisFigures(generated.analysis, generated.needs));
+  line.update(AnalysisFigures(generated.analysis, generated.needs, generated.naive));
   out << line.dump() << std::endl;
   return 0;
 }

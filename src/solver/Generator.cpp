@@ -41,19 +41,19 @@ Recipe RecipeFor(Mechanic mechanic, LevelSize size) {
   Recipe recipe{};
   switch (mechanic) {
     case Mechanic::Push:
-      recipe = {140, 250, 3, 3, 0, 0};
+      recipe = {140, 80, 3, 3, 0, 0};
       break;
     case Mechanic::Roll:
-      recipe = {100, 300, 4, 3, 0, 0};
+      recipe = {100, 80, 4, 3, 0, 0};
       break;
     case Mechanic::Field:
-      recipe = {80, 250, 2, 2, 0, 1};
+      recipe = {80, 80, 2, 2, 0, 1};
       break;
     case Mechanic::Charge:
-      recipe = {220, 300, 2, 3, 1, 0};
+      recipe = {220, 80, 2, 3, 1, 0};
       break;
     case Mechanic::All:
-      recipe = {150, 250, 2, 2, 1, 1};
+      recipe = {150, 80, 2, 2, 1, 1};
       break;
   }
   if (size == LevelSize::Large) {
@@ -93,6 +93,7 @@ class Sketch {
     }
     for (int n = recipe.moons + Below(recipe.moons / 2 + 1); n > 0; --n) PlaceMoon();
     for (int n = 0; n < recipe.fields; ++n) HangingMoon();
+    for (int n = 0; n < 2; ++n) TrapSun();
     const auto earth = PlaceOnOpenCell(CellEarth);
     PlaceOnOpenCell(CellPlayer);
     std::vector<std::pair<int, int>> suns;
@@ -184,6 +185,26 @@ class Sketch {
     }
   }
 
+  // A sun under a moon that rests on it between two walls, over a wall: the player takes it
+  // from the side, and the moon drops into its cell behind him and shuts that way. Taken at the
+  // wrong time, it shuts him off from what lies beyond.
+  void TrapSun() {
+    if (room_.Width() < 3 || room_.Height() < 3) return;
+    const int c = room_.c0 + 1 + Below(room_.Width() - 2);
+    const int r = room_.r0 + 1 + Below(room_.Height() - 2);
+    const std::array<std::tuple<int, int, CellKind>, 6> trap = {{{0, -1, CellMoon},
+                                                                 {-1, -1, CellWall},
+                                                                 {1, -1, CellWall},
+                                                                 {0, 0, CellSun},
+                                                                 {0, 1, CellWall},
+                                                                 {-1, 0, CellStardust}}};
+    for (const auto& [dc, dr, kind] : trap) {
+      if (!InRoom(c + dc, r + dr)) continue;
+      At(c + dc, r + dr) = kind;
+      reserved_[Index(c + dc, r + dr)] = true;
+    }
+  }
+
   // Walls around the cell, except where the player, the earth or a sun lies: such a vault
   // leaks, and the level will not need its charge.
   void Vault(int c, int r) {
@@ -224,16 +245,16 @@ bool NeedsAll(const LevelNeeds& needs) {
   return needed(needs.oneChargeFewer) && needed(needs.oneFieldFewer);
 }
 
-// Higher is better: a complete analysis first, then the share of dead ends in per mille, then
-// the shortest tape (or the solver's, when the analysis found none).
+// A careless step ruins the level more often than not: half of its positions or more are dead.
+bool MostlyDead(const LevelAnalysis& analysis) {
+  return analysis.complete && 2 * analysis.dead >= analysis.states;
+}
+
+// Higher is better: the share of dead ends in per mille first, then the shortest tape.
 std::int64_t Score(const GeneratedLevel& candidate) {
   const LevelAnalysis& analysis = candidate.analysis;
-  const std::int64_t deadPerMille =
-      analysis.complete && analysis.states > 0
-          ? static_cast<std::int64_t>(analysis.dead * 1000 / analysis.states)
-          : 0;
-  const int keys = analysis.shortestKeys.value_or(candidate.solved.keys);
-  return (analysis.complete ? 1'000'000'000 : 0) + deadPerMille * 10'000 + keys;
+  const auto deadPerMille = static_cast<std::int64_t>(analysis.dead * 1000 / analysis.states);
+  return deadPerMille * 10'000 + analysis.shortestKeys.value_or(candidate.solved.keys);
 }
 
 }  // namespace
@@ -257,8 +278,12 @@ Generation GenerateLevel(const GeneratorRequest& request) {
     if (candidate.solved.result != SolveResult::Solved) continue;
     candidate.needs = FindNeeds(candidate.level, solve);
     if (!NeedsAll(candidate.needs)) continue;
-    ++generation.kept;
     candidate.analysis = AnalyseLevel(candidate.level, analyse);
+    if (!MostlyDead(candidate.analysis)) continue;
+    // The naive player, who takes the nearest sun next, must end stuck in most of his runs.
+    candidate.naive = PlayNaively(candidate.level, analyse);
+    if (candidate.naive.stuck < LeastNaiveDefeats) continue;
+    ++generation.kept;
     if (!best || Score(candidate) > Score(*best)) best = std::move(candidate);
   }
   return generation;

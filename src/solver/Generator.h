@@ -5,14 +5,17 @@
 
 #include "levels/LevelCollection.h"
 #include "solver/Analysis.h"
+#include "solver/NaivePlayer.h"
 #include "solver/Solver.h"
 
 namespace quorbel {
 
 // The level generator: a starting point for a designer, not a replacement for design. It
-// draws candidate levels from a seed, keeps those the solver wins and that need every charge
-// and field they have (with one fewer the solver proves them unsolvable), and picks among
-// them by the analysis: the larger share of dead ends first, then the longer shortest tape.
+// draws candidate levels from a seed, keeps those the solver wins, that need every charge and
+// field they have (with one fewer the solver proves them unsolvable) and that are puzzles
+// rather than walks (at least half of their positions are dead ends, and the naive player ends
+// stuck in at least LeastNaiveDefeats of his runs), and picks among them by the
+// analysis: the larger share of dead ends first, then the longer shortest tape.
 //
 // Its budget is counted in candidates and states, not in seconds, so that one seed gives the
 // same level on every machine.
@@ -34,16 +37,20 @@ constexpr int DefaultCandidates(LevelSize size) {
   return size == LevelSize::Small ? 24 : 12;
 }
 
+// A kept candidate defeats the naive player in at least this many of his runs.
+constexpr int LeastNaiveDefeats = 7;
+
 struct GeneratedLevel {
   LevelEntry level;
   SolveOutcome solved;     // the solver's tape that wins it
-  LevelAnalysis analysis;  // within the generator's budget; may be incomplete
+  LevelAnalysis analysis;  // complete
   LevelNeeds needs;
+  NaivePlay naive;
 };
 
 struct Generation {
   int candidates = 0;                  // drawn
-  int kept = 0;                        // won and needing all they have
+  int kept = 0;                        // won, needing all they have, and puzzles
   std::optional<GeneratedLevel> best;  // nothing when none was kept
 };
 

@@ -2,24 +2,19 @@
 
 #include <map>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "levels/LevelMap.h"
 #include "solver/PackedState.h"
 #include "solver/PatientPlay.h"
 #include "solver/SearchClock.h"
+#include "solver/SearchSetup.h"
 #include "solver/StateTable.h"
 
 namespace quorbel {
 
 namespace {
 
-using solver::PatientPlay;
-using solver::PlayState;
-using solver::PressResult;
-using solver::SearchKeys;
 using solver::StateTable;
 
 // A position as its packed words; the runs look up the searches made before from it.
@@ -102,14 +97,14 @@ class NaiveRuns {
         return found;
       }
       table.State(number, from_.data());
-      const PlayState from = play_.Layout().Unpack(from_.data());
-      for (unsigned key = 0; key < SearchKeys.size(); ++key) {
-        const PressResult pressed = play_.Press(from, key);
-        if (pressed == PressResult::Won) {
+      const solver::PlayState from = play_.Layout().Unpack(from_.data());
+      for (unsigned key = 0; key < solver::SearchKeys.size(); ++key) {
+        const solver::PressResult pressed = play_.Press(from, key);
+        if (pressed == solver::PressResult::Won) {
           found.end = NextSuns::End::Won;
           return found;
         }
-        if (pressed != PressResult::Moved ||
+        if (pressed != solver::PressResult::Moved ||
             !play_.Layout().PackChild(play_.Engine(), from, from_.data(), packed_.data())) {
           continue;
         }
@@ -135,7 +130,7 @@ class NaiveRuns {
   AnalysisBudget budget_;
   const solver::SearchClock::Progress noProgress_;
   solver::SearchClock clock_;
-  PatientPlay play_;
+  solver::PatientPlay play_;
   Position start_;
   Position from_;    // the position being expanded
   Position packed_;  // the position just reached
@@ -146,9 +141,7 @@ class NaiveRuns {
 
 NaivePlay PlayNaively(const LevelEntry& level, const AnalysisBudget& budget,
                       const std::atomic<bool>* cancel) {
-  if (const auto problem = FindMapProblem(level.Map)) {
-    throw std::invalid_argument(DescribeMapProblem(*problem));
-  }
+  solver::SearchSetup::ThrowForBadMap(level);
   return NaiveRuns(level, budget, cancel).Play();
 }
 

@@ -45,9 +45,9 @@ TEST_F(AnalyseCommand, PrintsTheFiguresOfEachLevelInLevelOrder) {
   EXPECT_EQ(run.err, "");
   const auto lines = JsonLines(run.out);
   ASSERT_EQ(lines.size(), 5u);
-  const std::vector<std::string> names = {"Level", "Result",       "States",    "Winning",
-                                          "Dead",  "ShortestKeys", "FirstKeys", "FirstChoices",
-                                          "Needs", "Spare",        "Seconds"};
+  const std::vector<std::string> names = {
+      "Level",        "Result", "States", "Winning",   "Dead",       "ShortestKeys", "FirstKeys",
+      "FirstChoices", "Needs",  "Spare",  "NaiveWins", "NaiveStuck", "Difficulty",   "Seconds"};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::vector<std::string> keys;
     for (const auto& item : lines[i].items()) keys.push_back(item.key());
@@ -57,10 +57,14 @@ TEST_F(AnalyseCommand, PrintsTheFiguresOfEachLevelInLevelOrder) {
   struct Expected {
     const char* result;
     nlohmann::json states, winning, dead, shortestKeys, firstKeys, firstChoices, needs, spare;
+    int naiveWins, naiveStuck;
+    nlohmann::json difficulty;
   };
   using nlohmann::json;
   const Expected expected[] = {
-      {"complete", 6, 5, 1, 2, 1, 2, json::array(), json::array()},
+      // The naive player takes the sun to his left first and walks on to the earth.
+      // Difficulty: 3 x 1/6 dead plus 3 x 2/120 keys.
+      {"complete", 6, 5, 1, 2, 1, 2, json::array(), json::array(), 10, 0, 0.55},
       {"complete",
        lines[1]["States"],
        lines[1]["Winning"],
@@ -69,7 +73,10 @@ TEST_F(AnalyseCommand, PrintsTheFiguresOfEachLevelInLevelOrder) {
        2,
        2,
        json::array(),
-       {"Charges"}},
+       {"Charges"},
+       10,
+       0,
+       lines[1]["Difficulty"]},
       {"complete",
        lines[2]["States"],
        lines[2]["Winning"],
@@ -78,10 +85,15 @@ TEST_F(AnalyseCommand, PrintsTheFiguresOfEachLevelInLevelOrder) {
        1,
        1,
        {"Fields"},
-       json::array()},
+       json::array(),
+       10,
+       0,
+       lines[2]["Difficulty"]},
       {"complete", lines[3]["States"], 0, lines[3]["States"], nullptr, 0, 2, json::array(),
-       json::array()},
-      {"unknown", 5000, nullptr, nullptr, nullptr, nullptr, nullptr, json::array(), json::array()},
+       json::array(), 0, 10, nullptr},
+      // The way to the earth leaves the budget behind, so every naive run is cut off.
+      {"unknown", 5000, nullptr, nullptr, nullptr, nullptr, nullptr, json::array(), json::array(),
+       0, 0, nullptr},
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i].dump());
@@ -95,6 +107,9 @@ TEST_F(AnalyseCommand, PrintsTheFiguresOfEachLevelInLevelOrder) {
     EXPECT_EQ(lines[i]["FirstChoices"], want.firstChoices);
     EXPECT_EQ(lines[i]["Needs"], want.needs);
     EXPECT_EQ(lines[i]["Spare"], want.spare);
+    EXPECT_EQ(lines[i]["NaiveWins"], want.naiveWins);
+    EXPECT_EQ(lines[i]["NaiveStuck"], want.naiveStuck);
+    EXPECT_EQ(lines[i]["Difficulty"], want.difficulty);
     if (want.winning.is_number()) {
       EXPECT_EQ(lines[i]["Winning"].get<int>() + lines[i]["Dead"].get<int>(),
                 lines[i]["States"].get<int>());
@@ -130,7 +145,7 @@ TEST(AnalyseCommandHelp, ExplainsEveryFigureInGerman) {
   const ToolRun run = RunTool({"analyse", "--help"});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* words : {"Sackgassen", "geduldiges Spiel", "ShortestKeys", "FirstChoices",
-                            "Needs", "Spare", "Exit 0"}) {
+                            "Needs", "Spare", "NaiveWins", "NaiveStuck", "Difficulty", "Exit 0"}) {
     EXPECT_NE(run.out.find(words), std::string::npos) << words << "\n" << run.out;
   }
 }

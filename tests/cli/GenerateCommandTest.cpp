@@ -9,6 +9,7 @@
 
 #include "cli/JsonLines.h"
 #include "levels/LevelFile.h"
+#include "solver/Generator.h"
 #include "support/RunTool.h"
 #include "support/ScratchFolder.h"
 
@@ -41,10 +42,10 @@ class GenerateCommand : public testing::Test {
 };
 
 TEST_F(GenerateCommand, WritesALevelItsTapeWinsThatNeedsItsCharge) {
-  const ToolRun run = Generate("5", file);
+  const ToolRun run = Generate("4", file);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto line = JsonLines(run.out).at(0);
-  EXPECT_EQ(line["Seed"], 5);
+  EXPECT_EQ(line["Seed"], 4);
   const LevelFileContents contents = ReadPlainLevelFile(Bytes(file));
   ASSERT_EQ(contents.levels.size(), 1u);
   EXPECT_EQ(contents.levels[0].Charges, 1);
@@ -58,13 +59,24 @@ TEST_F(GenerateCommand, WritesALevelItsTapeWinsThatNeedsItsCharge) {
   ASSERT_NE(analyse.exitCode, 2) << analyse.err;
   EXPECT_EQ(JsonLines(analyse.out).at(0)["Needs"], nlohmann::json({"Charges"}));
   EXPECT_EQ(line["Needs"], nlohmann::json({"Charges"}));
+  // A puzzle, not a walk.
+  EXPECT_GE(2 * line["Dead"].get<long>(), line["States"].get<long>());
+  EXPECT_GE(line["NaiveStuck"].get<int>(), 7);
+}
+
+// Seed 5's one candidate is won and needs its charge, but the naive player wins it every time.
+TEST_F(GenerateCommand, KeepsNoWalk) {
+  const ToolRun run = Generate("5", file);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_EQ(JsonLines(run.out).at(0)["Kept"], 0);
+  EXPECT_EQ(Bytes(file), "") << "nothing is written";
 }
 
 TEST_F(GenerateCommand, OneSeedWritesOneLevelAndAnotherSeedAnother) {
   const std::string again = folder.File("nochmal.lvl"), other = folder.File("andere.lvl");
-  ASSERT_EQ(Generate("5", file).exitCode, 0);
-  ASSERT_EQ(Generate("5", again).exitCode, 0);
-  ASSERT_EQ(Generate("6", other).exitCode, 0);
+  ASSERT_EQ(Generate("4", file).exitCode, 0);
+  ASSERT_EQ(Generate("4", again).exitCode, 0);
+  ASSERT_EQ(Generate("16", other).exitCode, 0);
   EXPECT_EQ(Bytes(file), Bytes(again));
   EXPECT_NE(ReadPlainLevelFile(Bytes(file)).levels[0].Map,
             ReadPlainLevelFile(Bytes(other)).levels[0].Map);
@@ -92,7 +104,10 @@ TEST_F(GenerateCommand, RefusesBadArgumentsWithOneLine) {
 TEST(GenerateCommandHelp, SaysItIsASketchNotAReplacementForDesign) {
   const ToolRun run = RunTool({"generate", "--help"});
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* words : {"Skizze", "kein Ersatz für Design", "push", "large"}) {
+  const std::string defaults = "small " + std::to_string(DefaultCandidates(LevelSize::Small)) +
+                               ", large " + std::to_string(DefaultCandidates(LevelSize::Large));
+  for (const std::string words : {"Skizze", "kein Ersatz für Design", "push", "large", "Sackgassen",
+                                  "naive Spieler", defaults.c_str()}) {
     EXPECT_NE(run.out.find(words), std::string::npos) << words << "\n" << run.out;
   }
 }
