@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 
 #include "cli/GermanCli.h"
 #include "cli/LevelSource.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "cli/AnalyseCommand.h"
