@@ -8,10 +8,12 @@
 
 #include "cli/GermanCli.h"
 #include "cli/ToolCommand.h"
+#include "texts/Language.h"
 
 using namespace quorbel;
 
 int main(int argc, char** argv) {
+  ChooseLanguageFromEnvironment();
   CLI::App app{
       "Quorbel-Leveldateien: prüft und wandelt Leveldateien, spielt Tastenbänder auf Levelsätzen "
       "ab. Gelesene Dateien dürfen auch Pipes sein (etwa /dev/stdin oder <(...))."};

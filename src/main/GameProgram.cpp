@@ -14,6 +14,8 @@
 #include "platform/SdlSoundOutput.h"
 #include "platform/StandardDialogs.h"
 #include "resources/CellPictures.h"
+#include "texts/Language.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -31,7 +33,7 @@ void AnswerCommandLine(int argc, char* argv[]) {
   if (argc <= 1) return;
   QCoreApplication terminal(argc, argv);
   NameTheApplication();
-  LoadGermanQtTexts(terminal);
+  LoadQtTexts(terminal);
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Quorbel, ein Knobelspiel: sammle alle Sonnen ein und bring Quorbel zur Erde, bevor ihm "
@@ -64,12 +66,13 @@ class AfterFirstPaint : public QObject {
 }  // namespace
 
 int RunGame(int argc, char* argv[], const std::function<void()>& firstFrame) {
-  UseGermanDates();
+  ChooseLanguageFromEnvironment();
+  if (ChosenLanguage() == Language::German) UseGermanDates();
   AnswerCommandLine(argc, argv);
 
   QApplication app(argc, argv);
   NameTheApplication();
-  LoadGermanQtTexts(app);
+  LoadQtTexts(app);
   // The icon comes first, so that error boxes of the start already carry it.
   QApplication::setWindowIcon(ProgramIcon());
   // Other windows (the editor) may stay open; the program ends with the game window.

@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "texts/Text.h"
+
 namespace quorbel {
 
 namespace {
@@ -28,7 +30,12 @@ void UseGermanDates() {
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_TIME", "de_DE.UTF-8");
 }
 
-bool LoadGermanQtTexts(QCoreApplication& app) {
+bool LoadQtTexts(QCoreApplication& app) {
+  if (ChosenLanguage() == Language::English) {
+    // Qt's own texts are English; the locale stays the system's when it is an English one.
+    if (QLocale::system().language() != QLocale::English) QLocale::setDefault(QLocale::English);
+    return true;
+  }
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -41,7 +48,7 @@ bool LoadGermanQtTexts(QCoreApplication& app) {
 }
 
 void LabelInGerman(QFileDialog& dialog) {
-  if (QtSpeaksGerman()) return;
+  if (ChosenLanguage() != Language::German || QtSpeaksGerman()) return;
   const bool save = dialog.acceptMode() == QFileDialog::AcceptSave;
   dialog.setWindowTitle(save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
   dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));

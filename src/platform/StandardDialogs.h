@@ -9,22 +9,24 @@ class QWidget;
 
 namespace quorbel {
 
-// The dialogs that Qt draws itself, made to fit the program: German whatever the system's
-// language, and message boxes that show their whole caption.
+// The dialogs that Qt draws itself, made to fit the program: in the language of its texts
+// (ChosenLanguage) whatever the system's locale, and message boxes that show their whole
+// caption.
 
 // Makes Qt write dates in German (the file dialogs' "Änderungsdatum"), which it takes from the
-// system's locale, LC_TIME. To be called before the application object is made; a system
-// locale set with LC_ALL stays as it is.
+// system's locale, LC_TIME. To be called, when German is chosen, before the application object
+// is made; a system locale set with LC_ALL stays as it is.
 void UseGermanDates();
 
-// Installs Qt's own German texts (file dialogs, context menus of text fields, the buttons of
-// message boxes, the command line's help) into `app`, and German as the default locale.
-// Returns false when the translation is not installed; the file dialogs then label
+// Makes Qt's own texts (file dialogs, context menus of text fields, the buttons of message
+// boxes, the command line's help) and the default locale those of the chosen language: for
+// German, Qt's German translation installed into `app`; English is Qt's own and needs none.
+// Returns false when the German translation is not installed; the file dialogs then label
 // themselves (LabelInGerman).
-bool LoadGermanQtTexts(QCoreApplication& app);
+bool LoadQtTexts(QCoreApplication& app);
 
-// Gives a file dialog German labels when Qt's German texts are missing; with them it leaves the
-// dialog as Qt labelled it.
+// Gives a file dialog German labels when German is chosen and Qt's German texts are missing;
+// otherwise it leaves the dialog as Qt labelled it.
 void LabelInGerman(QFileDialog& dialog);
 
 // What a level file dialog is for: "Laden" and "Level laden" open, the saves write.

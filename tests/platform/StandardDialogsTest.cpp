@@ -1,4 +1,5 @@
-// Qt's own dialogs in German: with Qt's translation, and the file dialogs without it.
+// Qt's own dialogs in the chosen language: German with Qt's translation, and the file dialogs
+// without it; English as Qt writes it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +11,7 @@
 
 #include "platform/StandardDialogs.h"
 #include "support/ScratchFolder.h"
+#include "texts/Text.h"
 
 using namespace quorbel;
 
@@ -80,7 +82,7 @@ TEST(StandardDialogsTest, LevelFileDialogsShowLevelFilesAndOfferTheLastOne) {
 // With Qt's translation (the package qt6-translations-l10n) Qt itself speaks German, in the
 // context menu of a text field too, and the file dialogs keep Qt's own labels.
 TEST(StandardDialogsTest, QtsTranslationMakesQtsOwnTextsGerman) {
-  if (!LoadGermanQtTexts(*QCoreApplication::instance())) {
+  if (!LoadQtTexts(*QCoreApplication::instance())) {
     GTEST_SKIP() << "Qt's German translation (qt6-translations-l10n) is not installed";
   }
   QLineEdit edit(QStringLiteral("Text"));
@@ -98,4 +100,23 @@ TEST(StandardDialogsTest, QtsTranslationMakesQtsOwnTextsGerman) {
   LabelInGerman(dialog);
   EXPECT_EQ(dialog.labelText(QFileDialog::FileType), qtsOwn) << "Qt's own label is kept";
   EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), "Suchen in:");
+}
+
+// In English Qt keeps its own texts: no translation is loaded, and the file dialogs keep
+// Qt's labels even where its German ones would be missing.
+TEST(StandardDialogsTest, InEnglishQtKeepsItsOwnTexts) {
+  ChooseLanguage(Language::English);
+  EXPECT_TRUE(LoadQtTexts(*QCoreApplication::instance()));
+  QLineEdit edit(QStringLiteral("Text"));
+  const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  EXPECT_TRUE(ActionTexts(*menu).contains(QStringLiteral("&Undo")))
+      << ActionTexts(*menu).join(", ").toStdString();
+  EXPECT_EQ(QLocale().language(), QLocale::English);
+
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  LabelInGerman(dialog);
+  EXPECT_NE(dialog.labelText(QFileDialog::LookIn), "Suchen in:");
+  EXPECT_NE(dialog.labelText(QFileDialog::Reject), "Abbrechen");
+  ChooseLanguage(Language::German);
 }

@@ -57,6 +57,18 @@ class GenerateTexts(unittest.TestCase):
         self.assertIn('"Zeile 1\\r\\nZeile \\"2\\"",', source)
         self.assertLess(source.index('"Glückwunsch"'), source.index('"Congratulations"'))
 
+    def test_a_translation_in_another_order_gives_each_id_its_text(self):
+        parts = english().split("\n\n")
+        shuffled = "\n\n".join([parts[0], parts[3], parts[1], parts[2]])
+        result, source = self.run_script(GERMAN, shuffled, output=("--source", "OUT"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        english_table = source[source.index("// en"):]
+        self.assertLess(english_table.index('"Congratulations"'),
+                        english_table.index('"The file'))
+        self.assertLess(english_table.index('"The file'), english_table.index('"Line"'))
+        result, header_text = self.run_script(GERMAN, shuffled, output=("--header", "OUT"))
+        self.assertIn('LanguageCodes[LanguageCount] = {"de", "en"};', header_text)
+
     @unittest.skipUnless(shutil.which("node"), "needs node")
     def test_the_page_script_formats_as_the_programs_do(self):
         result, script = self.run_script(GERMAN, english(), output=("--script", "OUT"))
@@ -80,6 +92,8 @@ console.log(QuorbelTexts.text("Plain"));
             "placeholders differ": (GERMAN, english("The file {file}")),
             "missing": (GERMAN, header("en") + entry("Plain", "Glückwunsch", "Hi")),
             "no text of": (GERMAN, english() + entry("Extra", "x", "y")),
+            "has no translation": (GERMAN, english().replace('"Congratulations"', '""')),
+            "fuzzy": (GERMAN, english().replace('msgctxt "Plain"', '#, fuzzy\nmsgctxt "Plain"')),
             "the msgid is not the German text": (
                 GERMAN, english().replace('msgid "Glückwunsch"', 'msgid "Glück"')),
             "twice": (GERMAN + entry("Plain", "noch einmal"),),
