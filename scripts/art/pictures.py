@@ -446,25 +446,28 @@ def draw_empty(cv):
     """The canvas starts black; an empty cell is nothing else."""
 
 
-CELLS = [
-    lambda cv: draw_creature(cv, "front"),
-    draw_stardust,
-    draw_moon,
-    draw_sun,
-    draw_wall,
-    draw_empty,
-    draw_earth,
-    draw_barrel,
-    draw_energy_field,
-    lambda cv: draw_creature(cv, "hit"),
-]
+# The drawing of each picture of the image list, by the name of its cell kind (art/kinds.py).
+CELLS = {
+    "CellPlayer": lambda cv: draw_creature(cv, "front"),
+    "CellStardust": draw_stardust,
+    "CellMoon": draw_moon,
+    "CellSun": draw_sun,
+    "CellWall": draw_wall,
+    "CellEmpty": draw_empty,
+    "CellEarth": draw_earth,
+    "CellCharge": draw_barrel,
+    "CellEnergyField": draw_energy_field,
+    "PictureHitPlayer": lambda cv: draw_creature(cv, "hit"),
+}
 
 SUPERSAMPLING = 4
 
 
-def cell_picture(index):
+def cell_picture(name):
+    if name not in CELLS:
+        raise SystemExit(f"scripts/art/pictures.py draws no picture for {name}")
     cv = Canvas(32, SUPERSAMPLING)
-    CELLS[index](cv)
+    CELLS[name](cv)
     return cv.pixels()
 
 

@@ -1,12 +1,11 @@
 #include "cli/LevelsCommands.h"
 
-#include <array>
 #include <ostream>
 
 #include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
-#include "levels/CellKind.h"
+#include "levels/CellKinds.h"
 #include "levels/CodePage.h"
 #include "levels/LevelLink.h"
 #include "levels/LevelMap.h"
@@ -16,7 +15,7 @@ namespace quorbel {
 namespace {
 
 // What keeps a level from being well-formed, as German sentences; empty when nothing does.
-std::string LevelProblems(const LevelEntry& level, const std::array<int, 9>& counts) {
+std::string LevelProblems(const LevelEntry& level, const CellKindCounts& counts) {
   if (const auto problem = FindMapProblem(level.Map)) return DescribeMapProblem(*problem);
   std::string problems;
   const auto expectOne = [&](int count, const char* what) {
@@ -30,7 +29,7 @@ std::string LevelProblems(const LevelEntry& level, const std::array<int, 9>& cou
 }
 
 std::string LevelLine(int number, const LevelEntry& level, const std::string& problems,
-                      const std::array<int, 9>& counts) {
+                      const CellKindCounts& counts) {
   return "Level " + std::to_string(number) + ": " + (problems.empty() ? "in Ordnung" : problems) +
          " | Spieler " + std::to_string(counts[CellPlayer]) + ", Erde " +
          std::to_string(counts[CellEarth]) + ", Sonnen " + std::to_string(counts[CellSun]) +

@@ -8,7 +8,7 @@
 
 #include "editor/EditorHost.h"
 #include "editor/LevelTestRunner.h"
-#include "levels/CellKind.h"
+#include "levels/CellKinds.h"
 #include "levels/LevelCollection.h"
 #include "levels/LevelFile.h"
 #include "levels/Message.h"

@@ -19,7 +19,7 @@ bool Inside(int x, int y) {
 }
 
 // The names of the cell kinds in the status line, by their number.
-constexpr std::array<const char*, 9> KindNames = {
+constexpr std::array<const char*, CellKinds.size()> KindNames = {
     "Quorbel", "Sternenstaub", "Mond",         "Sonne",       "Mauer",
     "frei",    "Erde",         "Sprengladung", "Energiefeld",
 };

@@ -9,7 +9,8 @@ EditorCanvas::EditorCanvas() {
   keptKinds_.fill(-1);
 }
 
-void EditorCanvas::DrawCell(const std::array<QImage, 10>& pictures, int kind, int c, int r) {
+void EditorCanvas::DrawCell(const std::array<QImage, PictureCount>& pictures, int kind, int c,
+                            int r) {
   shown_.Draw(pictures.at(static_cast<std::size_t>(kind)), TileSize * c, TileSize * r);
   shownKinds_[Cell(c, r)] = kind;
 }
@@ -19,7 +20,8 @@ void EditorCanvas::DrawOther(const QImage& picture, int c, int r) {
   shownKinds_[Cell(c, r)] = -1;
 }
 
-void EditorCanvas::DrawCells(const std::array<QImage, 10>& pictures, const PlayfieldGrid& grid) {
+void EditorCanvas::DrawCells(const std::array<QImage, PictureCount>& pictures,
+                             const PlayfieldGrid& grid) {
   kept_.DrawCells(pictures, [&](int c, int r) {
     const int kind = grid(c, r);
     int& kept = keptKinds_[Cell(c, r)];

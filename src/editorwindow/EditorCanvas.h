@@ -21,12 +21,12 @@ class EditorCanvas {
   const QImage& Image() const { return shown_.Image(); }
 
   // Draws picture `kind` of `pictures` into cell (c, r) of the shown frame.
-  void DrawCell(const std::array<QImage, 10>& pictures, int kind, int c, int r);
+  void DrawCell(const std::array<QImage, PictureCount>& pictures, int kind, int c, int r);
   // Draws `picture`, one that is none of the cell pictures (a preview), into cell (c, r) of
   // the shown frame; the next whole redraw draws that cell again.
   void DrawOther(const QImage& picture, int c, int r);
   // Makes the shown frame show every visible cell of `grid`.
-  void DrawCells(const std::array<QImage, 10>& pictures, const PlayfieldGrid& grid);
+  void DrawCells(const std::array<QImage, PictureCount>& pictures, const PlayfieldGrid& grid);
 
  private:
   // The picture each visible cell of a frame shows, -1 where it shows none yet.

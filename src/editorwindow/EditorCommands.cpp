@@ -131,13 +131,13 @@ void TForm4::ToolStep(bool changed) {
   if (changed) history_->Record();
 }
 
-// The grid's own keys: the digits 0 to 6 choose the palette's kind of that map digit, F fills
+// The grid's own keys: a digit chooses the palette's kind of that map digit, if it has one, F fills
 // the area under the pointer, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste a selection at the
 // cell under the pointer. Every other key does nothing here, and no field hears it.
 bool TForm4::PaintBox1KeyDown(const QKeyEvent& key) {
   if (solverRun_) return true;
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  if (modifiers == Qt::NoModifier && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_6) {
+  if (modifiers == Qt::NoModifier && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) {
     const int kind = key.key() - Qt::Key_0;
     for (auto* picture : centralWidget()->findChildren<PalettePicture*>()) {
       if (picture->Tag == kind) Image6Click(picture);

@@ -30,14 +30,15 @@ namespace {
 constexpr int ClientWidth = 675;
 constexpr int ClientHeight = 479;
 constexpr int PaletteTop = 8;
+constexpr int PaletteLeft = 16;  // the first place's left edge; each next place 40 pixels on
+constexpr int PaletteStep = 40;
 constexpr int CursorTop = 48;
 
-// The palette, left to right: component name, left edge, cell kind (= picture and Tag), height,
-// tooltip.
+// A palette picture: its component name, cell kind (= picture and Tag), height and tooltip.
+// Its place is the kind's palette place (levels/CellKinds.h).
 struct PaletteSlot {
   const char* name;
-  int left;
-  int kind;
+  CellKind kind;
   int height;
   const char* toolTip;
 };
@@ -46,14 +47,21 @@ struct PaletteSlot {
 // Image8 only label the two counts.
 // The tooltip names the key that chooses the picture's kind: its digit in a map.
 constexpr PaletteSlot Palette[] = {
-    {"Image1", 16, CellPlayer, 32, "Quorbel, der Spieler (nur einmal im Level), Taste 0"},
-    {"Image6", 56, CellEarth, 32, "Erde, das Ziel (nur einmal im Level), Taste 6"},
-    {"Image9", 96, CellEmpty, 32, "Freies Feld, Taste 5"},
-    {"Image2", 136, CellStardust, 32, "Sternenstaub, Taste 1"},
-    {"Image4", 176, CellSun, 32, "Sonne, Taste 3"},
-    {"Image5", 216, CellWall, 33, "Mauer, Taste 4"},
-    {"Image3", 256, CellMoon, 32, "Mond, Taste 2"},
+    {"Image1", CellPlayer, 32, "Quorbel, der Spieler (nur einmal im Level), Taste 0"},
+    {"Image6", CellEarth, 32, "Erde, das Ziel (nur einmal im Level), Taste 6"},
+    {"Image9", CellEmpty, 32, "Freies Feld, Taste 5"},
+    {"Image2", CellStardust, 32, "Sternenstaub, Taste 1"},
+    {"Image4", CellSun, 32, "Sonne, Taste 3"},
+    {"Image5", CellWall, 33, "Mauer, Taste 4"},
+    {"Image3", CellMoon, 32, "Mond, Taste 2"},
 };
+constexpr bool PaletteHoldsThePaletteKinds() {
+  for (const PaletteSlot& slot : Palette) {
+    if (CellKinds[static_cast<std::size_t>(slot.kind)].palette == NoPlace) return false;
+  }
+  return std::size(Palette) == PaletteKinds.size();
+}
+static_assert(PaletteHoldsThePaletteKinds(), "one palette picture for each kind with a place");
 const char* const ChargesToolTip = "Sprengladungen des Levels (0 bis 99)";
 const char* const FieldsToolTip = "Energiefelder des Levels (0 bis 99)";
 const char* const PasswordToolTip =
@@ -154,7 +162,8 @@ void TForm4::CreatePalette() {
   for (const PaletteSlot& slot : Palette) {
     auto* picture = new PalettePicture(slot.kind, client);
     picture->setObjectName(slot.name);
-    picture->setGeometry(slot.left, PaletteTop, 32, slot.height);
+    const int place = CellKinds[static_cast<std::size_t>(slot.kind)].palette;
+    picture->setGeometry(PaletteLeft + PaletteStep * place, PaletteTop, 32, slot.height);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap::fromImage(pictures_.ImageList1.at(slot.kind)));
     picture->setToolTip(slot.toolTip);

@@ -151,7 +151,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   void Show(const Message& message);
 
   CellPictures pictures_;
-  std::array<QImage, 10> previewPictures_;  // the cell pictures as a rectangle's preview
+  std::array<QImage, PictureCount> previewPictures_;  // the cell pictures as a rectangle's preview
   EditorCanvas EditorBuffer;
   EditorModel model_;
   LevelTestRunner* runner_ = nullptr;

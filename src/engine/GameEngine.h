@@ -10,7 +10,7 @@
 #include "engine/KeyCodes.h"
 #include "engine/Outcome.h"
 #include "engine/QuietHost.h"
-#include "levels/CellKind.h"
+#include "levels/CellKinds.h"
 #include "levels/LevelCollection.h"
 #include "levels/PlayfieldGrid.h"
 

@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "levels/CellKinds.h"
+
 namespace quorbel {
 
 // The texts of the help window, which the desktop's window and the web page both show: the
-// first text of the text box, and the explanation of each of its eight pictures (player,
-// stardust, moon, sun, wall, earth, charge, energy field). Lines are joined by "\r\n".
+// first text of the text box, and the explanation of each of its pictures, the kinds of
+// HelpKinds in their order. Lines are joined by "\r\n".
 inline constexpr const char* HelpStartText = "Auf die Bilder klicken für weitere Informationen";
 
-inline constexpr std::array<const char*, 8> HelpTexts = {
+inline constexpr std::array<const char*, HelpKinds.size()> HelpTexts = {
     // the player
     "Dieser kleine Kerl heißt \"Quorbel\".\r\n"
     "Seine Aufgabe ist es, alle Sonnen einzusammeln und anschließend zur Erde zu gelangen. "

@@ -10,7 +10,7 @@ namespace quorbel {
 
 const char* const TForm3::StartText = HelpStartText;
 
-const std::array<const char*, 8> TForm3::Texts = HelpTexts;
+const std::array<const char*, HelpKinds.size()> TForm3::Texts = HelpTexts;
 
 TForm3::TForm3(const CellPictures& pictures, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Quorbel Hilfe"));
@@ -26,7 +26,7 @@ TForm3::TForm3(const CellPictures& pictures, QWidget* parent) : QDialog(parent) 
     auto* image = new PictureBox(this);
     image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
     // The wall's control is one pixel taller; it shows its picture unscaled all the same.
-    image->setGeometry(16 + 48 * static_cast<int>(i), 24, 32, i == 4 ? 33 : 32);
+    image->setGeometry(16 + 48 * static_cast<int>(i), 24, 32, HelpKinds[i] == CellWall ? 33 : 32);
     connect(image, &PictureBox::clicked, this, [this, i] { ImageClick(i); });
     Images[i] = image;
   }
@@ -41,7 +41,7 @@ TForm3::TForm3(const CellPictures& pictures, QWidget* parent) : QDialog(parent) 
 
 void TForm3::FormCreate(const CellPictures& pictures) {
   for (std::size_t i = 0; i < Images.size(); ++i) {
-    Images[i]->SetPicture(pictures.ImageList1[static_cast<std::size_t>(PictureIndex[i])]);
+    Images[i]->SetPicture(pictures.ImageList1[static_cast<std::size_t>(HelpKinds[i])]);
   }
   Memo1->setPlainText(QString::fromUtf8(StartText));
 }

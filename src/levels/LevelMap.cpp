@@ -7,9 +7,8 @@ namespace quorbel {
 std::optional<MapProblem> FindMapProblem(std::string_view map, MapDigits digits) {
   if (map.size() < MapLength) return MapProblem{MapProblem::Kind::TooShort, map.size(), 0};
   const bool anyDigit = digits == MapDigits::AnyDigit;
-  const char highest = anyDigit ? '9' : '8';
   for (std::size_t i = 0; i < MapLength; ++i) {
-    if (map[i] < '0' || map[i] > highest) {
+    if (anyDigit ? map[i] < '0' || map[i] > '9' : !IsCellKindDigit(map[i])) {
       const auto kind = anyDigit ? MapProblem::Kind::NotADigit : MapProblem::Kind::NotACellKind;
       return MapProblem{kind, i, map[i]};
     }
@@ -34,10 +33,10 @@ std::string DescribeMapProblem(const MapProblem& problem) {
                                                       : ", das keine Feldart ist.");
 }
 
-std::array<int, 9> CountCellKinds(std::string_view map) {
-  std::array<int, 9> counts{};
+CellKindCounts CountCellKinds(std::string_view map) {
+  CellKindCounts counts{};
   for (std::size_t i = 0; i < MapLength && i < map.size(); ++i) {
-    if (map[i] >= '0' && map[i] <= '8') ++counts[static_cast<std::size_t>(map[i] - '0')];
+    if (IsCellKindDigit(map[i])) ++counts[static_cast<std::size_t>(KindOfDigit(map[i]))];
   }
   return counts;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/CellKinds.h"
 #include "levels/LevelCollection.h"
 #include "levels/PlayfieldGeometry.h"
 
@@ -22,8 +23,9 @@ struct MapProblem {
   char character;        // the offending character
 };
 
-// Which characters a map may hold: the game lays only the cell kinds 0 to 8; the editor takes
-// every decimal digit as it stands (a 9 is drawn with picture 9 and stored back unchanged).
+// Which characters a map may hold: the game lays only the digits of cell kinds; the editor
+// takes every decimal digit as it stands (a 9 is drawn with picture 9 and stored back
+// unchanged).
 enum class MapDigits { CellKinds, AnyDigit };
 
 // The first reason the map cannot be laid, or nothing when its first 240 characters are
@@ -34,8 +36,9 @@ std::optional<MapProblem> FindMapProblem(std::string_view map,
 // A German sentence naming the problem and where it is (row and column for a character).
 std::string DescribeMapProblem(const MapProblem& problem);
 
-// How often each digit 0 to 8 occurs in the first 240 characters of a usable map.
-std::array<int, 9> CountCellKinds(std::string_view map);
+// How often each cell kind's digit occurs in the first 240 characters of a usable map.
+using CellKindCounts = std::array<int, CellKinds.size()>;
+CellKindCounts CountCellKinds(std::string_view map);
 
 // The one check that level `levelNo` (1-based) can be played, with its one message: nothing
 // when its map is 240 cell digits, else "Level N kann nicht gespielt werden. " and why. The

@@ -14,7 +14,7 @@ std::string MapOfGrid(const PlayfieldGrid& grid) {
 void LayMap(std::string_view map, PlayfieldGrid& grid) {
   for (int r = 0; r < PlayfieldRows; ++r) {
     for (int c = 0; c < PlayfieldColumns; ++c) {
-      grid(c, r) = static_cast<CellKind>(map[MapIndex(c, r)] - '0');
+      grid(c, r) = KindOfDigit(map[MapIndex(c, r)]);
     }
   }
 }

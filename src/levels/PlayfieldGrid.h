@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/CellKind.h"
+#include "levels/CellKinds.h"
 #include "levels/PlayfieldGeometry.h"
 
 namespace quorbel {

@@ -12,10 +12,10 @@ using TilePixels = std::array<Pixel, TileSize * TileSize>;
 
 // The game's pictures, compiled into the program as pixels (scripts/embed-pictures decodes
 // resources/pictures/ when it is built), so that drawing them needs no image library.
-// ImageList1 holds the ten cell pictures (index = cell kind, 9 = the hit player),
-// MoveImageList the player seen from the side (0 facing right, 1 facing left).
+// ImageList1 holds the picture of each cell kind (index = cell kind) and the hit player's
+// (PictureHitPlayer), MoveImageList the player seen from the side (0 facing right, 1 facing left).
 struct CellArt {
-  std::array<TilePixels, 10> ImageList1;
+  std::array<TilePixels, PictureCount> ImageList1;
   std::array<TilePixels, 2> MoveImageList;
 };
 

@@ -4,14 +4,16 @@
 #include <QImage>
 #include <array>
 
+#include "levels/CellKinds.h"
+
 namespace quorbel {
 
-// The pictures of the cells: ImageList1 holds the ten 32 x 32 cell pictures (index = cell
-// kind, 9 = the hit player), MoveImageList the player seen from the side (0 facing right,
-// 1 facing left). The game window loads them once and hands them to the help and editor
-// windows when they are created.
+// The pictures of the cells: ImageList1 holds the 32 x 32 picture of each cell kind (index =
+// cell kind) and the hit player's (PictureHitPlayer), MoveImageList the player seen from the side
+// (0 facing right, 1 facing left). The game window loads them once and hands them to the help and
+// editor windows when they are created.
 struct CellPictures {
-  std::array<QImage, 10> ImageList1;
+  std::array<QImage, PictureCount> ImageList1;
   std::array<QImage, 2> MoveImageList;
 };
 

@@ -41,10 +41,10 @@ void PlayfieldCanvas::Draw(const QImage& picture, int x, int y) {
   DrawPicture(Rows(), RowsOf(source), x, y);
 }
 
-void PlayfieldCanvas::DrawCells(const std::array<QImage, 10>& pictures,
+void PlayfieldCanvas::DrawCells(const std::array<QImage, PictureCount>& pictures,
                                 const std::function<int(int c, int r)>& pictureAt) {
-  std::array<QImage, 10> inFormat;
-  std::array<PictureRows, 10> rows{};
+  std::array<QImage, PictureCount> inFormat;
+  std::array<PictureRows, PictureCount> rows{};
   for (std::size_t k = 0; k < pictures.size(); ++k) {
     inFormat[k] = InBufferFormat(pictures[k]);
     rows[k] = RowsOf(inFormat[k]);

@@ -20,9 +20,9 @@ class PlayfieldCanvas {
   void FillAllBlack();
   // Copies `picture` with its top-left corner at (x, y).
   void Draw(const QImage& picture, int x, int y);
-  // Copies picture pictureAt(c, r) of the ten 32 x 32 `pictures` into every visible cell at
-  // once; the result is that of Draw for each cell.
-  void DrawCells(const std::array<QImage, 10>& pictures,
+  // Copies picture pictureAt(c, r) of the 32 x 32 `pictures` of the image list into every visible
+  // cell at once; the result is that of Draw for each cell.
+  void DrawCells(const std::array<QImage, PictureCount>& pictures,
                  const std::function<int(int c, int r)>& pictureAt);
   // Fills the 32 x 32 square with its top-left corner at (x, y) black.
   void FillBlack(int x, int y);

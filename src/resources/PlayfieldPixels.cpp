@@ -42,7 +42,7 @@ void DrawPicture(PixelRows buffer, const PictureRows& picture, int x, int y) {
   }
 }
 
-void DrawPictureGrid(PixelRows buffer, const std::array<PictureRows, 10>& pictures,
+void DrawPictureGrid(PixelRows buffer, const std::array<PictureRows, PictureCount>& pictures,
                      const std::function<int(int c, int r)>& pictureAt) {
   std::array<int, PlayfieldColumns> row{};  // the picture of each cell of a row
   for (int r = 0; r < PlayfieldRows; ++r) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/CellKinds.h"
 #include "levels/PlayfieldGeometry.h"
 
 namespace quorbel {
@@ -36,11 +37,11 @@ struct PictureRows {
 
 // Copies `picture` with its top-left corner at (x, y).
 void DrawPicture(PixelRows buffer, const PictureRows& picture, int x, int y);
-// Copies picture pictureAt(c, r) of the ten 32 x 32 `pictures` into every visible cell at
-// once, pixel row by pixel row in the buffer's own order; the result is that of DrawPicture
+// Copies picture pictureAt(c, r) of the 32 x 32 `pictures` of the image list into every visible
+// cell at once, pixel row by pixel row in the buffer's own order; the result is that of DrawPicture
 // for each cell. A cell for which pictureAt gives SkipCell keeps what it shows.
 inline constexpr int SkipCell = -1;
-void DrawPictureGrid(PixelRows buffer, const std::array<PictureRows, 10>& pictures,
+void DrawPictureGrid(PixelRows buffer, const std::array<PictureRows, PictureCount>& pictures,
                      const std::function<int(int c, int r)>& pictureAt);
 // Fills the 32 x 32 square with its top-left corner at (x, y) black.
 void FillBlackSquare(PixelRows buffer, int x, int y);

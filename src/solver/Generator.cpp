@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "levels/CellKind.h"
+#include "levels/CellKinds.h"
 #include "levels/PlayfieldGeometry.h"
 
 namespace quorbel {

@@ -95,8 +95,15 @@ void CheckCodes(std::uint8_t codes) {
   if (codes >= 0x80) throw std::logic_error("a cell holds a kind its layout does not allow");
 }
 
-bool KeptUnderPlayer(CellKind kind) {
-  return kind == CellEarth || kind == CellCharge || kind == CellEnergyField;
+// Kinds the player walks into with nothing changing but the cell: no sun collected, no goal
+// reached. Where the rules of the moons read no cell, these read alike.
+constexpr bool IsOpenFloor(CellKind kind) {
+  return EnterableKinds.Has(kind) && !CollectedKinds.Has(kind) && !GoalKinds.Has(kind);
+}
+
+// A kind no step and no moon ever changes: only a blast opens it.
+constexpr bool IsClosed(CellKind kind) {
+  return !EnterableKinds.Has(kind) && kind != CellMoon && kind != CellPlayer;
 }
 
 // The cells a moon can ever get to from the moons at the start (see StateLayout).
@@ -116,7 +123,8 @@ std::array<bool, CellCount> MoonReach(const QuietEngine& engine, bool wallsMayOp
     for (const auto& [dc, dr] : {std::pair{0, 1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}}) {
       const int tc = c + dc, tr = r + dr;
       if (tc < 0 || tc >= PlayfieldColumns || tr >= PlayfieldRows) continue;
-      if (engine.Playfield(tc, tr) == CellWall && !wallsMayOpen) continue;
+      const CellKind kind = engine.Playfield(tc, tr);
+      if (IsClosed(kind) && !(wallsMayOpen && BlastClearedKinds.Has(kind))) continue;
       auto& reached = reach[static_cast<std::size_t>(CellNumber(tc, tr))];
       if (reached) continue;
       reached = true;
@@ -185,12 +193,12 @@ StateLayout::StateLayout(const QuietEngine& engine, bool listMoons) : base_(Play
       std::array<bool, Kinds> may{};
       may[start] = true;
       if (reached) may[CellMoon] = may[CellEmpty] = true;
-      if (charges) may[CellEmpty] = true;  // a blast
-      const bool standable = may[CellEmpty] || (start != CellWall && start != CellMoon);
+      if (charges && BlastClearedKinds.Has(start)) may[CellEmpty] = true;  // a blast
+      const bool standable = may[CellEmpty] || EnterableKinds.Has(start);
       if (standable) {
-        if (start == CellStardust || start == CellSun || charges || fields) {
-          may[CellEmpty] = true;
-        }
+        // The player leaves a free cell where he dug or collected, or took a charge or a field
+        // away again.
+        if (!KeptKinds.Has(start) || charges || fields) may[CellEmpty] = true;
         may[CellCharge] = may[CellCharge] || charges;
         may[CellEnergyField] = may[CellEnergyField] || fields;
       }
@@ -207,8 +215,7 @@ StateLayout::StateLayout(const QuietEngine& engine, bool listMoons) : base_(Play
       int codes = 0;
       for (int kind = 0; kind < Kinds; ++kind) {
         if (!may[static_cast<std::size_t>(kind)]) continue;
-        const bool open = kind == CellStardust || kind == CellEmpty || kind == CellCharge ||
-                          kind == CellEnergyField;
+        const bool open = IsOpenFloor(static_cast<CellKind>(kind));
         if (fold && open && cell.codeOf[CellEmpty] != NoCode) {
           cell.codeOf[static_cast<std::size_t>(kind)] = cell.codeOf[CellEmpty];
           continue;
@@ -381,7 +388,7 @@ PlayState StateLayout::Unpack(const std::uint64_t* words) const {
   state.FieldsLeft = static_cast<int>(Take(values_[FieldsLeft], words));
   state.SunsLeft = static_cast<int>(Take(values_[SunsLeft], words));
   CellKind& under = state.Playfield(pc, pr);
-  if (!KeptUnderPlayer(under)) under = CellPlayer;
+  if (!KeptKinds.Has(under)) under = CellPlayer;
   return state;
 }
 

@@ -68,7 +68,7 @@ class StateLayout {
   PlayState Unpack(const std::uint64_t* words) const;
 
  private:
-  static constexpr int Kinds = 9;  // CellPlayer to CellEnergyField
+  static constexpr int Kinds = CellKindCount;
   static constexpr std::uint16_t NotStored = 0xFFFF;
   // Where a value lies: in word `word` from bit `shift` on, `bits` wide. No value straddles
   // two words, so that each is read and written with one shift.

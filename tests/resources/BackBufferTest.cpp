@@ -85,7 +85,7 @@ TEST(CellArt, DrawsTheGamesPictureOfTheNumberAsked) {
 
 TEST(CellArt, RefusesPictureNumbersTheGameHasNot) {
   PlayfieldPixels canvas;
-  EXPECT_THROW(DrawCellPicture(canvas.Rows(), 10, 0, 0), std::out_of_range);
+  EXPECT_THROW(DrawCellPicture(canvas.Rows(), PictureCount, 0, 0), std::out_of_range);
   EXPECT_THROW(DrawCellPicture(canvas.Rows(), -1, 0, 0), std::out_of_range);
   EXPECT_THROW(DrawSideViewPicture(canvas.Rows(), 2, 0, 0), std::out_of_range);
 }

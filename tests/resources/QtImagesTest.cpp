@@ -51,7 +51,7 @@ TEST(CompiledPictures, AreThePictureFilesAsQtReadsThem) {
 
 TEST(BitmapFile, IsWhatQtWritesByteForByte) {
   PlayfieldCanvas canvas;
-  for (int k = 0; k < 10; ++k) DrawCellPicture(canvas.Rows(), k, 70 * k - 16, 37 * k);
+  for (int k = 0; k < PictureCount; ++k) DrawCellPicture(canvas.Rows(), k, 70 * k - 16, 37 * k);
   DrawSideViewPicture(canvas.Rows(), 0, 620, 370);
   EXPECT_EQ(canvas.BmpBytes(), QtBitmap(canvas.Image()));
 

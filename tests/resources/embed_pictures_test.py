@@ -52,6 +52,15 @@ def png(pixels, channels):
             + chunk(b"IEND", b""))
 
 
+def picture_names(cells):
+    """The files of `cells` cell pictures and the two side views, in the script's order."""
+    return [f"cell{k}.png" for k in range(cells)] + ["side-right.png", "side-left.png"]
+
+
+def grey_rows(alpha=255):
+    return [bytes([10, 20, 30, alpha] * 32)] * 32
+
+
 class EmbedPicturesTest(unittest.TestCase):
     def run_script(self, folder, files):
         out = folder / "out.cpp"
@@ -64,7 +73,7 @@ class EmbedPicturesTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as scratch:
             folder = pathlib.Path(scratch)
             files, expected = [], []
-            for k in range(12):
+            for k, name in enumerate(picture_names(10)):
                 channels = 4 if k % 2 else 3
                 rows = []
                 for _ in range(32):
@@ -74,7 +83,7 @@ class EmbedPicturesTest(unittest.TestCase):
                         if channels == 4:
                             row.append(0xFF)
                     rows.append(bytes(row))
-                path = folder / f"p{k}.png"
+                path = folder / name
                 path.write_bytes(png(rows, channels))
                 files.append(path)
                 expected += [0xFF000000 | r << 16 | g << 8 | b for row in rows
@@ -84,16 +93,30 @@ class EmbedPicturesTest(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             numbers = [int(n, 16) for n in re.findall(r"0x([0-9a-f]{8})", out.read_text())]
             self.assertEqual(numbers, expected)
+            self.assertIn("static_assert(PictureCount == 10,", out.read_text())
+
+    def test_refuses_cell_pictures_out_of_their_order(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = pathlib.Path(scratch)
+            names = picture_names(10)
+            names[3], names[4] = names[4], names[3]
+            for name in names:
+                (folder / name).write_bytes(png(grey_rows(), 4))
+            result, out = self.run_script(folder, [folder / name for name in names])
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn("cell4.png: stands where cell3.png belongs", result.stderr)
+            self.assertFalse(out.exists())
 
     def test_refuses_a_picture_that_is_not_opaque(self):
         with tempfile.TemporaryDirectory() as scratch:
             folder = pathlib.Path(scratch)
-            rows = [bytes([10, 20, 30, 255] * 32)] * 31 + [bytes([10, 20, 30, 254] * 32)]
-            path = folder / "seethrough.png"
-            path.write_bytes(png(rows, 4))
-            result, out = self.run_script(folder, [path] * 12)
+            rows = grey_rows()[:31] + grey_rows(254)[:1]
+            files = [folder / name for name in picture_names(10)]
+            for path in files:
+                path.write_bytes(png(rows if path.name == "cell2.png" else grey_rows(), 4))
+            result, out = self.run_script(folder, files)
             self.assertNotEqual(result.returncode, 0)
-            self.assertIn("seethrough.png", result.stderr)
+            self.assertIn("cell2.png: a pixel that is not opaque", result.stderr)
             self.assertFalse(out.exists())
 
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GameHost.h"
-#include "levels/CellKind.h"
+#include "levels/CellKinds.h"
 #include "levels/Message.h"
 #include "levels/PlayfieldGeometry.h"
 

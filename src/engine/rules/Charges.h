@@ -20,7 +20,8 @@ void BasicGameEngine<Host>::sprengung() {
     for (int dy = -1; dy <= 1; ++dy) {
       const int c = cc + dx;
       const int r = cr + dy;
-      if (c >= 0 && c < PlayfieldColumns && r >= 0 && r < PlayfieldRows) {
+      if (c >= 0 && c < PlayfieldColumns && r >= 0 && r < PlayfieldRows &&
+          BlastClearedKinds.Has(Playfield(c, r))) {
         Playfield(c, r) = CellEmpty;
       }
     }
@@ -34,7 +35,7 @@ void BasicGameEngine<Host>::sprengung() {
   }
   int sunsOnField = 0;
   for (int r = 0; r < PlayfieldRows; ++r) {
-    for (int c = 0; c < PlayfieldColumns; ++c) sunsOnField += Playfield(c, r) == CellSun;
+    for (int c = 0; c < PlayfieldColumns; ++c) sunsOnField += CollectedKinds.Has(Playfield(c, r));
   }
   ChargeCol = ChargeRow = -1;
   if (sunsOnField < SunsLeft) {

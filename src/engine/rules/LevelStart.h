@@ -76,9 +76,9 @@ void BasicGameEngine<Host>::NextLevel() {
       if (kind == CellPlayer) {
         PlayerX = TileSize * c;
         PlayerY = TileSize * r;
-      } else if (kind == CellSun) {
+      } else if (CollectedKinds.Has(kind)) {
         ++SunsLeft;
-      } else if (kind == CellEarth) {
+      } else if (GoalKinds.Has(kind)) {
         EarthCol = c;
         EarthRow = r;
       }

@@ -12,6 +12,15 @@ namespace quorbel {
 
 namespace rules {
 
+// The moon rules ask for a free cell by its kind, in the scan below too.
+constexpr bool OnlyFreeCellsTakeMoons() {
+  for (const CellKindInfo& info : CellKinds) {
+    if ((info.underMoon == UnderMoon::FallsInto) != (info.kind == CellEmpty)) return false;
+  }
+  return true;
+}
+static_assert(OnlyFreeCellsTakeMoons(), "a moon falls into CellEmpty and no other kind");
+
 // Clears a flag when the tick that set it ends, however it ends.
 class TickGuard {
  public:
@@ -38,17 +47,15 @@ bool BasicGameEngine<Host>::runterfallen(int c, int r) const {
 
 template <class Host>
 bool BasicGameEngine<Host>::linksrunterfallen(int c, int r) const {
-  const CellKind below = Playfield(c, r + 1);
-  return c > 0 && Playfield(c, r) == CellMoon && below != CellEmpty && below != CellPlayer &&
+  return c > 0 && Playfield(c, r) == CellMoon && RollOffKinds.Has(Playfield(c, r + 1)) &&
          Playfield(c - 1, r) == CellEmpty && Playfield(c - 1, r + 1) == CellEmpty &&
          !UnderEnergyField(c, r);
 }
 
 template <class Host>
 bool BasicGameEngine<Host>::rechtsrunterfallen(int c, int r) const {
-  const CellKind below = Playfield(c, r + 1);
-  return c < PlayfieldColumns - 1 && Playfield(c, r) == CellMoon && below != CellEmpty &&
-         below != CellPlayer && Playfield(c + 1, r) == CellEmpty &&
+  return c < PlayfieldColumns - 1 && Playfield(c, r) == CellMoon &&
+         RollOffKinds.Has(Playfield(c, r + 1)) && Playfield(c + 1, r) == CellEmpty &&
          Playfield(c + 1, r + 1) == CellEmpty && !UnderEnergyField(c, r);
 }
 

@@ -10,20 +10,6 @@
 
 namespace quorbel {
 
-namespace rules {
-
-inline bool Enterable(CellKind kind) {
-  return kind == CellStardust || kind == CellSun || kind == CellEmpty || kind == CellEarth ||
-         kind == CellCharge || kind == CellEnergyField;
-}
-
-// The kinds a cell keeps while the player stands on it.
-inline bool Kept(CellKind kind) {
-  return kind == CellEarth || kind == CellCharge || kind == CellEnergyField;
-}
-
-}  // namespace rules
-
 template <class Host>
 void BasicGameEngine<Host>::FormKeyDown(std::uint16_t key) {
   host_.FillBlack(PlayerX, PlayerY);
@@ -71,13 +57,13 @@ bool BasicGameEngine<Host>::TryStep(int dc, int dr) {
   const int tr = r + dr;
   if (tc < 0 || tc >= PlayfieldColumns || tr < 0 || tr >= PlayfieldRows) return false;
   const CellKind target = Playfield(tc, tr);
-  if (!rules::Enterable(target)) return false;
-  if (target == CellSun) {
+  if (!EnterableKinds.Has(target)) return false;
+  if (CollectedKinds.Has(target)) {
     --SunsLeft;
     PlaySunSound();
   }
   if (Playfield(c, r) == CellPlayer) Playfield(c, r) = CellEmpty;
-  if (!rules::Kept(target)) Playfield(tc, tr) = CellPlayer;
+  if (!KeptKinds.Has(target)) Playfield(tc, tr) = CellPlayer;
   PlayerX += TileSize * dc;
   PlayerY += TileSize * dr;
   PlayStepSound();
