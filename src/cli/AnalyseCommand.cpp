@@ -86,8 +86,9 @@ nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const Leve
       OnlyIf(analysis.shortestKeys.has_value(), analysis.shortestKeys.value_or(0));
   figures["FirstKeys"] = OnlyIf(complete, analysis.firstKeys);
   figures["FirstChoices"] = OnlyIf(complete, analysis.firstChoices);
-  figures["Needs"] = NamesWith(needs, SolveResult::Unsolvable);
-  figures["Spare"] = NamesWith(needs, SolveResult::Solved);
+  // An analysis that did not complete knows neither lists: empty would read as "needs nothing".
+  figures["Needs"] = complete ? NamesWith(needs, SolveResult::Unsolvable) : nullptr;
+  figures["Spare"] = complete ? NamesWith(needs, SolveResult::Solved) : nullptr;
   figures["NaiveWins"] = naive.wins;
   figures["NaiveStuck"] = naive.stuck;
   const std::optional<double> difficulty = Difficulty(analysis, naive);
@@ -106,8 +107,9 @@ int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out) {
     const LevelEntry& level = levels[static_cast<std::size_t>(number - 1)];
     const auto started = std::chrono::steady_clock::now();
     const LevelAnalysis analysis = AnalyseLevel(level, budget);
-    // Only a level that can be won can need anything.
-    const LevelNeeds needs = analysis.shortestKeys ? FindNeeds(level, budget) : LevelNeeds{};
+    // Only a level that can be won can need anything, and only a complete analysis tells.
+    const LevelNeeds needs =
+        analysis.complete && analysis.shortestKeys ? FindNeeds(level, budget) : LevelNeeds{};
     const NaivePlay naive = PlayNaively(level, budget);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
     out << AnalysisLine(number, analysis, needs, naive, seconds.count()) << std::endl;

@@ -22,16 +22,16 @@ struct AnalyseArguments {
 // `quorbel-levels analyse SOURCE LEVEL [--seconds S] [--states N]`: one line of JSON per level
 // on `out`, in level order: {"Level", "Result", "States", "Winning", "Dead", "ShortestKeys",
 // "FirstKeys", "FirstChoices", "Needs", "Spare", "NaiveWins", "NaiveStuck", "Difficulty",
-// "Seconds"}. "Result" is
-// "complete" or "unknown"; "Winning", "Dead", "FirstKeys" and "FirstChoices" are null unless
-// complete, "ShortestKeys" null unless a win was found. "Needs" lists what the level cannot be won
-// without ("Charges", "Fields": with one fewer the solver proved it unsolvable), "Spare" what
-// it has more of than it needs (with one fewer it was solved); what it has and neither lists
-// was undecided within the budget, and both are empty unless a win was found. "NaiveWins" and
-// "NaiveStuck" count the runs of the naive player (PlayNaively, within the same budget) that
-// won and that ended stuck; the rest were cut off by the budget. "Difficulty" is the score of
-// solver/Difficulty.h, to two places, null where it is unknown. Returns 0 when
-// every level's analysis is complete, 1 otherwise. Throws UsageError for bad arguments.
+// "Seconds"}. "Result" is "complete" or "unknown"; "Winning", "Dead", "FirstKeys",
+// "FirstChoices", "Needs" and "Spare" are null unless complete, "ShortestKeys" null unless a win
+// was found. "Needs" lists what the level cannot be won without ("Charges", "Fields": with one
+// fewer the solver proved it unsolvable), "Spare" what it has more of than it needs (with one
+// fewer it was solved); what it has and neither lists was undecided within the budget, and
+// both are empty when no win was found. "NaiveWins" and "NaiveStuck" count the runs of the
+// naive player (PlayNaively, within the same budget) that won and that ended stuck; the rest
+// were cut off by the budget. "Difficulty" is the score of solver/Difficulty.h, to two places,
+// null where it is unknown. Returns 0 when every level's analysis is complete, 1 otherwise.
+// Throws UsageError for bad arguments.
 int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out);
 
 // The figures of one level's line, from "Result" to "Difficulty", as RunAnalyse prints them.

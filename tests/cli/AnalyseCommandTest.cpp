@@ -32,7 +32,12 @@ class AnalyseCommand : public testing::Test {
         Level({"E*..o.@"}, {.fields = 1}),
         // A field of stardust under a row of moons: far more states than the tests allow.
         {MapWithCells(':', {{0, 0, '@'}, {19, 11, 'E'}, {4, 0, 'o'}, {8, 0, 'o'}, {12, 0, 'o'}}),
-         "Weit", 0, 0}};
+         "Weit", 0, 0},
+        // Won in two keys, found long before the budget runs out in the stardust; its charge
+        // is spare, but an analysis that did not complete says nothing of it.
+        {MapWithCells(
+             ':', {{0, 0, '@'}, {1, 0, '*'}, {2, 0, 'E'}, {4, 0, 'o'}, {8, 0, 'o'}, {12, 0, 'o'}}),
+         "Nah", 0, 1}};
     std::ofstream(file, std::ios::binary) << WritePlainLevelFile(levels);
   }
   ScratchFolder folder;
@@ -44,7 +49,7 @@ TEST_F(AnalyseCommand, PrintsTheFiguresOfEachLevelInLevelOrder) {
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.err, "");
   const auto lines = JsonLines(run.out);
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 6u);
   const std::vector<std::string> names = {
       "Level",        "Result", "States", "Winning",   "Dead",       "ShortestKeys", "FirstKeys",
       "FirstChoices", "Needs",  "Spare",  "NaiveWins", "NaiveStuck", "Difficulty",   "Seconds"};
@@ -92,8 +97,10 @@ TEST_F(AnalyseCommand, PrintsTheFiguresOfEachLevelInLevelOrder) {
       {"complete", lines[3]["States"], 0, lines[3]["States"], nullptr, 0, 2, json::array(),
        json::array(), 0, 10, nullptr},
       // The way to the earth leaves the budget behind, so every naive run is cut off.
-      {"unknown", 5000, nullptr, nullptr, nullptr, nullptr, nullptr, json::array(), json::array(),
-       0, 0, nullptr},
+      {"unknown", 5000, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0,
+       nullptr},
+      // The naive player walks the two keys to the win every time.
+      {"unknown", 5000, nullptr, nullptr, 2, nullptr, nullptr, nullptr, nullptr, 10, 0, nullptr},
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i].dump());
@@ -128,7 +135,7 @@ TEST_F(AnalyseCommand, RefusesBadArgumentsWithOneLine) {
       {"analyse", file, "1", "--states", "0"},
       {"analyse", file, "1", "--states", "viele"},
       {"analyse", file, "1", "--seconds", "-1"},
-      {"analyse", file, "6"},
+      {"analyse", file, "7"},
       {"analyse", file, "alle"},
       {"analyse", "no-such.lvl", "1"},
   };
