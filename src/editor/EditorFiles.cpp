@@ -6,6 +6,7 @@
 #include "editor/EditorModel.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -67,6 +68,24 @@ std::optional<Message> EditorModel::SaveScrambledFile(const std::string& path) {
   }
   ScrambledFile = path;
   return std::nullopt;
+}
+
+EditorModel::SolutionFile EditorModel::SaveSolution(int levelNumber, int keys,
+                                                    const std::string& tape) const {
+  if (CollectionFile.empty()) return {{}, Message{"Hinweis", Text(TextId::SolutionNeedsFile)}};
+  const std::filesystem::path collection(CollectionFile);
+  const std::string name =
+      collection.stem().string() + "-level" + std::to_string(levelNumber) + ".tape";
+  const std::string path = (collection.parent_path() / name).string();
+  const std::string text =
+      "# " +
+      Format(TextId::SolutionComment,
+             {{"level", levelNumber}, {"file", collection.filename().string()}, {"keys", keys}}) +
+      "\n# quorbel-levels play " + collection.filename().string() + " " +
+      std::to_string(levelNumber) + " @" + name + "\n" + tape + "\n";
+  std::string error;
+  if (!WriteFileAtomically(path, text, error)) return {{}, ErrorMessage(error)};
+  return {path, std::nullopt};
 }
 
 }  // namespace quorbel

@@ -205,6 +205,15 @@ class EditorModel {
   // Modified stays as it was.
   std::optional<Message> SaveScrambledFile(const std::string& path);
 
+  // "Lösung speichern": `tape`, a way through level `levelNumber` with `keys` key presses, as
+  // a text file beside the collection's file ("tour-level3.tape") that quorbel-levels play
+  // replays, its comment naming the level. The path written, or why nothing was.
+  struct SolutionFile {
+    std::string Path;
+    std::optional<quorbel::Message> Message;
+  };
+  SolutionFile SaveSolution(int levelNumber, int keys, const std::string& tape) const;
+
   // --- Test runs. ---
   // "Nur dieses Level" (onlyShown) or "Alle Level": stores the selected level, hands a copy of
   // the collection to the game and brings the game to the front. The game refuses a

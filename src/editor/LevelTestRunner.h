@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "levels/LevelCollection.h"
 
 namespace quorbel {
+
+// How fast "Vorspielen" plays a tape: a step every 200 ms, at the pace of the fall timer, as
+// soon as the moons have stopped, or all at once (the moons fall without waiting for the
+// timer).
+enum class ReplaySpeed { Slow, Normal, Fast, AtOnce };
 
 // What the editor needs of the game for a test run. The game window implements it; the editor
 // never includes the game window.
@@ -19,9 +25,11 @@ class LevelTestRunner {
   // Bring the game window to the front.
   virtual void BringGameToFront() = 0;
   // A test run of level levelNo + 1 alone, as "Nur dieses Level" lays it, on which the game
-  // then plays `tape` (in the grammar of quorbel-levels play) by itself: each key once the
-  // moons have stopped, at the pace of the fall timer.
-  virtual void PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape) = 0;
+  // then plays `tape` (in the grammar of quorbel-levels play) by itself at `speed`, each key
+  // once the moons have stopped. `stoppedByKey` runs when the player's own key ends the replay
+  // before its end.
+  virtual void PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape,
+                        ReplaySpeed speed, std::function<void()> stoppedByKey) = 0;
 };
 
 }  // namespace quorbel

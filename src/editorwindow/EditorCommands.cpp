@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include "editorwindow/EditorWindow.h"
 #include "levels/LevelLink.h"
 #include "levels/LevelMap.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -31,6 +34,27 @@ const QList<QKeySequence> RedoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 const QKeySequence QuickSaveKey(Qt::CTRL | Qt::Key_S);
 const QKeySequence SolveKey(Qt::CTRL | Qt::Key_L);
+
+// The speeds of "Vorspielen" under the answer's text, in the order of ReplaySpeed.
+QComboBox* AddSpeedChoice(QMessageBox& box, ReplaySpeed chosen) {
+  auto* row = new QWidget(&box);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(QString::fromStdString(Text(TextId::ReplaySpeedLabel)), row));
+  auto* speed = new QComboBox(row);
+  speed->setObjectName("VorspielTempo");
+  for (TextId name :
+       {TextId::ReplaySlow, TextId::ReplayNormal, TextId::ReplayFast, TextId::ReplayAtOnce}) {
+    speed->addItem(QString::fromStdString(Text(name)));
+  }
+  speed->setCurrentIndex(static_cast<int>(chosen));
+  layout->addWidget(speed);
+  layout->addStretch();
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return speed;
+}
 
 bool IsHistoryKey(const QKeyEvent& key) {
   const QKeySequence pressed(key.keyCombination());
@@ -262,17 +286,41 @@ void TForm4::LinkKopierenClick() {
 void TForm4::SolverFinished(const SolverFindings& findings, const EditorState& solved) {
   solverRun_.release()->deleteLater();  // its dialog's signal is still on the stack
   const SolveOutcome& outcome = findings.outcome;
-  const Message answer = SolverAnswer(findings, solved.CurrentLevel + 1);
+  const int levelNumber = solved.CurrentLevel + 1;
+  const Message answer = SolverAnswer(findings, levelNumber);
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(answer.Caption),
                   QString::fromStdString(answer.Text), QMessageBox::Ok, this);
+  box.setObjectName("LoesbarAntwort");
+  // Beside the other buttons Qt would find no button for Escape.
+  box.setEscapeButton(QMessageBox::Ok);
+  QPushButton* keep = nullptr;
   QPushButton* play = nullptr;
-  if (outcome.result == SolveResult::Solved && runner_) {
-    play = box.addButton(QMessageBox::Apply);
-    play->setText("Vorspielen");
+  QComboBox* speed = nullptr;
+  if (outcome.result == SolveResult::Solved) {
+    keep = box.addButton(QMessageBox::Save);
+    keep->setText(QString::fromStdString(Text(TextId::SaveSolutionButton)));
+    if (runner_) {
+      play = box.addButton(QMessageBox::Apply);
+      play->setText(QString::fromStdString(Text(TextId::ReplayButton)));
+      speed = AddSpeedChoice(box, replaySpeed_);
+    }
   }
   box.exec();
+  if (speed) replaySpeed_ = static_cast<ReplaySpeed>(speed->currentIndex());
+  if (keep && box.clickedButton() == keep) {
+    const auto saved = model_.SaveSolution(levelNumber, outcome.keys, outcome.tape);
+    if (saved.Message) Show(*saved.Message);
+    if (!saved.Path.empty()) {
+      ShowNote(QString::fromStdString(Format(
+          TextId::SolutionSaved, {{"file", QFile::decodeName(QByteArray::fromStdString(saved.Path))
+                                               .section('/', -1)
+                                               .toStdString()}})));
+    }
+  }
   if (play && box.clickedButton() == play) {
-    runner_->PlayTape(solved.Levels, solved.CurrentLevel, outcome.tape);
+    runner_->PlayTape(solved.Levels, solved.CurrentLevel, outcome.tape, replaySpeed_, [this] {
+      ShowNote(QString::fromStdString(Text(TextId::ReplayStoppedByKey)));
+    });
     runner_->BringGameToFront();
   }
 }

@@ -2,9 +2,12 @@
 
 #include <QProgressDialog>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -24,7 +27,10 @@ QString ProgressText(int levelNumber, const SolveProgress& progress) {
 
 SolverRun::SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const SolveBudget& budget,
                      std::function<void(const SolverFindings&)> done)
-    : levelNumber_(levelNumber), done_(std::move(done)), dialog_(new QProgressDialog(editor)) {
+    : editor_(editor),
+      levelNumber_(levelNumber),
+      done_(std::move(done)),
+      dialog_(new QProgressDialog(editor)) {
   dialog_->setObjectName("LoesbarDialog");
   dialog_->setWindowTitle("Lösbar?");
   dialog_->setLabelText(StartText(levelNumber));
@@ -41,30 +47,70 @@ SolverRun::SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const S
     dialog_->setLabelText("Wird abgebrochen …");
   });
   dialog_->show();
+  CentreOnEditor();
 
-  // The search reports from its own thread; the dialog is updated on the window's.
+  // The searches report from their own thread; the dialog is updated on the window's. The
+  // seconds shown go on from one search to the next.
   worker_ = std::thread([this, level = std::move(level), budget] {
-    SolverFindings findings;
-    double secondsBefore = 0;  // of the search, while the analysis runs
-    const auto report = [this, &secondsBefore](SolveProgress progress) {
-      progress.seconds += secondsBefore;
+    const auto start = std::chrono::steady_clock::now();
+    const auto report = [this, start](SolveProgress progress) {
+      progress.seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       QMetaObject::invokeMethod(
           this, [this, progress] { ShowProgress(progress); }, Qt::QueuedConnection);
     };
+    const SolverSearches searches{
+        [this, report](const LevelEntry& searched, const SolveBudget& rest) {
+          return SolveLevel(searched, rest, &cancel_, report);
+        },
+        [this, report](const LevelEntry& searched, const AnalysisBudget& rest) {
+          return AnalyseLevel(searched, rest, &cancel_, report);
+        }};
+    SolverFindings findings;
     try {
-      findings.outcome = SolveLevel(level, budget, &cancel_, report);
-      secondsBefore = findings.outcome.seconds;
-      if (findings.outcome.result == SolveResult::Solved && secondsBefore < budget.seconds) {
-        const AnalysisBudget rest{budget.seconds - secondsBefore, budget.states};
-        const LevelAnalysis analysis = AnalyseLevel(level, rest, &cancel_, report);
-        if (analysis.complete) findings.analysis = analysis;
-      }
+      findings = FindSolverFindings(level, budget, searches);
     } catch (const std::invalid_argument&) {
       findings.outcome.result = SolveResult::Unknown;  // the window checks the map first
     }
     QMetaObject::invokeMethod(
         this, [this, findings] { Finish(findings); }, Qt::QueuedConnection);
   });
+}
+
+SolverFindings FindSolverFindings(const LevelEntry& level, const SolveBudget& budget,
+                                  const SolverSearches& searches) {
+  SolverFindings findings;
+  findings.budgetSeconds = budget.seconds;
+  findings.charges = level.Charges;
+  findings.fields = level.Fields;
+  findings.outcome = searches.solve(level, budget);
+  double spent = findings.outcome.seconds;
+  if (findings.outcome.result != SolveResult::Solved) return findings;
+  // What is left of the seconds for the next search; none once they are spent or cancelled.
+  bool cancelled = false;
+  const auto rest = [&]() -> std::optional<SolveBudget> {
+    if (cancelled || spent >= budget.seconds) return std::nullopt;
+    SolveBudget left = budget;
+    left.seconds = budget.seconds - spent;
+    left.shortest = false;
+    return left;
+  };
+  const auto oneFewer = [&](std::uint8_t LevelEntry::*count) -> std::optional<SolveResult> {
+    const auto left = rest();
+    if (level.*count == 0 || !left) return std::nullopt;
+    LevelEntry fewer = level;
+    --(fewer.*count);
+    const SolveOutcome outcome = searches.solve(fewer, *left);
+    spent += outcome.seconds;
+    cancelled = outcome.cancelled;
+    return outcome.result;
+  };
+  findings.needs.oneChargeFewer = oneFewer(&LevelEntry::Charges);
+  findings.needs.oneFieldFewer = oneFewer(&LevelEntry::Fields);
+  if (const auto left = rest()) {
+    findings.analysis = searches.analyse(level, AnalysisBudget{left->seconds, left->states});
+  }
+  return findings;
 }
 
 SolverRun::~SolverRun() {
@@ -74,7 +120,15 @@ SolverRun::~SolverRun() {
 }
 
 void SolverRun::ShowProgress(const SolveProgress& progress) {
-  if (!cancel_) dialog_->setLabelText(ProgressText(levelNumber_, progress));
+  if (cancel_) return;
+  dialog_->setLabelText(ProgressText(levelNumber_, progress));
+  CentreOnEditor();
+}
+
+// Over the middle of the editor, also once the lines of the progress have made it taller.
+void SolverRun::CentreOnEditor() {
+  dialog_->adjustSize();
+  dialog_->move(editor_->frameGeometry().center() - dialog_->rect().center());
 }
 
 void SolverRun::Finish(const SolverFindings& findings) {
@@ -96,6 +150,26 @@ std::string DeadShare(const LevelAnalysis& analysis) {
   return " " + std::to_string(percent) + " % der erreichbaren Stellungen sind Sackgassen.";
 }
 
+// What a search with one of the level's `count` charges or fields fewer proved, or nothing.
+std::string NeedText(std::optional<SolveResult> oneFewer, int count, TextId one, TextId all,
+                     TextId oneSpare, TextId someSpare) {
+  if (!oneFewer || *oneFewer == SolveResult::Unknown) return {};
+  const bool needed = *oneFewer == SolveResult::Unsolvable;
+  if (count == 1) return " " + Text(needed ? one : oneSpare);
+  return " " + Format(needed ? all : someSpare, {{"count", count}});
+}
+
+// The share of dead ends, or why the analysis could not count them; nothing when cancelled.
+std::string DeadEndText(const SolverFindings& findings) {
+  const auto& analysis = findings.analysis;
+  if (!analysis || analysis->cancelled) return {};
+  if (analysis->complete) return DeadShare(*analysis);
+  const bool outOfTime = findings.outcome.seconds + analysis->seconds >= findings.budgetSeconds;
+  if (!outOfTime) return " " + Text(TextId::SolverDeadEndsTooMany);
+  return " " + Format(TextId::SolverDeadEndsOutOfTime,
+                      {{"seconds", std::lround(findings.budgetSeconds)}});
+}
+
 }  // namespace
 
 Message SolverAnswer(const SolverFindings& findings, int levelNumber) {
@@ -104,9 +178,15 @@ Message SolverAnswer(const SolverFindings& findings, int levelNumber) {
   switch (outcome.result) {
     case SolveResult::Solved:
       return {"Lösbar?", level + " ist lösbar: " + std::to_string(outcome.keys) + " Tastendrücke." +
-                             (findings.analysis ? DeadShare(*findings.analysis) : "")};
+                             NeedText(findings.needs.oneChargeFewer, findings.charges,
+                                      TextId::SolverChargeNeeded, TextId::SolverChargesNeeded,
+                                      TextId::SolverChargeSpare, TextId::SolverChargesSpare) +
+                             NeedText(findings.needs.oneFieldFewer, findings.fields,
+                                      TextId::SolverFieldNeeded, TextId::SolverFieldsNeeded,
+                                      TextId::SolverFieldSpare, TextId::SolverFieldsSpare) +
+                             DeadEndText(findings)};
     case SolveResult::Unsolvable:
-      return {"Lösbar?", level + " ist nicht lösbar, auch nicht mit Geduld."};
+      return {"Lösbar?", Format(TextId::SolverUnsolvable, {{"level", levelNumber}})};
     case SolveResult::Unknown:
       break;
   }

@@ -9,6 +9,7 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorModel.h"
+#include "editor/LevelTestRunner.h"
 #include "editorwindow/EditorCanvas.h"
 #include "editorwindow/EditorWidgets.h"
 #include "resources/CellPictures.h"
@@ -162,7 +163,8 @@ class TForm4 : public QMainWindow, private EditorHost {
   QString lastFolder_;      // of the file chosen last in any of them
   QPoint pointer_{-1, -1};  // the pixel of the grid under the pointer, (-1, -1) outside
   std::unique_ptr<EditorHistory> history_;
-  std::unique_ptr<SolverRun> solverRun_;  // while "Lösbar?" searches
+  std::unique_ptr<SolverRun> solverRun_;           // while "Lösbar?" searches
+  ReplaySpeed replaySpeed_ = ReplaySpeed::Normal;  // chosen last in the answer of "Lösbar?"
 
   // Components, with their given names; the palette pictures Image1 .. Image9 are named in
   // EditorWindow.cpp.

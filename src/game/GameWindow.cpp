@@ -250,7 +250,10 @@ std::uint16_t GameKeyCode(const QKeyEvent& event) {
 
 // Every key reaches the game, held keys repeating, since the window's controls take no focus.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  TapeTimer->stop();  // the player takes over
+  if (TapeTimer->isActive()) {  // the player takes over
+    TapeTimer->stop();
+    if (replayStopped_) replayStopped_();
+  }
   engine_.FormKeyDown(GameKeyCode(*event));
 }
 
@@ -425,7 +428,8 @@ bool TForm1::LayTestSet(const LevelCollection& levels, int levelNo, int levelCou
   return true;
 }
 
-void TForm1::PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape) {
+void TForm1::PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape,
+                      ReplaySpeed speed, std::function<void()> stoppedByKey) {
   std::vector<TapeStep> steps;
   try {
     steps = ParseTape(tape);
@@ -435,7 +439,12 @@ void TForm1::PlayTape(const LevelCollection& levels, int levelNo, const std::str
   }
   if (!LayTestSet(levels, levelNo, levelNo)) return;
   tape_ = TapePlayer(std::move(steps));
-  TapeTimer->start();
+  replaySpeed_ = speed;
+  replayStopped_ = std::move(stoppedByKey);
+  constexpr int SlowStep = 200;  // milliseconds
+  TapeTimer->start(speed == ReplaySpeed::Slow     ? SlowStep
+                   : speed == ReplaySpeed::Normal ? Timer1->interval()
+                                                  : 0);
 }
 
 bool TForm1::PlayingTape() const {
@@ -443,16 +452,30 @@ bool TForm1::PlayingTape() const {
 }
 
 // One step of the tape per tick, each once the moons have stopped, as a patient player plays:
-// a key, a password jump, or a tick of waiting for '.' and '*' (the fall timer is off).
+// a key, a password jump, or a tick of waiting for '.' and '*' (the fall timer is off). At once,
+// every step in one tick, the moons' ticks run in between.
 void TForm1::TapeTick() {
-  if (inTapeStep_ || !engine_.MoonsAtRest()) return;
+  if (inTapeStep_) return;
+  inTapeStep_ = true;  // the level's end is told in a message box, which lets ticks through
+  while (PlayTapeStep() && replaySpeed_ == ReplaySpeed::AtOnce && TapeTimer->isActive()) {
+  }
+  inTapeStep_ = false;
+}
+
+// False when nothing more can be played now.
+bool TForm1::PlayTapeStep() {
+  if (!engine_.MoonsAtRest()) {
+    // A tick due (the timer is on) runs now at once; one that runs already is left to end.
+    if (replaySpeed_ != ReplaySpeed::AtOnce || !engine_.Timer1()) return false;
+    engine_.Steinefallen();
+    return true;
+  }
   if (tape_.AtEnd()) {
     TapeTimer->stop();
-    return;
+    return false;
   }
-  inTapeStep_ = true;  // the level's end is told in a message box, which lets ticks through
   tape_.PlayNext(engine_);
-  inTapeStep_ = false;
+  return true;
 }
 
 void TForm1::BringGameToFront() {

@@ -109,9 +109,11 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   // refused with a message naming the level; then nothing changes.
   void Leveltesten(const LevelCollection& levels, int levelNo, int levelCount) override;
   void BringGameToFront() override;
-  // The tape is played one step a tick of TapeTimer, each only while the fall timer is off; a
-  // key pressed by the player, another test run or a loaded collection stops it.
-  void PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape) override;
+  // The tape is played one step a tick of TapeTimer, each only while the fall timer is off (at
+  // once: the moons' ticks run at once too); a key pressed by the player, another test run or
+  // a loaded collection stops it.
+  void PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape,
+                ReplaySpeed speed, std::function<void()> stoppedByKey) override;
   bool PlayingTape() const;
 
  signals:
@@ -131,6 +133,7 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   void PaintBox1Paint(QPainter& painter);
   bool LayTestSet(const LevelCollection& levels, int levelNo, int levelCount);
   void TapeTick();
+  bool PlayTapeStep();
 
   SoundOutput& sound_;
   CellPictures pictures_;
@@ -139,9 +142,11 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   TForm2* form2_ = nullptr;
   TForm3* form3_ = nullptr;
   TForm4* form4_ = nullptr;
-  QTimer* TapeTimer = nullptr;  // plays a tape at the fall timer's pace
+  QTimer* TapeTimer = nullptr;  // plays a tape at the pace chosen
   TapePlayer tape_;
-  bool inTapeStep_ = false;  // a step of the tape runs (maybe a message box of it)
+  ReplaySpeed replaySpeed_ = ReplaySpeed::Normal;
+  std::function<void()> replayStopped_;  // told when the player's key ends the replay
+  bool inTapeStep_ = false;              // a step of the tape runs (maybe a message box of it)
 };
 
 // The key code the engine gets for a key (engine/KeyCodes.h): the game's keys, letters,

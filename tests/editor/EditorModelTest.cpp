@@ -33,7 +33,8 @@ class FakeRunner : public LevelTestRunner {
     runs.emplace_back(levels, levelNo, levelCount);
   }
   void BringGameToFront() override { ++fronts; }
-  void PlayTape(const LevelCollection&, int, const std::string&) override {}
+  void PlayTape(const LevelCollection&, int, const std::string&, ReplaySpeed,
+                std::function<void()>) override {}
 };
 
 class EditorModelTest : public ::testing::Test {

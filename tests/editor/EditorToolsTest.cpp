@@ -11,6 +11,7 @@
 #include "levels/LevelFile.h"
 #include "support/LegendMap.h"
 #include "support/RecordingEditorHost.h"
+#include "support/RunTool.h"
 #include "support/ScratchFolder.h"
 
 using namespace quorbel;
@@ -221,6 +222,29 @@ TEST_F(EditorCollectionFileTest, OnlyAnotherExistingFileIsReplacedAfterAQuestion
   model.NewCollection();  // a new collection owns no file
   EXPECT_NE(model.ReplaceQuestion(own, false), std::nullopt);
   EXPECT_NE(model.ReplaceQuestion(other, true), std::nullopt);
+}
+
+// The tape of "Lösbar?" kept beside the collection, as quorbel-levels play replays it.
+TEST_F(EditorCollectionFileTest, ASavedSolutionReplaysWithTheToolAndNamesItsLevel) {
+  const auto unsaved = model.SaveSolution(1, 5, "R R L L L");
+  EXPECT_TRUE(unsaved.Path.empty());
+  ASSERT_TRUE(unsaved.Message);
+  EXPECT_EQ(unsaved.Message->Caption, "Hinweis");
+  model.SelectKind(CellSun);
+  model.PressAt(X(3), Y(0));  // earth (0, 0), player (1, 0), the sun two cells to his right
+  model.LevelSichern(0);
+  const std::string collection = folder.File("tour.lvl");
+  ASSERT_EQ(model.SavePlainFile(collection), std::nullopt);
+  const auto saved = model.SaveSolution(1, 5, "R R L L L");
+  ASSERT_EQ(saved.Message, std::nullopt);
+  EXPECT_EQ(saved.Path, folder.File("tour-level1.tape"));
+  std::ifstream file(saved.Path);
+  std::string first;
+  std::getline(file, first);
+  EXPECT_EQ(first, "# Lösung von Level 1 aus tour.lvl, gefunden von „Lösbar?“: 5 Tastendrücke.");
+  const ToolRun run = RunTool({"play", collection, "1", "@" + saved.Path});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Tja nu, das wars dann schon."), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -931,7 +931,8 @@ class FakeRunner : public LevelTestRunner {
     levelCount = count;
   }
   void BringGameToFront() override { ++fronts; }
-  void PlayTape(const LevelCollection&, int, const std::string&) override {}
+  void PlayTape(const LevelCollection&, int, const std::string&, ReplaySpeed,
+                std::function<void()>) override {}
 };
 
 TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {

@@ -1,11 +1,14 @@
 // The editor together with the real game window: test runs that are won, "Gehe zu Level"
 // across the test set, a refused test run, and closing the game with unsaved painting.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <filesystem>
 #include <memory>
 
 #include "editorwindow/EditorSolver.h"
@@ -211,7 +214,7 @@ TEST_F(SolverDialogTest, ASolvedLevelTellsItsKeysAndPlaysTheTapeStepByStep) {
   const QString answer =
       "Level 1 ist lösbar: 5 Tastendrücke. 0 % der erreichbaren Stellungen sind Sackgassen.";
   EXPECT_EQ(answers.boxes[0].text, answer);
-  EXPECT_EQ(answers.boxes[0].buttons, Button::Apply | Button::Ok);
+  EXPECT_EQ(answers.boxes[0].buttons, Button::Apply | Button::Save | Button::Ok);
   // The game plays it by itself, not at once: one key a tick of the fall timer.
   ASSERT_TRUE(WaitUntil([&] { return game.PlayingTape(); }));
   EXPECT_EQ(Panel3(), "Level 1, Passwort: KometZ");
@@ -244,14 +247,189 @@ TEST_F(SolverDialogTest, ASolvedLevelTellsTheShareOfDeadEnds) {
 }
 
 // The search finds the sun within the states, the analysis needs more of them.
-TEST_F(SolverDialogTest, AnAnalysisThatDoesNotCompleteAddsNothing) {
+TEST_F(SolverDialogTest, AnAnalysisThatDoesNotCompleteSaysSo) {
   form.SolverBudget.states = 100;
   ClickPalette("Image4");
   Click(3, 0);
   ModalAnswerer answers({Button::Ok});
   Solve();
   ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
-  EXPECT_EQ(answers.boxes[0].text.toStdString(), "Level 1 ist lösbar: 5 Tastendrücke.");
+  EXPECT_EQ(answers.boxes[0].text.toStdString(),
+            "Level 1 ist lösbar: 5 Tastendrücke. Die Sackgassen konnten nicht gezählt werden: "
+            "Das Level hat zu viele Stellungen.");
+}
+
+// The searches of "Lösbar?" share one budget: each gets what the ones before it left.
+TEST(SolverFindings, EachSearchGetsOnlyWhatTheOnesBeforeLeftOfTheSeconds) {
+  struct Case {
+    double mainSeconds;
+    std::vector<double> solveBudgets;  // the level's, then one charge fewer, one field fewer
+    std::optional<double> analysisBudget;
+  };
+  const Case cases[] = {
+      {45, {60, 15, 10}, 6},  // each of the fewer searches takes 5 s, 4 s
+      {58, {60, 2}, std::nullopt},
+      {60, {60}, std::nullopt},  // the search spent it all: nothing more runs
+  };
+  for (const Case& test : cases) {
+    std::vector<double> solveBudgets;
+    std::optional<double> analysisBudget;
+    const double fewerSeconds[] = {5, 4};
+    const SolverSearches searches{[&](const LevelEntry&, const SolveBudget& budget) {
+                                    SolveOutcome outcome;
+                                    outcome.result = SolveResult::Solved;
+                                    outcome.seconds = solveBudgets.empty()
+                                                          ? test.mainSeconds
+                                                          : fewerSeconds[solveBudgets.size() - 1];
+                                    solveBudgets.push_back(budget.seconds);
+                                    return outcome;
+                                  },
+                                  [&](const LevelEntry&, const AnalysisBudget& budget) {
+                                    analysisBudget = budget.seconds;
+                                    return LevelAnalysis{};
+                                  }};
+    const LevelEntry level{SampleMap(), "x", 1, 2};
+    FindSolverFindings(level, SolveBudget{{60.0, 1000}}, searches);
+    EXPECT_EQ(solveBudgets, test.solveBudgets) << test.mainSeconds;
+    EXPECT_EQ(analysisBudget, test.analysisBudget) << test.mainSeconds;
+  }
+}
+
+// A need is told only when a search proved it: Unknown (out of budget) tells nothing.
+TEST(SolverAnswer, TellsOnlyTheNeedsTheSearchesProved) {
+  struct Case {
+    std::optional<SolveResult> chargeFewer, fieldFewer;
+    int charges, fields;
+    const char* told;
+  };
+  const Case cases[] = {
+      {SolveResult::Unsolvable, SolveResult::Solved, 1, 1,
+       " Die Sprengladung wird gebraucht. Das Energiefeld wird nicht gebraucht."},
+      {SolveResult::Solved, SolveResult::Unsolvable, 3, 2,
+       " Eine der 3 Sprengladungen wird nicht gebraucht. Alle 2 Energiefelder werden gebraucht."},
+      {SolveResult::Unknown, SolveResult::Unknown, 1, 1, ""},
+      {std::nullopt, SolveResult::Unknown, 0, 4, ""},
+  };
+  for (const Case& test : cases) {
+    SolverFindings findings;
+    findings.outcome.result = SolveResult::Solved;
+    findings.outcome.keys = 9;
+    findings.charges = test.charges;
+    findings.fields = test.fields;
+    findings.needs = {test.chargeFewer, test.fieldFewer};
+    EXPECT_EQ(SolverAnswer(findings, 2).Text,
+              std::string("Level 2 ist lösbar: 9 Tastendrücke.") + test.told);
+  }
+}
+
+TEST(SolverAnswer, AnAnalysisOutOfTimeSaysSoAndACancelledOneSaysNothing) {
+  SolverFindings findings;
+  findings.outcome.result = SolveResult::Solved;
+  findings.outcome.keys = 3;
+  findings.outcome.seconds = 20;
+  findings.budgetSeconds = 60;
+  findings.analysis.emplace();
+  findings.analysis->seconds = 40;
+  EXPECT_EQ(SolverAnswer(findings, 1).Text,
+            "Level 1 ist lösbar: 3 Tastendrücke. Die Sackgassen konnten in 60 Sekunden nicht "
+            "gezählt werden.");
+  findings.analysis->cancelled = true;
+  EXPECT_EQ(SolverAnswer(findings, 1).Text, "Level 1 ist lösbar: 3 Tastendrücke.");
+}
+
+TEST_F(SolverDialogTest, EscapeClosesTheAnswer) {
+  ClickPalette("Image4");
+  Click(3, 0);
+  ModalAnswerer answers([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return answers.boxes.size() == 1 && Dialog() == nullptr; }));
+  EXPECT_EQ(form.findChild<QMessageBox*>("LoesbarAntwort"), nullptr);
+  EXPECT_FALSE(game.PlayingTape());  // Escape is no "Vorspielen"
+}
+
+// The lines of the progress make the dialog taller after it opened; it stays in the middle.
+TEST_F(SolverDialogTest, TheProgressStaysCentredOnTheEditor) {
+  Rectangle("Image2", 2, 0, 19, 11);
+  Rectangle("Image3", 2, 0, 19, 0);
+  Rectangle("Image5", 9, 5, 11, 7);
+  ClickPalette("Image4");
+  Click(10, 6);
+  form.move(120, 90);
+  ModalAnswerer answers({Button::Ok});
+  Solve();
+  ASSERT_NE(Dialog(), nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return Dialog()->labelText().contains("Besuchte Zustände: "); }));
+  const QPoint offCentre = Dialog()->frameGeometry().center() - form.frameGeometry().center();
+  EXPECT_LE(offCentre.manhattanLength(), 8) << offCentre.x() << "," << offCentre.y();
+  Dialog()->findChild<QPushButton*>()->click();
+  ASSERT_TRUE(WaitUntil([&] { return Dialog() == nullptr; }));
+}
+
+TEST_F(SolverDialogTest, TheFoundWayIsKeptBesideTheCollectionAndReplayedAtTheChosenSpeed) {
+  ClickPalette("Image4");
+  Click(3, 0);
+  const ScratchFolder files;
+  saveAnswers = {QString::fromStdString(files.File("tour.lvl"))};
+  Action("Speichern1")->trigger();
+  {
+    ModalAnswerer answers({Button::Save});
+    Solve();
+    ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }));
+  }
+  EXPECT_EQ(form.statusBar()->currentMessage(), "Lösung gespeichert: tour-level1.tape");
+  EXPECT_TRUE(std::filesystem::exists(files.File("tour-level1.tape")));
+
+  {
+    ModalAnswerer answers({Button::Apply, Button::Ok, Button::Ok});
+    answers.onMessageBox = [](QMessageBox& box) {
+      if (auto* speed = box.findChild<QComboBox*>("VorspielTempo")) speed->setCurrentIndex(3);
+    };
+    Solve();
+    ASSERT_TRUE(WaitUntil([&] { return answers.boxes.size() == 3; }));
+    EXPECT_EQ(answers.boxes[2].text, "Tja nu, das wars dann schon.");
+  }
+  QString offered;
+  ModalAnswerer again({Button::Ok});
+  again.onMessageBox = [&offered](QMessageBox& box) {
+    if (auto* speed = box.findChild<QComboBox*>("VorspielTempo")) offered = speed->currentText();
+  };
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return !again.boxes.empty(); }));
+  EXPECT_EQ(offered, "sofort");  // the speed chosen last
+}
+
+TEST_F(SolverDialogTest, AKeyThatStopsTheReplaySaysSoInTheStatusLine) {
+  ClickPalette("Image4");
+  Click(3, 0);
+  ModalAnswerer answers({Button::Apply});
+  answers.onMessageBox = [](QMessageBox& box) {
+    if (auto* speed = box.findChild<QComboBox*>("VorspielTempo")) speed->setCurrentIndex(0);
+  };
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return game.PlayingTape(); }));
+  Key(Qt::Key_Down);
+  EXPECT_FALSE(game.PlayingTape());
+  EXPECT_EQ(form.statusBar()->currentMessage(),
+            "Vorspielen angehalten: Eine Taste im Spielfenster hat übernommen.");
+}
+
+// The proofs that the one charge is needed and the one field spare come from real searches.
+TEST_F(SolverDialogTest, ASolvedLevelTellsWhatItsChargeAndFieldAreNeededFor) {
+  // A wall between the player and the sun: only a blast opens it.
+  ClickPalette("Image5");
+  for (int r = 0; r < 12; ++r) Click(5, r);
+  ClickPalette("Image4");
+  Click(8, 0);
+  Type(Child("SprengEDIT"), "1");
+  Type(Child("EnergieEDIT"), "1");
+  ModalAnswerer answers({Button::Ok});
+  Solve();
+  ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }, std::chrono::seconds(30)));
+  const QString text = answers.boxes[0].text;
+  EXPECT_TRUE(
+      text.contains(" Die Sprengladung wird gebraucht. Das Energiefeld wird nicht "
+                    "gebraucht."))
+      << text.toStdString();
 }
 
 // The share is whole percent, but a level with a dead end never says 0 % and one that can
@@ -267,6 +445,7 @@ TEST(SolverAnswer, RoundsTheShareOfDeadEndsWithoutHidingOne) {
     findings.outcome.result = SolveResult::Solved;
     findings.outcome.keys = 7;
     findings.analysis.emplace();
+    findings.analysis->complete = true;
     findings.analysis->states = known.states;
     findings.analysis->dead = known.dead;
     findings.analysis->winning = known.states - known.dead;
@@ -283,7 +462,9 @@ TEST_F(SolverDialogTest, ALevelWithASunWalledInIsUnsolvable) {
   ModalAnswerer answers({Button::Ok});
   Solve();
   ASSERT_TRUE(WaitUntil([&] { return !answers.boxes.empty(); }, std::chrono::seconds(20)));
-  EXPECT_EQ(answers.boxes[0].text, "Level 1 ist nicht lösbar, auch nicht mit Geduld.");
+  EXPECT_EQ(answers.boxes[0].text,
+            "Level 1 ist bei geduldigem Spiel nicht lösbar. Wer zieht, während Monde fallen, hat "
+            "mehr Möglichkeiten.");
   EXPECT_EQ(answers.boxes[0].buttons, Button::Ok);
 }
 

@@ -15,7 +15,7 @@ class TapeReplayTest : public GameWindowTest {
   }
   // Plays `tape` on level `levelNo` + 1 of `levels` and waits until the replay has ended.
   void Replay(const LevelCollection& levels, int levelNo, const std::string& tape) {
-    form->PlayTape(levels, levelNo, tape);
+    form->PlayTape(levels, levelNo, tape, ReplaySpeed::Normal, {});
     ASSERT_TRUE(form->PlayingTape());
     ASSERT_TRUE(WaitUntil([&] { return !form->PlayingTape(); }));
   }
@@ -42,8 +42,27 @@ TEST_F(TapeReplayTest, EachKeyWaitsUntilTheMoonsHaveStopped) {
   EXPECT_TRUE(answerer.boxes.empty());
 }
 
+// At once the moons do not wait for the fall timer: one pass of the event loop plays it all.
+TEST_F(TapeReplayTest, AtOnceTheWholeTapeIsPlayedInOneTick) {
+  form->PlayTape({Level(OpenMap(0, 5, 19, 11, {{1, 0, '2'}}), "a")}, 0, "K R", ReplaySpeed::AtOnce,
+                 {});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->PlayingTape());
+  EXPECT_EQ(engine().Playfield(1, 11), CellMoon);
+  EXPECT_EQ(engine().PlayerX, 32);
+}
+
+TEST_F(TapeReplayTest, ThePlayersOwnKeyStopsTheReplayAndSaysSo) {
+  int told = 0;
+  form->PlayTape({Level(OpenMap(0, 0, 19, 11), "a")}, 0, "20. 5R", ReplaySpeed::Normal,
+                 [&told] { ++told; });
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(told, 1);  // the second key stopped nothing
+}
+
 TEST_F(TapeReplayTest, ThePlayersOwnKeyStopsTheReplay) {
-  form->PlayTape({Level(OpenMap(0, 0, 19, 11), "a")}, 0, "20. 5R");
+  form->PlayTape({Level(OpenMap(0, 0, 19, 11), "a")}, 0, "20. 5R", ReplaySpeed::Normal, {});
   ASSERT_TRUE(form->PlayingTape());
   Press(Qt::Key_Down);
   EXPECT_FALSE(form->PlayingTape());
