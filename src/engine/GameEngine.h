@@ -9,6 +9,7 @@
 #include "engine/GameHost.h"
 #include "engine/KeyCodes.h"
 #include "engine/Outcome.h"
+#include "engine/PlayState.h"
 #include "engine/QuietHost.h"
 #include "levels/CellKinds.h"
 #include "levels/LevelCollection.h"
@@ -29,8 +30,11 @@ namespace quorbel {
 // Re-entrancy: a tick hands control to the message loop before each cell, so FormKeyDown,
 // NextLevel or a password jump may run in the middle of Steinefallen. Every rule reads the
 // cells afresh, and a tick that is started while another runs returns at once.
+//
+// The position of the level being played is the engine's base, a PlayState (Playfield,
+// PlayerX, SunsLeft, ChargeCol ...), which a search copies in and out whole.
 template <class Host>
-class BasicGameEngine {
+class BasicGameEngine : public PlayState {
  public:
   explicit BasicGameEngine(Host& host);
 
@@ -42,19 +46,7 @@ class BasicGameEngine {
   std::vector<std::uint8_t> LevelCharges;
   std::vector<std::uint8_t> LevelFields;
 
-  // --- The level being played. ---
-  PlayfieldGrid Playfield;
-  int PlayerX = 320;  // pixels: 32 * column
-  int PlayerY = 224;  // pixels: 32 * row
-  int SunsLeft = 0;
-  int ChargesLeft = 0;
-  int FieldsLeft = 0;
-  int EarthCol = -1;
-  int EarthRow = -1;
-  int ChargeCol = -1;  // the placed charge that has not gone off; -1, -1 = none
-  int ChargeRow = -1;
-  int FieldCol = -1;  // the energy field in force; -1, -1 = none
-  int FieldRow = -1;
+  // --- The level being played, beside its position (PlayState). ---
   int PictureNo = 0;  // number of the next playfield picture saved in this level
 
   // --- Timer and sound. ---

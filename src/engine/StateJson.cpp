@@ -9,22 +9,26 @@ namespace quorbel {
 
 std::string StateJson(const GameEngine& engine, const std::array<std::string, 4>& panels,
                       const std::vector<Message>& messages) {
+  // Every field of the position by name, so that one added to PlayState does not compile
+  // until it is written here too.
+  const auto& [playfield, playerX, playerY, sunsLeft, chargesLeft, fieldsLeft, earthCol, earthRow,
+               chargeCol, chargeRow, fieldCol, fieldRow] = static_cast<const PlayState&>(engine);
   nlohmann::ordered_json out;
   out["LevelNo"] = engine.LevelNo;
   out["LevelCount"] = engine.LevelCount;
-  out["SunsLeft"] = engine.SunsLeft;
-  out["ChargesLeft"] = engine.ChargesLeft;
-  out["FieldsLeft"] = engine.FieldsLeft;
-  out["PlayerX"] = engine.PlayerX;
-  out["PlayerY"] = engine.PlayerY;
-  out["EarthCol"] = engine.EarthCol;
-  out["EarthRow"] = engine.EarthRow;
-  out["ChargeCol"] = engine.ChargeCol;
-  out["ChargeRow"] = engine.ChargeRow;
-  out["FieldCol"] = engine.FieldCol;
-  out["FieldRow"] = engine.FieldRow;
+  out["SunsLeft"] = sunsLeft;
+  out["ChargesLeft"] = chargesLeft;
+  out["FieldsLeft"] = fieldsLeft;
+  out["PlayerX"] = playerX;
+  out["PlayerY"] = playerY;
+  out["EarthCol"] = earthCol;
+  out["EarthRow"] = earthRow;
+  out["ChargeCol"] = chargeCol;
+  out["ChargeRow"] = chargeRow;
+  out["FieldCol"] = fieldCol;
+  out["FieldRow"] = fieldRow;
   out["Timer1"] = engine.Timer1();
-  out["Playfield"] = MapOfGrid(engine.Playfield);
+  out["Playfield"] = MapOfGrid(playfield);
   out["Panels"] = panels;
   auto shown = nlohmann::ordered_json::array();
   for (const Message& message : messages) {

@@ -136,25 +136,6 @@ std::array<bool, CellCount> MoonReach(const QuietEngine& engine, bool wallsMayOp
 
 }  // namespace
 
-PlayState PlayStateOf(const QuietEngine& engine) {
-  return {engine.Playfield,   engine.PlayerX,    engine.PlayerY,   engine.SunsLeft,
-          engine.ChargesLeft, engine.FieldsLeft, engine.ChargeCol, engine.ChargeRow,
-          engine.FieldCol,    engine.FieldRow};
-}
-
-void Apply(const PlayState& state, QuietEngine& engine) {
-  engine.Playfield = state.Playfield;
-  engine.PlayerX = state.PlayerX;
-  engine.PlayerY = state.PlayerY;
-  engine.SunsLeft = state.SunsLeft;
-  engine.ChargesLeft = state.ChargesLeft;
-  engine.FieldsLeft = state.FieldsLeft;
-  engine.ChargeCol = state.ChargeCol;
-  engine.ChargeRow = state.ChargeRow;
-  engine.FieldCol = state.FieldCol;
-  engine.FieldRow = state.FieldRow;
-}
-
 StateLayout::StateLayout(const QuietEngine& engine, Moons moons)
     : StateLayout(Chosen(engine, moons)) {}
 
@@ -258,18 +239,23 @@ StateLayout::Place StateLayout::PlaceNext(int bits) {
   return place;
 }
 
-std::uint64_t StateLayout::ValueBits(const QuietEngine& engine) const {
+std::uint64_t StateLayout::ValueBits(const PlayState& state) const {
+  // Every field of the position by name, so that one added to PlayState does not compile until
+  // the packing keeps it. The cells are packed apart (Pack, PackChild). The earth's place is
+  // the start's: only a blast that clears the earth changes it, and that ends the attempt.
+  [[maybe_unused]] const auto& [playfield, playerX, playerY, sunsLeft, chargesLeft, fieldsLeft,
+                                earthCol, earthRow, chargeCol, chargeRow, fieldCol, fieldRow] =
+      state;
   std::uint64_t bits = 0;
   const auto put = [&](Value value, int number) {
     bits |= static_cast<std::uint64_t>(number) << values_[value].shift;
   };
-  put(PlayerCell, CellNumber(engine.PlayerX / TileSize, engine.PlayerY / TileSize));
-  put(ChargeCell,
-      values_[ChargeCell].bits == 0 ? 0 : CellNumber(engine.ChargeCol, engine.ChargeRow));
-  put(FieldCell, values_[FieldCell].bits == 0 ? 0 : CellNumber(engine.FieldCol, engine.FieldRow));
-  put(ChargesLeft, engine.ChargesLeft);
-  put(FieldsLeft, engine.FieldsLeft);
-  put(SunsLeft, engine.SunsLeft);
+  put(PlayerCell, CellNumber(playerX / TileSize, playerY / TileSize));
+  put(ChargeCell, values_[ChargeCell].bits == 0 ? 0 : CellNumber(chargeCol, chargeRow));
+  put(FieldCell, values_[FieldCell].bits == 0 ? 0 : CellNumber(fieldCol, fieldRow));
+  put(ChargesLeft, chargesLeft);
+  put(FieldsLeft, fieldsLeft);
+  put(SunsLeft, sunsLeft);
   return bits;
 }
 

@@ -8,16 +8,16 @@
 
 namespace quorbel::solver {
 
-// The level-scoped state of an engine that a key press and the ticks after it read and
-// change, unpacked: copied into the engine before every key.
-struct PlayState {
-  PlayfieldGrid Playfield;
-  int PlayerX, PlayerY, SunsLeft, ChargesLeft, FieldsLeft;
-  int ChargeCol, ChargeRow, FieldCol, FieldRow;
-};
+// A state of the search unpacked is the engine's position, copied into the engine before every
+// key.
+using quorbel::PlayState;
 
-PlayState PlayStateOf(const QuietEngine& engine);
-void Apply(const PlayState& state, QuietEngine& engine);
+inline PlayState PlayStateOf(const QuietEngine& engine) {
+  return engine;
+}
+inline void Apply(const PlayState& state, QuietEngine& engine) {
+  static_cast<PlayState&>(engine) = state;
+}
 
 // How the states of one level are packed: only what can still differ between two states of
 // patient play, in as few bits as it needs, so that a state of an open level fits in a word
@@ -32,9 +32,9 @@ void Apply(const PlayState& state, QuietEngine& engine);
 // cell, and stardust, free cells, a charge or a field let him in alike: they all read as one
 // code there and unpack as a free cell. So a cell that can hold only one code is not stored
 // at all: a wall nothing can open, and stardust no moon can reach, dug or not. The player's
-// own cell packs as free and unpacks as the player; his cell, the waiting charge, the active
-// field and the suns, charges and fields left come first, in as many bits as the level needs
-// (at most 48: they all lie in the first word).
+// own cell packs as free and unpacks as the player; the earth keeps its place; his cell, the
+// waiting charge, the active field and the suns, charges and fields left come first, in as many
+// bits as the level needs (at most 48: they all lie in the first word).
 //
 // Where few moons have a wide reach, the moons' cells are kept as a list instead, one cell
 // number a moon in ascending order (a moon a blast destroyed at the end, as no cell): then a
@@ -101,7 +101,7 @@ class StateLayout {
   // Places a value of `bits` bits after those placed so far.
   Place PlaceNext(int bits);
   // The engine's values in the bits of the first word, where they all lie.
-  std::uint64_t ValueBits(const QuietEngine& engine) const;
+  std::uint64_t ValueBits(const PlayState& state) const;
   // Writes the list of moons: `kept` and `arrived` are cell numbers in ascending order.
   void PutMoons(const std::uint8_t* kept, std::size_t keptCount, const std::uint8_t* arrived,
                 std::size_t arrivedCount, std::uint64_t* words) const;

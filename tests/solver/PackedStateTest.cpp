@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -139,5 +140,49 @@ TEST_P(StateLayoutOnLevel, ListsTheMoonsWhereThatPacksSmaller) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StateLayoutOnLevel, testing::ValuesIn(PackedLevels()));
+
+// Each field of the position changed on its own packs apart from the position before, but the
+// earth's place, which the packing takes from the start. A field added to PlayState breaks the
+// binding below until it has its row here.
+TEST(StateLayout, PacksEveryFieldOfThePosition) {
+  Packing packing(Level({"@:o::", ":::*E"}, {.charges = 2, .fields = 2}),
+                  StateLayout::Moons::InCells);
+  PlayState before = solver::PlayStateOf(packing.Engine());
+  before.ChargeCol = before.ChargeRow = 1;
+  before.FieldCol = 0;
+  before.FieldRow = 1;
+  solver::Apply(before, packing.Engine());
+  const Words packedBefore = packing.Pack();
+
+  PlayState changed = before;
+  auto& [playfield, playerX, playerY, sunsLeft, chargesLeft, fieldsLeft, earthCol, earthRow,
+         chargeCol, chargeRow, fieldCol, fieldRow] = changed;
+  const struct {
+    const char* field;
+    std::function<void()> change;
+    bool packsApart;
+  } changes[] = {
+      {"Playfield", [&] { playfield(2, 1) = CellEmpty; }, true},  // the stardust under the moon
+      {"PlayerX", [&] { playerX += TileSize; }, true},
+      {"PlayerY", [&] { playerY += TileSize; }, true},
+      {"SunsLeft", [&] { --sunsLeft; }, true},
+      {"ChargesLeft", [&] { --chargesLeft; }, true},
+      {"FieldsLeft", [&] { --fieldsLeft; }, true},
+      {"EarthCol", [&] { --earthCol; }, false},
+      {"EarthRow", [&] { --earthRow; }, false},
+      {"ChargeCol", [&] { ++chargeCol; }, true},
+      {"ChargeRow", [&] { --chargeRow; }, true},
+      {"FieldCol", [&] { ++fieldCol; }, true},
+      {"FieldRow", [&] { --fieldRow; }, true},
+  };
+  for (const auto& [field, change, packsApart] : changes) {
+    SCOPED_TRACE(field);
+    changed = before;
+    change();
+    ASSERT_NE(changed, before);
+    solver::Apply(changed, packing.Engine());
+    EXPECT_EQ(packing.Pack() != packedBefore, packsApart);
+  }
+}
 
 }  // namespace
