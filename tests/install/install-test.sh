@@ -34,10 +34,18 @@ for f in "$game" "$tool" "$desktop" \
   "$prefix/share/metainfo/io.github.quorbel.Quorbel.metainfo.xml" \
   "$prefix/share/icons/hicolor/64x64/apps/quorbel.png" \
   "$prefix/share/man/man6/quorbel.6.gz" "$prefix/share/man/man6/quorbel-levels.6.gz" \
+  "$prefix/share/man/de/man6/quorbel.6.gz" "$prefix/share/man/de/man6/quorbel-levels.6.gz" \
   "$prefix/share/doc/quorbel/copyright" "$prefix/share/doc/quorbel/changelog.gz"; do
   [ -e "$f" ] || fail "not installed: ${f#"$prefix"/}"
 done
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = "$game" ] || fail "the menu entry does not run $game"
+# The manual pages in English where man looks first, in German under de/.
+for page in quorbel quorbel-levels; do
+  zcat "$prefix/share/man/man6/$page.6.gz" | grep -qx '\.SH SYNOPSIS' ||
+    fail "man6/$page.6 is not the English page"
+  zcat "$prefix/share/man/de/man6/$page.6.gz" | grep -qx '\.SH ÜBERSICHT' ||
+    fail "de/man6/$page.6 is not the German page"
+done
 for sound in click jelly drip bite explo06 drone01; do
   [ -s "$prefix/share/quorbel/sounds/$sound.wav" ] || fail "sound not installed: $sound.wav"
 done
