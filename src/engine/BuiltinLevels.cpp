@@ -40,40 +40,43 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      .ScrambledPassword = "dAbW\\[Pb\\",
      .Charges = 0,
      .Fields = 0},
-    {// Level 3: rolling moons: three moons wait on the hall floor beside the suns that plug three
-     // shafts, and each rolls down its shaft once its sun is taken and nobody stands beside
-     // it. The suns at the shafts' feet must be taken first, from the corridor below; a moon
-     // that lands in the corridor shuts the way to the earth unless a pocket catches it.
-     .Map = "44444444444444444444"
-            "45555555555555555554"
-            "45555555555555555554"
-            "45542555552555524554"
-            "44444344444344344454"
-            "44444544444544544454"
-            "44444544444544544454"
-            "44444344444344344454"
-            "46055555555555555554"
-            "44444544444444544444"
+    {// Level 3: rolling moons: two moons side by side on the top, each held by the sun beside it
+     // and each above a staircase that leads down to a sun in a pit. A moon whose sun is taken
+     // rolls down its staircase, a step a tick, into the pit and buries its sun, so the feet come
+     // first; the moon's own sun is the nearest from the start. The top edge leads over the moons.
+     .Map = "44444444555555444444"
+            "40555555532235555564"
+            "44444444554455444444"
+            "44444445544445544444"
+            "44444455444444554444"
+            "44444554444444455444"
+            "44445544444444445544"
+            "44455444444444444554"
+            "44454444444444444454"
+            "44434444444444444434"
             "44444444444444444444"
             "44444444444444444444",
      .ScrambledPassword = "bEf]V\\e",
      .Charges = 0,
      .Fields = 0},
-    {// Level 4: pushes into chutes: an upper and a lower hall, joined by shafts at both ends and
-     // three chutes. Moons under pillars shut both halls; pushed beside a chute, a moon rolls
-     // in and drops to the lower hall, where it may roll on into a pit and bury its sun, so
-     // which moon goes down which chute, and when, decides the level.
+    {// Level 4: pushes into chutes: a gallery above a hall, joined by shafts at both ends and by a
+     // short shaft with a bend. The moon on the hall floor goes into its pit only when pushed
+     // from the west, where the stardust is; from the east it shuts the hall for good. The
+     // gallery's moon, pushed on, drops down a chute into a pit and buries its sun unless that
+     // was taken first. The sun at the top of the bend is the nearest, but the moon over it
+     // drops behind the player and shuts the bend: taken before the hall is opened, it cuts
+     // the way back to the earth.
      .Map = "44444444444444444444"
-            "45555554535554555354"
-            "40555552555552555554"
-            "45445444445444454454"
-            "45445444445444454454"
-            "45445444445444454454"
-            "45445444445444454454"
-            "45555545655555455554"
-            "45555225555555255554"
-            "44454444444454444544"
-            "44434444444434444344"
+            "46424444443444443444"
+            "40435555555525555554"
+            "45454444444444544454"
+            "45455544444444544454"
+            "45444544444444544454"
+            "45444544444444544454"
+            "45555512555555555554"
+            "44444444454444543444"
+            "44444444444444344444"
+            "44444444444444444444"
             "44444444444444444444",
      .ScrambledPassword = "cl]e\\X",
      .Charges = 0,

@@ -67,8 +67,8 @@ TEST_F(SolveCommand, ItsTapeWinsThroughPlay) {
   }
 }
 
-// Built-in level 4 needs about 8,300 states of the default search: two copies of it solved
-// side by side with 10,000 states between them get no fixed half each, but what the other
+// Built-in level 4 needs about 830 states of the default search: two copies of it solved
+// side by side with 1,000 states between them get no fixed half each, but what the other
 // leaves, and the one that gives way is solved again with the whole budget.
 TEST(SolveCommandJobs, ALevelThatNeedsMoreThanItsShareIsSolved) {
   ScratchFolder folder;
@@ -76,7 +76,7 @@ TEST(SolveCommandJobs, ALevelThatNeedsMoreThanItsShareIsSolved) {
   const LevelEntry level4 = BuiltinLevelCollection()[3];
   std::ofstream(file, std::ios::binary) << WritePlainLevelFile({level4, level4});
   const ToolRun run =
-      RunTool({"solve", file, "all", "--jobs", "2", "--states", "10000", "--seconds", "600"});
+      RunTool({"solve", file, "all", "--jobs", "2", "--states", "1000", "--seconds", "600"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   for (const auto& line : JsonLines(run.out)) EXPECT_EQ(line["Result"], "solved") << line;
 }

@@ -1,18 +1,17 @@
-# Level 3: three moons wait on the hall floor beside the suns that plug three shafts; a moon
-# rolls down its shaft once its sun is gone and nobody stands beside it. Every key is
-# followed by '*'.
+# Level 3: two moons side by side on the top, each held by the sun beside it, each above a
+# staircase that leads down to a sun in a pit. A moon whose sun is taken rolls down its
+# staircase, step by step, into the pit. Every key is followed by '*'.
 #
-# From the start below, the suns at the foot of the first two shafts, before the moons above
-# can bury them.
-R* R* R* U* D* R* R* R* R* R* R* U* D*
-# The third shaft: its foot, then up through the sun at its mouth into the hall; the moon
-# beside it rolls down the shaft behind him, into the pocket under the corridor.
-R* R* R* U* U* U* U* U* L* L* L*
-# The middle moon's sun, taken from above while he stands where the moon would roll; then the
-# moon is pushed left, away from its shaft, whose pocket-less foot it would shut.
-D* U* L* L* L* L*
-# The left moon's sun from above; the middle moon is pushed back right, and the left moon
-# rolls down its shaft into its pocket.
-U* L* L* D* D* U* R* L*
-# Down the left shaft to the earth.
-D* D* D* D* D* L* L* L* L
+# East along the ledge to the top of the left staircase.
+R* R* R* R* R* R* R*
+# Down the stairs to the sun at their foot, before its moon can bury it.
+D* D* L* D* L* D* L* D* L* D* L* D* D*
+# Back up the stairs.
+U* U* R* U* R* U* R* U* R* U* R* U* U*
+# The left moon's sun, from the ledge; stepping back lets the moon roll down into the
+# emptied pit.
+R* L*
+# Over the two moons along the top edge and down the right staircase to the other foot.
+U* R* R* R* R* R* D* D* D* R* D* R* D* R* D* R* D* R* D* D*
+# Back up, the right moon's sun, and along the ledge to the earth.
+U* U* L* U* L* U* L* U* L* U* L* U* U* L* R* R* R* R* R* R

@@ -1,18 +1,25 @@
-# Level 4: an upper and a lower hall joined by shafts at both ends and by three chutes. Each
-# hall is shut by moons; a moon pushed beside a chute rolls in and drops to the lower hall,
-# where it may roll into a pit and bury its sun. Every key is followed by '*'.
+# Level 4: a gallery above, a hall below, joined by two shafts at the ends and a short shaft
+# with a bend at the left. A moon lies on the hall floor before a pit, a second in the gallery
+# before a chute, and a third hangs over the sun at the top of the bend. Every key is followed
+# by '*'.
 #
-# Down the left shaft; the sun in the pit at the lower hall's left end.
-D* D* D* D* D* R* R* D* D* D* U* U*
-# Up the first chute into the upper hall.
-R* U* U* U* U* U* U*
-# The left upper moon, pushed right twice, rolls into the middle chute and lands on the lower
-# floor between two pits; the sun above it.
-R* R* R* R* R* U*
-# The right upper moon, pushed right, rolls into the right chute and lands short of the last
-# pit; the sun at the hall's end.
-R* D* R* R* R* R* R* R* R* U* R*
-# Down the right shaft to the last pit's sun, then up the right chute past the landed moon.
-D* D* D* D* D* D* L* D* D* D* U* U* L* U* L* U* U* U* U* U*
-# Left along the upper hall, down the middle chute, the sun in the middle pit, then the earth.
-L* L* L* L* L* D* D* D* D* D* R* R* D* D* D* U* U* L* L* L* L* U
+# Down the left shaft into the hall.
+D* D* D* D* D*
+# East to the moon on the hall floor: dig the stardust before it and push it, and it rolls
+# into the pit beyond. From the east side the stardust would keep it where it is.
+R* R* R* R* R* R*
+# On to the pit under the chute: its sun first, before the gallery's moon comes down.
+R* R* R* R* R* R* R* D* D* U* U*
+# The sun in the floor further east.
+R* R* D* U*
+# Back west and up the short shaft, round the bend to the sun under the hanging moon. Taken
+# from below it drops behind the player and shuts the bend: the hall must be done by now.
+L* L* L* L* L* L* L* L* L* L* L* U* U* U* L* L* U* U*
+# East along the gallery to the sun in the first niche.
+R* R* R* R* R* R* R* U* D*
+# The gallery's moon pushed once rolls into the chute and drops into the emptied pit.
+R* R*
+# The sun in the niche at the gallery's end.
+R* R* R* R* U* D*
+# Down the right shaft, back along the hall and up the left shaft to the earth.
+R* R* D* D* D* D* D* L* L* L* L* L* L* L* L* L* L* L* L* L* L* L* L* L* U* U* U* U* U* U

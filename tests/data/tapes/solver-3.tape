@@ -1,6 +1,8 @@
-# Level 3 as quorbel-levels solve found it: best-first, 51 keys, 1388 states.
-R* R* R* U* U* U* U* U* R* R* R* R*
-U* R* R* D* D* U* L* R* D* D* D* D*
-D* R* R* R* U* U* U* U* U* L* L* L*
-D* D* D* D* D* L* L* L* L* L* L* L*
-L* L* L
+# Level 3 as quorbel-levels solve found it: best-first, 73 keys, 129 states.
+R* R* R* R* R* R* R* D* D* L* D* L*
+D* L* D* L* D* L* D* D* U* U* R* U*
+R* U* R* U* R* U* R* U* R* U* U* R*
+R* R* D* L* R* R* D* D* R* D* R* D*
+R* D* R* D* R* D* D* U* U* L* U* L*
+U* L* U* L* U* L* U* U* R* R* R* R*
+R

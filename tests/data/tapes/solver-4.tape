@@ -1,9 +1,10 @@
-# Level 4 as quorbel-levels solve found it: best-first, 88 keys, 8303 states.
-D* D* D* D* D* R* R* D* D* D* U* U*
-R* U* U* U* U* U* U* R* R* R* R* R*
-U* R* D* D* D* D* D* D* R* R* D* D*
-D* U* U* L* L* U* U* U* U* U* U* R*
-R* R* R* R* R* R* U* R* D* D* D* D*
-D* D* L* D* D* D* U* U* L* U* L* U*
-U* U* U* U* L* L* L* L* L* D* D* D*
-D* D* L* L
+# Level 4 as quorbel-levels solve found it: best-first, 97 keys, 833 states.
+D* D* D* D* D* R* R* R* R* R* R* R*
+R* R* R* R* R* R* D* D* U* U* R* R*
+D* U* L* L* U* U* U* U* U* R* R* U*
+D* L* L* D* D* D* D* D* L* L* L* L*
+L* L* L* L* L* U* U* U* L* L* U* U*
+R* R* R* R* R* R* R* U* D* R* R* R*
+R* D* D* D* D* D* L* L* L* L* L* L*
+L* L* L* L* L* L* L* U* U* U* U* U*
+U
