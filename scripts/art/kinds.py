@@ -1,5 +1,8 @@
 """The pictures of the image list in its order, read from the table of cell kinds in
-src/levels/CellKinds.h: one a cell kind, named by its kind, and then the hit player's."""
+src/levels/CellKinds.h: one a cell kind, named by its kind, and then the hit player's.
+
+A kind's picture is resources/pictures/cellK.png, K its number; the hit player's is
+player-hit.png, so that a new kind adds one file and renames none."""
 
 import os
 import re
@@ -18,3 +21,8 @@ def picture_names(table=TABLE):
     if not kinds:
         raise SystemExit(f"{table}: no rows of cell kinds found")
     return kinds + [HIT_PLAYER]
+
+
+def file_name(number, name):
+    """The file of picture `number` of the image list, named `name`."""
+    return "player-hit.png" if name == HIT_PLAYER else f"cell{number}.png"

@@ -41,7 +41,8 @@ std::string QtBitmap(const QImage& image) {
 TEST(CompiledPictures, AreThePictureFilesAsQtReadsThem) {
   const CellArt& art = GameCellArt();
   for (std::size_t k = 0; k < art.ImageList1.size(); ++k) {
-    const QString name = QStringLiteral("cell%1.png").arg(k);
+    const QString name = k == PictureHitPlayer ? QStringLiteral("player-hit.png")
+                                               : QStringLiteral("cell%1.png").arg(k);
     ExpectSamePixels(art.ImageList1[k], PictureFile(name), name);
   }
   ExpectSamePixels(art.MoveImageList[0], PictureFile("side-right.png"), "side-right.png");

@@ -52,9 +52,11 @@ def png(pixels, channels):
             + chunk(b"IEND", b""))
 
 
-def picture_names(cells):
-    """The files of `cells` cell pictures and the two side views, in the script's order."""
-    return [f"cell{k}.png" for k in range(cells)] + ["side-right.png", "side-left.png"]
+def picture_names(kinds):
+    """The files of the pictures of `kinds` cell kinds, the hit player's and the two side views,
+    in the script's order."""
+    return ([f"cell{k}.png" for k in range(kinds)]
+            + ["player-hit.png", "side-right.png", "side-left.png"])
 
 
 def grey_rows(alpha=255):
@@ -73,7 +75,7 @@ class EmbedPicturesTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as scratch:
             folder = pathlib.Path(scratch)
             files, expected = [], []
-            for k, name in enumerate(picture_names(10)):
+            for k, name in enumerate(picture_names(9)):
                 channels = 4 if k % 2 else 3
                 rows = []
                 for _ in range(32):
@@ -98,7 +100,7 @@ class EmbedPicturesTest(unittest.TestCase):
     def test_refuses_cell_pictures_out_of_their_order(self):
         with tempfile.TemporaryDirectory() as scratch:
             folder = pathlib.Path(scratch)
-            names = picture_names(10)
+            names = picture_names(9)
             names[3], names[4] = names[4], names[3]
             for name in names:
                 (folder / name).write_bytes(png(grey_rows(), 4))
@@ -111,7 +113,7 @@ class EmbedPicturesTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as scratch:
             folder = pathlib.Path(scratch)
             rows = grey_rows()[:31] + grey_rows(254)[:1]
-            files = [folder / name for name in picture_names(10)]
+            files = [folder / name for name in picture_names(9)]
             for path in files:
                 path.write_bytes(png(rows if path.name == "cell2.png" else grey_rows(), 4))
             result, out = self.run_script(folder, files)
