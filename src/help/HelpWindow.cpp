@@ -8,6 +8,17 @@
 
 namespace quorbel {
 
+namespace {
+
+// The pictures stand in a row 48 pixels apart from x = 16; the window ends 23 pixels after the
+// last, and the text box below them 22 pixels before the window's end.
+constexpr int ImageLeft(std::size_t index) {
+  return 16 + 48 * static_cast<int>(index);
+}
+constexpr int HelpWidth = ImageLeft(HelpKinds.size() - 1) + 32 + 23;
+
+}  // namespace
+
 const char* const TForm3::StartText = HelpStartText;
 
 const std::array<const char*, HelpKinds.size()> TForm3::Texts = HelpTexts;
@@ -16,7 +27,7 @@ TForm3::TForm3(const CellPictures& pictures, QWidget* parent) : QDialog(parent) 
   setWindowTitle(QStringLiteral("Quorbel Hilfe"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   UseWindowFont(*this);
-  setFixedSize(407, 251);
+  setFixedSize(HelpWidth, 251);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
@@ -26,13 +37,13 @@ TForm3::TForm3(const CellPictures& pictures, QWidget* parent) : QDialog(parent) 
     auto* image = new PictureBox(this);
     image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
     // The wall's control is one pixel taller; it shows its picture unscaled all the same.
-    image->setGeometry(16 + 48 * static_cast<int>(i), 24, 32, HelpKinds[i] == CellWall ? 33 : 32);
+    image->setGeometry(ImageLeft(i), 24, 32, HelpKinds[i] == CellWall ? 33 : 32);
     connect(image, &PictureBox::clicked, this, [this, i] { ImageClick(i); });
     Images[i] = image;
   }
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(16, 72, 369, 153);
+  Memo1->setGeometry(16, 72, HelpWidth - 16 - 22, 153);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
