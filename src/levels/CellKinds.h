@@ -20,6 +20,14 @@ enum CellKind : std::int32_t {
   CellEnergyField = 8,
 };
 
+// What a step of the player onto a cell of the kind does.
+enum class Step : std::uint8_t {
+  Blocked,      // he cannot step onto it (a moon he may push: a rule of its own)
+  Enters,       // he stands on it, and nothing else changes
+  CollectsSun,  // he stands on it and collects a sun: SunsLeft falls by one
+  ReachesGoal,  // he stands on it, and the level is won there once every sun is collected
+};
+
 // What a moon does with a cell below it.
 enum class UnderMoon : std::uint8_t {
   FallsInto,  // the moon falls into it
@@ -37,10 +45,8 @@ struct CellKindInfo {
   CellKind kind;
   char digit;            // the kind in a LevelString
   int picture;           // the kind's picture in the image list
-  bool enterable;        // the player may step onto it
+  Step step;             // what the player's step onto it does
   bool keptUnderPlayer;  // it keeps its kind while he stands on it; else it becomes CellPlayer
-  bool collected;        // stepping onto it collects a sun: SunsLeft falls by one
-  bool goal;             // the level is won there once every sun is collected
   UnderMoon underMoon;
   bool clearedByBlast;  // a blast leaves a free cell of it
   int palette;          // its place in the editor's palette
@@ -49,16 +55,16 @@ struct CellKindInfo {
 
 // The cell kinds by their numbers.
 inline constexpr auto CellKinds = std::to_array<CellKindInfo>({
-    // kind, digit, picture, enterable, kept, collected, goal, under a moon, blast, palette, help
-    {CellPlayer, '0', 0, false, false, false, false, UnderMoon::StaysPut, true, 0, 0},
-    {CellStardust, '1', 1, true, false, false, false, UnderMoon::RollsOff, true, 3, 1},
-    {CellMoon, '2', 2, false, false, false, false, UnderMoon::RollsOff, true, 6, 2},
-    {CellSun, '3', 3, true, false, true, false, UnderMoon::RollsOff, true, 4, 3},
-    {CellWall, '4', 4, false, false, false, false, UnderMoon::RollsOff, true, 5, 4},
-    {CellEmpty, '5', 5, true, false, false, false, UnderMoon::FallsInto, true, 2, NoPlace},
-    {CellEarth, '6', 6, true, true, false, true, UnderMoon::RollsOff, true, 1, 5},
-    {CellCharge, '7', 7, true, true, false, false, UnderMoon::RollsOff, true, NoPlace, 6},
-    {CellEnergyField, '8', 8, true, true, false, false, UnderMoon::RollsOff, true, NoPlace, 7},
+    // kind, digit, picture, step, kept, under a moon, blast, palette, help
+    {CellPlayer, '0', 0, Step::Blocked, false, UnderMoon::StaysPut, true, 0, 0},
+    {CellStardust, '1', 1, Step::Enters, false, UnderMoon::RollsOff, true, 3, 1},
+    {CellMoon, '2', 2, Step::Blocked, false, UnderMoon::RollsOff, true, 6, 2},
+    {CellSun, '3', 3, Step::CollectsSun, false, UnderMoon::RollsOff, true, 4, 3},
+    {CellWall, '4', 4, Step::Blocked, false, UnderMoon::RollsOff, true, 5, 4},
+    {CellEmpty, '5', 5, Step::Enters, false, UnderMoon::FallsInto, true, 2, NoPlace},
+    {CellEarth, '6', 6, Step::ReachesGoal, true, UnderMoon::RollsOff, true, 1, 5},
+    {CellCharge, '7', 7, Step::Enters, true, UnderMoon::RollsOff, true, NoPlace, 6},
+    {CellEnergyField, '8', 8, Step::Enters, true, UnderMoon::RollsOff, true, NoPlace, 7},
 });
 
 inline constexpr int CellKindCount = static_cast<int>(CellKinds.size());
@@ -116,10 +122,16 @@ class KindSet {
 };
 
 // The kinds by the rules' questions, as the table answers them.
-inline constexpr KindSet EnterableKinds = KindSet::Where([](auto& k) { return k.enterable; });
+inline constexpr KindSet EnterableKinds =
+    KindSet::Where([](auto& k) { return k.step != Step::Blocked; });
+// Kinds the player steps onto with nothing but his place changing.
+inline constexpr KindSet PlainFloorKinds =
+    KindSet::Where([](auto& k) { return k.step == Step::Enters; });
+inline constexpr KindSet CollectedKinds =
+    KindSet::Where([](auto& k) { return k.step == Step::CollectsSun; });
+inline constexpr KindSet GoalKinds =
+    KindSet::Where([](auto& k) { return k.step == Step::ReachesGoal; });
 inline constexpr KindSet KeptKinds = KindSet::Where([](auto& k) { return k.keptUnderPlayer; });
-inline constexpr KindSet CollectedKinds = KindSet::Where([](auto& k) { return k.collected; });
-inline constexpr KindSet GoalKinds = KindSet::Where([](auto& k) { return k.goal; });
 inline constexpr KindSet BlastClearedKinds =
     KindSet::Where([](auto& k) { return k.clearedByBlast; });
 inline constexpr KindSet RollOffKinds =

@@ -95,12 +95,6 @@ void CheckCodes(std::uint8_t codes) {
   if (codes >= 0x80) throw std::logic_error("a cell holds a kind its layout does not allow");
 }
 
-// Kinds the player walks into with nothing changing but the cell: no sun collected, no goal
-// reached. Where the rules of the moons read no cell, these read alike.
-constexpr bool IsOpenFloor(CellKind kind) {
-  return EnterableKinds.Has(kind) && !CollectedKinds.Has(kind) && !GoalKinds.Has(kind);
-}
-
 // A kind no step and no moon ever changes: only a blast opens it.
 constexpr bool IsClosed(CellKind kind) {
   return !EnterableKinds.Has(kind) && kind != CellMoon && kind != CellPlayer;
@@ -196,7 +190,7 @@ StateLayout::StateLayout(const QuietEngine& engine, bool listMoons) : base_(Play
       int codes = 0;
       for (int kind = 0; kind < Kinds; ++kind) {
         if (!may[static_cast<std::size_t>(kind)]) continue;
-        const bool open = IsOpenFloor(static_cast<CellKind>(kind));
+        const bool open = PlainFloorKinds.Has(static_cast<CellKind>(kind));
         if (fold && open && cell.codeOf[CellEmpty] != NoCode) {
           cell.codeOf[static_cast<std::size_t>(kind)] = cell.codeOf[CellEmpty];
           continue;
