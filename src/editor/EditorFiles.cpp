@@ -1,9 +1,14 @@
 // The editor's file commands: the plain form is read and merge-saved, the scrambled form only
 // written. Every write goes through a temporary file, so a failed save leaves the old file.
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "editor/EditorModel.h"
+#include "levels/CodePage.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "texts/Text.h"
@@ -24,6 +29,44 @@ bool SameFile(const std::string& path, const std::string& other) {
   return path == other || std::filesystem::equivalent(path, other, error);
 }
 
+// The first character of `utf8` that the code page of level files does not hold, as it is
+// shown in a message; nothing when every one fits.
+std::optional<std::string> FirstUnfitCharacter(std::string_view utf8) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string_view character = utf8.substr(at, length);
+    if (!Utf8ToCodePage(character)) {
+      const bool wellFormed =
+          lead < 0x80 || (lead >= 0xC2 && character.size() == length &&
+                          std::all_of(character.begin() + 1, character.end(), [](char byte) {
+                            return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+                          }));
+      if (wellFormed) return std::string(character);
+      char shown[8];
+      std::snprintf(shown, sizeof shown, "\\x%02X", lead);
+      return std::string(shown);  // a byte that starts no character
+    }
+    at += length;
+  }
+  return std::nullopt;
+}
+
+// The passwords of a file a text editor saved as UTF-8, in the code page; why not, naming the
+// level and the character, when one of them holds a character the code page lacks.
+std::optional<Message> PasswordsFromUtf8(LevelCollection& levels) {
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (auto converted = Utf8ToCodePage(levels[i].Password)) {
+      levels[i].Password = std::move(*converted);
+      continue;
+    }
+    return Message{"Fehler", Format(TextId::Utf8PasswordDoesNotFit,
+                                    {{"level", static_cast<long long>(i + 1)},
+                                     {"character", *FirstUnfitCharacter(levels[i].Password)}})};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Message> EditorModel::ReplaceQuestion(const std::string& path, bool scrambled) const {
@@ -42,6 +85,9 @@ EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
   std::string error;
   auto read = ReadLevelFileAt(path, ReadPlainLevelFile, error);
   if (!read) return {false, ErrorMessage(error)};
+  if (read->utf8Mark) {
+    if (auto refusal = PasswordsFromUtf8(read->levels)) return {false, refusal};
+  }
   EditorLoadResult result = ReplaceCollection(std::move(*read));
   if (result.Loaded) CollectionFile = path;
   return result;
@@ -53,6 +99,17 @@ std::optional<Message> EditorModel::SavePlainFile(const std::string& path) {
   // The merge keeps what the old file holds beyond the collection; an old file that cannot be
   // read is not written over.
   if (Exists(path) && !ReadWholeFile(path, existing, error)) return ErrorMessage(error);
+  // A file a text editor saved as UTF-8 is written back in the code page, the mark dropped.
+  if (ReadPlainLevelFile(existing).utf8Mark) {
+    existing.erase(0, 3);
+    auto converted = Utf8ToCodePage(existing);
+    if (!converted) {
+      return Message{"Fehler", Format(TextId::Utf8FileDoesNotFit,
+                                      {{"file", std::filesystem::path(path).filename().string()},
+                                       {"character", *FirstUnfitCharacter(existing)}})};
+    }
+    existing = std::move(*converted);
+  }
   if (!WriteFileAtomically(path, WritePlainLevelFile(EditorLevels, existing), error)) {
     return ErrorMessage(error);
   }

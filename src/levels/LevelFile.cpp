@@ -254,7 +254,9 @@ std::string_view WithoutByteOrderMark(std::string_view bytes) {
 }  // namespace
 
 LevelFileContents ReadPlainLevelFile(std::string_view bytes) {
-  return ReadLevels(IniText(std::string(WithoutByteOrderMark(bytes))));
+  LevelFileContents contents = ReadLevels(IniText(std::string(WithoutByteOrderMark(bytes))));
+  contents.utf8Mark = bytes.starts_with(ByteOrderMark);
+  return contents;
 }
 
 namespace {

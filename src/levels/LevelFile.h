@@ -25,6 +25,9 @@ struct LevelFileContents {
   std::int32_t declaredCount = 0;   // that key's integer, 0 when missing or not a number
   std::string countText;            // that key's value as written
   bool levelSectionsFound = false;  // the file has a section "Level1"
+  // The plain file began with a UTF-8 byte order mark: a text editor saved it as UTF-8, and its
+  // texts are UTF-8 rather than the code page's bytes.
+  bool utf8Mark = false;
   // Levels 1 to N, read up to the first level whose section is missing: a count of
   // 2147483647 over a small file gives only the levels it holds sections for.
   LevelCollection levels;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -245,6 +246,50 @@ TEST_F(EditorCollectionFileTest, ASavedSolutionReplaysWithTheToolAndNamesItsLeve
   const ToolRun run = RunTool({"play", collection, "1", "@" + saved.Path});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("Tja nu, das wars dann schon."), std::string::npos) << run.out;
+}
+
+// A text editor's UTF-8 (with its byte order mark) read as the code page turned "Müde" into
+// "MÃ¼de" without a word.
+TEST_F(EditorCollectionFileTest, AUtf8FileIsConvertedWhereEveryCharacterFits) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string fits = folder.File("utf8.lvl");
+  std::ofstream(fits, std::ios::binary) << bom + WritePlainLevelFile({{SampleMap(),
+                                                                       "M\xC3\xBC"
+                                                                       "de\xE2\x82\xAC",
+                                                                       0, 0}});
+  ASSERT_TRUE(model.LoadPlainFile(fits).Loaded);
+  EXPECT_EQ(model.EditorLevels[0].Password,
+            "M\xFC"
+            "de\x80");  // Müde€ in Windows-1252
+  // Saved back in the code page, without the mark.
+  model.LevelSichern(0);
+  ASSERT_EQ(model.SavePlainFile(fits), std::nullopt);
+  std::ifstream back(fits, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(back)), {});
+  EXPECT_FALSE(bytes.starts_with(bom));
+  EXPECT_NE(bytes.find("Passwort=M\xFC"
+                       "de\x80"),
+            std::string::npos);
+
+  const std::string unfit = folder.File("pfeil.lvl");
+  std::ofstream(unfit, std::ios::binary)
+      << bom +
+             WritePlainLevelFile({{SampleMap(), "ok", 0, 0}, {SampleMap(), "a\xE2\x86\x92", 0, 0}});
+  const EditorLoadResult refused = model.LoadPlainFile(unfit);
+  EXPECT_FALSE(refused.Loaded);
+  ASSERT_TRUE(refused.Message);
+  EXPECT_EQ(refused.Message->Text,
+            "Fehler beim Laden der Datei. Sie ist als UTF-8 gespeichert, und das Passwort von "
+            "Level 2 enthält das Zeichen „→“, das es in Level-Dateien (Windows-1252) nicht gibt.");
+  EXPECT_EQ(model.EditorLevels[0].Password,
+            "M\xFC"
+            "de\x80");  // nothing replaced
+  // A save over it would mix the two: it is refused, and the file stays.
+  const auto kept = model.SavePlainFile(unfit);
+  ASSERT_TRUE(kept);
+  EXPECT_NE(kept->Text.find("„→“"), std::string::npos) << kept->Text;
+  std::ifstream still(unfit, std::ios::binary);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(still)), {}).starts_with(bom));
 }
 
 }  // namespace
