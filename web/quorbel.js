@@ -1,37 +1,43 @@
 "use strict";
 // The game window of the browser edition. The rules run in the engine's WebAssembly module
 // (src/web), which draws the playfield with the pictures compiled in; this script is its
-// page: it hands the module the keys, timer ticks, menu commands and files, and shows what the module asks for (the playfield, the status
-// panels, the message boxes, the sounds). Nothing runs while nothing moves: the only timer is
-// the 20 ms fall timer the rules switch on, and a frame is drawn only when the rules present
-// one.
+// page: it hands the module the keys, taps, timer ticks, menu commands and files, and shows
+// what the module asks for (the playfield, the status panels, the message boxes, the sounds).
+// Nothing runs while nothing moves: the only timer is the fall timer the rules switch on (and
+// the repeat of a held pad button), and a frame is drawn only when the rules present one.
+// Every number of the rules (key codes, the timer's interval, the largest file) comes from the
+// module.
 (() => {
   const byId = (id) => document.getElementById(id);
-  const FallInterval = 20;  // milliseconds, as the desktop's Timer1
-  const MaxFileSize = 64 * 1024 * 1024;  // as the desktop's file reader
 
-  // The virtual key codes of the desktop's key handler (src/engine/KeyCodes.h).
-  const NamedKeys = {
-    Enter: 13, NumpadEnter: 13, Escape: 27, Space: 32, ArrowLeft: 37, ArrowUp: 38,
-    ArrowRight: 39, ArrowDown: 40, ShiftLeft: 16, ShiftRight: 16, ControlLeft: 17,
-    ControlRight: 17, AltLeft: 18, AltRight: 18,
+  // The engine and its constants, once the module has started; until then every input is
+  // ignored.
+  let engine = null;
+  let constants = null;
+  let ready = false;
+
+  // The names of the desktop's virtual keys (the module's "keys") by the DOM's key codes.
+  const KeyNames = {
+    Enter: "Return", NumpadEnter: "Return", Escape: "Escape", Space: "Space",
+    ArrowLeft: "Left", ArrowUp: "Up", ArrowRight: "Right", ArrowDown: "Down",
+    ShiftLeft: "Shift", ShiftRight: "Shift", ControlLeft: "Control", ControlRight: "Control",
+    AltLeft: "Alt", AltRight: "Alt",
   };
   // The keys the game acts on; the page never scrolls or clicks with them.
-  const GameKeys = new Set([13, 27, 32, 37, 38, 39, 40]);
+  const GameKeyNames = ["Return", "Escape", "Space", "Left", "Up", "Right", "Down"];
+  const ArrowCodes = new Set(["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"]);
 
+  // A letter or a digit has the code of its character, function key Fn that of F1 plus n - 1.
   function KeyCode(event) {
+    const keys = constants.keys;
     const code = event.code || "";
-    if (code in NamedKeys) return NamedKeys[code];
-    let match = /^Key([A-Z])$/.exec(code);
-    if (match) return match[1].charCodeAt(0);
-    match = /^Digit([0-9])$/.exec(code);
-    if (match) return match[1].charCodeAt(0);
-    match = /^F([0-9]+)$/.exec(code);
-    if (match && Number(match[1]) <= 24) return 111 + Number(match[1]);
-    return 0;
+    if (code in KeyNames) return keys[KeyNames[code]];
+    const match = /^(?:Key([A-Z])|Digit([0-9])|F([0-9]+))$/.exec(code);
+    if (!match) return keys.NoKey;
+    if (match[3] === undefined) return (match[1] || match[2]).charCodeAt(0);
+    const n = Number(match[3]);
+    return n >= 1 && n <= 24 ? keys.F1 + n - 1 : keys.NoKey;
   }
-
-  let engine = null;
 
   // --- Sound: the six WAV files through Web Audio. Whether a sound plays is told by its
   // length, so the rules' priorities hold even before the browser lets the page make sound.
@@ -102,7 +108,7 @@
   function SetTimer(enabled) {
     clearInterval(timer);
     timer = 0;
-    if (enabled) timer = setInterval(Tick, FallInterval);
+    if (enabled) timer = setInterval(Tick, constants.fallTimerInterval);
   }
   function Tick() {
     engine._quorbel_tick();
@@ -163,6 +169,7 @@
     if (!messageBox.open) return;
     messageBox.close();
     engine._quorbel_message_closed();  // may open the next box at once
+    Remember();
     FocusGame();
   }
   byId("message-ok").addEventListener("click", CloseMessageBox);
@@ -177,7 +184,10 @@
   function ClosePassword(confirmed) {
     if (!passwordBox.open) return;
     passwordBox.close();
-    if (confirmed) WithText(byId("password-text").value, (text) => engine._quorbel_jump(text));
+    if (confirmed) {
+      WithText(byId("password-text").value, (text) => engine._quorbel_jump(text));
+      Remember();
+    }
     FocusGame();
   }
   byId("password-form").addEventListener("submit", (event) => {
@@ -191,10 +201,12 @@
 
   const helpBox = byId("help");
   const memo = byId("help-memo");
-  for (let i = 0; i < 8; ++i) {
-    byId("help-image" + (i + 1)).addEventListener("click", () => {
-      memo.value = HelpText(i);
-    });
+  function ConnectHelpPictures() {
+    for (let i = 0; i < constants.helpPictures; ++i) {
+      byId("help-image" + (i + 1)).addEventListener("click", () => {
+        memo.value = HelpText(i);
+      });
+    }
   }
   byId("help-close").addEventListener("click", () => helpBox.close());
   helpBox.addEventListener("close", FocusGame);
@@ -209,6 +221,7 @@
   for (const menu of document.querySelectorAll(".menu")) {
     menu.querySelector(".menu-title").addEventListener("click", (event) => {
       event.stopPropagation();
+      if (!ready) return;
       const open = menu.classList.contains("open");
       CloseMenus();
       if (!open) menu.classList.add("open");
@@ -220,6 +233,7 @@
     byId(id).addEventListener("click", (event) => {
       event.stopPropagation();
       CloseMenus();
+      if (!ready) return;
       sound.allow();
       run();
       FocusGame();
@@ -231,9 +245,10 @@
   levelFile.addEventListener("change", async () => {
     const file = levelFile.files[0];
     levelFile.value = "";  // the same file may be chosen again
-    if (!file) return;
+    if (!file || !ready) return;
     let bytes = null;
-    if (file.size <= MaxFileSize) {
+    const tooLarge = file.size > constants.maxFileSize;
+    if (!tooLarge) {
       try {
         bytes = new Uint8Array(await file.arrayBuffer());
       } catch (error) {
@@ -243,8 +258,9 @@
     if (bytes) {
       WithBytes(bytes, (data, size) => engine._quorbel_load_level_file(data, size));
     } else {
-      WithText(file.name, (name) => engine._quorbel_level_file_unreadable(name, file.size > MaxFileSize ? 1 : 0));
+      WithText(file.name, (name) => engine._quorbel_level_file_unreadable(name, tooLarge ? 1 : 0));
     }
+    Remember();
     FocusGame();
   });
 
@@ -263,46 +279,283 @@
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], { type: "image/bmp" }));
     link.download = engine.UTF8ToString(engine._quorbel_saved_picture_name());
+    RememberPictures();
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   });
 
-  // --- Keys: every key press goes to the rules while no dialog is open.
-  document.addEventListener("keydown", (event) => {
-    sound.allow();
-    if (document.querySelector("dialog[open]")) return;
-    if (event.ctrlKey || event.metaKey) return;  // the browser's own shortcuts
-    const key = KeyCode(event);
-    if (GameKeys.has(key)) event.preventDefault();
+  // --- Keys: every key press goes to the rules while no dialog is open. The arrows never
+  // scroll the page, also under a box; in a text field they move the caret.
+  function PressKey(key) {
     CloseMenus();
     engine._quorbel_key(key);
+    Remember();
+  }
+  document.addEventListener("keydown", (event) => {
+    sound.allow();
+    const inField = event.target instanceof HTMLInputElement ||
+      event.target instanceof HTMLTextAreaElement;
+    if (ArrowCodes.has(event.code) && !inField) event.preventDefault();
+    if (!ready || document.querySelector("dialog[open]")) return;
+    if (event.ctrlKey || event.metaKey) return;  // the browser's own shortcuts
+    const key = KeyCode(event);
+    if (GameKeyNames.some((name) => constants.keys[name] === key)) event.preventDefault();
+    PressKey(key);
   });
   document.addEventListener("pointerdown", () => sound.allow());
 
+  // --- Touch: the pad's buttons are keys, held ones repeat as a held key does (after the
+  // usual delay, about thirty times a second); a swipe on the playfield is an arrow key.
+  const RepeatDelay = 500;  // milliseconds
+  const RepeatInterval = 33;
+  const PadKeys = {
+    "pad-left": "Left", "pad-right": "Right", "pad-up": "Up", "pad-down": "Down",
+    "pad-charge": "Space", "pad-field": "Return", "pad-restart": "Escape",
+  };
+  function PadPress() {
+    if (!ready || document.querySelector("dialog[open]")) return false;
+    sound.allow();
+    return true;
+  }
+  for (const [id, name] of Object.entries(PadKeys)) {
+    const button = byId(id);
+    let repeat = 0;
+    const release = () => {
+      clearTimeout(repeat);
+      clearInterval(repeat);
+      repeat = 0;
+      button.classList.remove("held");
+    };
+    button.addEventListener("pointerdown", (event) => {
+      event.preventDefault();  // the playfield keeps the focus
+      if (!PadPress()) return;
+      release();
+      button.setPointerCapture(event.pointerId);
+      button.classList.add("held");
+      const press = () => {
+        if (document.querySelector("dialog[open]")) return release();
+        PressKey(constants.keys[name]);
+      };
+      press();
+      repeat = setTimeout(() => { repeat = setInterval(press, RepeatInterval); }, RepeatDelay);
+    });
+    for (const type of ["pointerup", "pointercancel", "lostpointercapture"]) {
+      button.addEventListener(type, release);
+    }
+    button.addEventListener("contextmenu", (event) => event.preventDefault());
+  }
+
+  const SwipeDistance = 24;  // CSS pixels
+  const view = byId("view");
+  let swipe = null;
+  view.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse") return;
+    swipe = { id: event.pointerId, x: event.clientX, y: event.clientY };
+  });
+  view.addEventListener("pointerup", (event) => {
+    if (!swipe || swipe.id !== event.pointerId) return;
+    const dx = event.clientX - swipe.x;
+    const dy = event.clientY - swipe.y;
+    swipe = null;
+    if (Math.max(Math.abs(dx), Math.abs(dy)) < SwipeDistance || !PadPress()) return;
+    const name = Math.abs(dx) > Math.abs(dy) ? (dx > 0 ? "Right" : "Left") : (dy > 0 ? "Down" : "Up");
+    PressKey(constants.keys[name]);
+  });
+  view.addEventListener("pointercancel", () => { swipe = null; });
+
   // --- A level as a link: #level= and the collection's plain file, deflated, in base64url.
   // The fragment never leaves the browser.
+  // A link is inflated with the limit of a file: a deflate bomb stops at the limit, and what
+  // was inflated is let go at once.
+  async function Inflate(packed, limit) {
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    const reader = stream.getReader();
+    const chunks = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      size += value.length;
+      if (size > limit) {
+        reader.cancel().catch(() => {});
+        return null;
+      }
+      chunks.push(value);
+    }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes;
+  }
   async function LinkBytes(fragment) {
     const text = fragment.replace(/-/g, "+").replace(/_/g, "/");
     if (!/^[A-Za-z0-9+/]*$/.test(text) || text.length % 4 === 1) return null;
     try {
-      const packed = Uint8Array.from(atob(text + "=".repeat((4 - (text.length % 4)) % 4)),
-        (c) => c.charCodeAt(0));
-      const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
-      return new Uint8Array(await new Response(stream).arrayBuffer());
+      return await Inflate(FromBase64(text), constants.maxFileSize);
     } catch (error) {
       return null;
     }
   }
-  async function OpenLink() {
+  function LinkFragment() {
     const match = /^#level=(.*)$/.exec(location.hash);
-    if (!match) return;
-    const bytes = await LinkBytes(match[1]);
+    return match ? match[1] : null;
+  }
+  async function OpenLink(fragment) {
+    const bytes = await LinkBytes(fragment);
     WithBytes(bytes || new Uint8Array(0), (data, size) => engine._quorbel_open_link(data, size));
+    Remember();
     FocusGame();
   }
-  window.addEventListener("hashchange", OpenLink);
+  window.addEventListener("hashchange", () => {
+    const fragment = LinkFragment();
+    if (ready && fragment !== null) OpenLink(fragment);
+  });
+
+  // --- Bytes as text for the browser's storage, and a link's base64.
+  function FromBase64(text) {
+    return Uint8Array.from(atob(text + "=".repeat((4 - (text.length % 4)) % 4)),
+      (c) => c.charCodeAt(0));
+  }
+  function ToBase64(bytes) {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }
+
+  // --- What the page keeps between visits, in the browser's storage: the collection being
+  // played (a scrambled level file, nothing for the built-in levels) with the level started
+  // last, the numbers of the pictures saved, whether the hint was closed. A storage that is
+  // full, refused or unreadable changes nothing else: the page plays as on a first visit.
+  const Kept = {
+    game: "quorbel.spiel",
+    pictures: "quorbel.bilder",
+    hint: "quorbel.hinweis",
+    read(key) {
+      try {
+        return localStorage.getItem(key);
+      } catch (error) {
+        return null;
+      }
+    },
+    write(key, value) {
+      try {
+        localStorage.setItem(key, value);
+      } catch (error) {
+        // the page goes on without it
+      }
+    },
+  };
+  let kept = { collectionNo: -1, collection: "", level: 0 };
+  function Progress() {
+    return JSON.parse(engine.UTF8ToString(engine._quorbel_progress()));
+  }
+  function Remember() {
+    const progress = Progress();
+    if (progress.collection === kept.collectionNo && progress.level === kept.level) return;
+    if (progress.collection !== kept.collectionNo) {
+      const data = engine._quorbel_collection();
+      kept.collection = ToBase64(engine.HEAPU8.subarray(data, data + engine._quorbel_collection_size()));
+      kept.collectionNo = progress.collection;
+    }
+    kept.level = progress.level;
+    Kept.write(Kept.game, JSON.stringify({ collection: kept.collection, level: kept.level }));
+  }
+  function RememberPictures() {
+    Kept.write(Kept.pictures, JSON.stringify(Progress().pictures));
+  }
+  // The level of the last visit, or false when none was kept.
+  function Resume() {
+    let game = null;
+    try {
+      game = JSON.parse(Kept.read(Kept.game));
+    } catch (error) {
+      game = null;
+    }
+    if (!game || typeof game.collection !== "string" || !Number.isInteger(game.level)) return false;
+    let bytes;
+    try {
+      bytes = FromBase64(game.collection);
+    } catch (error) {
+      return false;
+    }
+    WithBytes(bytes, (data, size) => engine._quorbel_resume(data, size, game.level));
+    return true;
+  }
+
+  // --- The hint for newcomers, until it is closed.
+  const hint = byId("hint");
+  hint.hidden = Kept.read(Kept.hint) === "geschlossen";
+  byId("hint-close").addEventListener("click", () => {
+    hint.hidden = true;
+    Kept.write(Kept.hint, "geschlossen");
+    Layout();
+    FocusGame();
+  });
+
+  // --- Layout: the largest window that fits the screen. With a mouse, the desktop's window is
+  // zoomed as a whole while it fits at its own size at least; on a touch screen or a small
+  // window only the playfield is scaled, and the rest is laid out for fingers. A scale of 1
+  // or more covers a whole number of screen pixels with each pixel of a picture, so that it
+  // stays sharp; below 1 the playfield takes all the room there is, drawn without smoothing.
+  const pad = byId("pad");
+  const WindowSize = { width: 642, height: 481 };  // the desktop window with its frame
+  const ViewSize = { width: 640, height: 416 };  // the wall strip and the playfield
+  function Step(scale) {
+    const ratio = window.devicePixelRatio || 1;
+    return scale >= 1 ? Math.floor(scale * ratio) / ratio : scale;
+  }
+  function Touch() {
+    return window.matchMedia("(any-pointer: coarse)").matches || navigator.maxTouchPoints > 0;
+  }
+  function Layout() {
+    const body = document.body;
+    const touch = Touch();
+    body.classList.toggle("touch", touch);
+    pad.hidden = !touch;
+    const width = document.documentElement.clientWidth;
+    const height = window.innerHeight;
+
+    body.classList.remove("compact", "landscape");
+    body.classList.add("wide");
+    // The hint is zoomed with the window, the pad is not.
+    document.documentElement.style.setProperty("--zoom", "1");
+    const margin = 48;  // the body's padding
+    const hintHeight = hint.hidden ? 0 : hint.offsetHeight + 8;
+    const wide = Math.min((width - margin) / WindowSize.width,
+      (height - margin) / (WindowSize.height + hintHeight));
+    if (wide >= 1 && !touch) {
+      document.documentElement.style.setProperty("--zoom", String(Step(wide)));
+      view.style.setProperty("--scale", "1");
+      return;
+    }
+    body.classList.remove("wide");
+    body.classList.add("compact");
+    const landscape = touch && width > height;
+    body.classList.toggle("landscape", landscape);
+    const statusbar = byId("statusbar");
+    const menubar = byId("menubar");
+    const directions = pad.querySelector(".pad-directions");
+    const actions = pad.querySelector(".pad-actions");
+    let roomWidth = width;
+    const gaps = 12;  // the margins of the hint and the pad
+    let roomHeight = height - menubar.offsetHeight - statusbar.offsetHeight - hint.offsetHeight - gaps;
+    if (landscape) {
+      roomWidth -= directions.offsetWidth + actions.offsetWidth + 2 * gaps;
+    } else if (touch) {
+      roomHeight -= pad.offsetHeight;
+    }
+    const scale = Step(Math.min(roomWidth / ViewSize.width, roomHeight / ViewSize.height));
+    view.style.setProperty("--scale", String(Math.max(scale, 0.1)));
+  }
+  window.addEventListener("resize", Layout);
+  Layout();
 
   // --- The hooks of the tests and benchmarks (and anyone else's): the state as
   // `quorbel-levels play` prints it, the steps of a tape as the rules read it, whether the
@@ -311,6 +564,7 @@
   let resolveReady;
   window.quorbel = {
     ready: new Promise((resolve) => { resolveReady = resolve; }),
+    isReady: () => ready,
     state: () => engine.UTF8ToString(engine._quorbel_state()),
     tape: (text) => {
       let steps = "";
@@ -323,7 +577,8 @@
     nextTick: () => new Promise((resolve) => tickListeners.push(resolve)),
   };
 
-  // The sounds load only after the first frame.
+  // A link wins over the level kept from the last visit. The sounds load only after the
+  // first frame.
   async function Start() {
     engine = await createQuorbelEngine({
       page: {
@@ -335,11 +590,39 @@
         soundPlaying: () => sound.playing(),
       },
     });
-    engine._quorbel_start();
-    await OpenLink();
+    constants = JSON.parse(engine.UTF8ToString(engine._quorbel_page_constants()));
+    ConnectHelpPictures();
+    WithText(Kept.read(Kept.pictures) || "[]", (text) => engine._quorbel_set_saved_pictures(text));
+    const fragment = LinkFragment();
+    if (fragment !== null) {
+      await OpenLink(fragment);
+    } else {
+      if (!Resume()) engine._quorbel_start();
+      Remember();
+    }
+    byId("loading").hidden = true;
+    ready = true;
     FocusGame();
     resolveReady();
     sound.load().catch(() => {});  // a sound that cannot be had plays nothing
   }
-  Start();
+
+  // Browsers refuse a page opened from disk the engine's file; it says how to start it.
+  const NoStartText = {
+    file: "Quorbel startet nicht aus einer Datei: der Browser lädt die Spieldateien nur von " +
+      "einem Webserver.\nIm Ordner von Quorbel starten Sie ihn mit\nbash scripts/web\nund " +
+      "öffnen dann http://127.0.0.1:8000/",
+    other: "Quorbel konnte nicht geladen werden. Bitte laden Sie die Seite neu.",
+  };
+  function NoStart() {
+    byId("loading").hidden = true;
+    const box = byId("no-start");
+    box.textContent = location.protocol === "file:" ? NoStartText.file : NoStartText.other;
+    box.hidden = false;
+  }
+  if (typeof createQuorbelEngine === "function") {
+    Start().catch(NoStart);
+  } else {
+    NoStart();
+  }
 })();

@@ -11,6 +11,9 @@ namespace quorbel {
 enum class SoundId { Step, Hit, Sun, Moon, Blast, Field };
 inline constexpr std::size_t SoundIdCount = static_cast<std::size_t>(SoundId::Field) + 1;
 
+// The fall timer's interval in milliseconds, the desktop's Timer1.
+inline constexpr int FallTimerInterval = 20;
+
 // Everything the rules need from outside: drawing into the back buffer, showing it, the
 // status bar, modal message boxes, the message loop, the fall timer and the sound output.
 // The game window is one host, the headless player another, tests use a recording host.
@@ -43,7 +46,8 @@ class GameHost {
   virtual void AttemptEnded(Outcome outcome) = 0;
   // Let every pending window message be handled, then return.
   virtual void ProcessMessages() = 0;
-  // Switch the 20 ms fall timer on or off; switching it on starts a fresh interval.
+  // Switch the fall timer (FallTimerInterval) on or off; switching it on starts a fresh
+  // interval.
   virtual void SetTimer(bool enabled) = 0;
 
   // Play a sound, ending any that plays.

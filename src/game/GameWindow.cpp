@@ -101,7 +101,7 @@ void TForm1::BuildWindow() {
   }
 
   Timer1 = new QTimer(this);
-  Timer1->setInterval(20);
+  Timer1->setInterval(FallTimerInterval);
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] { engine_.Steinefallen(); });
   TapeTimer = new QTimer(this);

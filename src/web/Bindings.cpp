@@ -9,8 +9,10 @@
 #include <string>
 
 #include "engine/HelpTexts.h"
+#include "engine/KeyCodes.h"
 #include "engine/StateJson.h"
 #include "engine/Tape.h"
+#include "levels/FileAccess.h"
 #include "web/WebGame.h"
 
 namespace {
@@ -49,7 +51,8 @@ struct Page {
   ScriptBridge bridge;
   quorbel::WebGame game{bridge};
   quorbel::WebGame::SavedPicture saved;  // the last "BildSpeichern", until the page took it
-  std::string answer;                    // the last answer of quorbel_state or quorbel_tape
+  std::string answer;      // the last answer of quorbel_state, quorbel_tape or quorbel_progress
+  std::string collection;  // the last answer of quorbel_collection
 };
 
 Page& ThePage() {
@@ -65,8 +68,80 @@ std::string_view Bytes(const char* data, int size) {
 
 extern "C" {
 
+// The facts the page's script needs from the rules, so that it restates none of them: the
+// virtual key codes by name, the fall timer's interval, the largest file read and the number
+// of the help window's pictures.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_page_constants() {
+  namespace Key = quorbel::Key;
+  static const std::string constants =
+      nlohmann::json{
+          {"keys",
+           {{"NoKey", Key::NoKey},
+            {"Return", Key::Return},
+            {"Shift", Key::Shift},
+            {"Control", Key::Control},
+            {"Alt", Key::Alt},
+            {"Escape", Key::Escape},
+            {"Space", Key::Space},
+            {"Left", Key::Left},
+            {"Up", Key::Up},
+            {"Right", Key::Right},
+            {"Down", Key::Down},
+            {"A", Key::A},
+            {"F1", Key::F1}}},
+          {"fallTimerInterval", quorbel::FallTimerInterval},
+          {"maxFileSize", quorbel::MaxReadFileSize},
+          {"helpPictures", quorbel::HelpTexts.size()},
+      }
+          .dump();
+  return constants.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void quorbel_start() {
   ThePage().game.Start();
+}
+
+EMSCRIPTEN_KEEPALIVE void quorbel_resume(const char* collection, int size, int levelNo) {
+  ThePage().game.Resume(Bytes(collection, size), levelNo);
+}
+
+// The pictures saved on earlier visits, as quorbel_progress gave them: [[level, first free
+// number]...]. What the page kept is untrusted; anything else leaves the count as it is.
+EMSCRIPTEN_KEEPALIVE void quorbel_set_saved_pictures(const char* json) {
+  quorbel::WebGame::SavedPictures saved;
+  try {
+    for (const auto& entry : nlohmann::json::parse(json)) {
+      saved[entry.at(0).get<int>()] = entry.at(1).get<int>();
+    }
+  } catch (const nlohmann::json::exception&) {
+    return;
+  }
+  ThePage().game.SetSavedPictures(std::move(saved));
+}
+
+// What the page keeps of a visit: {"collection": CollectionNo, "level": LevelNo, "pictures":
+// [[level, first free number]...]}; the text stays until the next answer.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_progress() {
+  Page& page = ThePage();
+  auto pictures = nlohmann::json::array();
+  for (const auto& [level, firstFree] : page.game.Saved()) pictures.push_back({level, firstFree});
+  page.answer = nlohmann::json{{"collection", page.game.CollectionNo()},
+                               {"level", page.game.Engine().LevelNo},
+                               {"pictures", std::move(pictures)}}
+                    .dump();
+  return page.answer.c_str();
+}
+
+// The bytes of the collection being played (see WebGame::CollectionBytes); they stay until the
+// next call, their size is asked for with quorbel_collection_size.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_collection() {
+  Page& page = ThePage();
+  page.collection = page.game.CollectionBytes();
+  return page.collection.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorbel_collection_size() {
+  return static_cast<int>(ThePage().collection.size());
 }
 
 EMSCRIPTEN_KEEPALIVE void quorbel_open_link(const char* data, int size) {

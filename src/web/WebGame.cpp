@@ -17,25 +17,67 @@ WebGame::WebGame(PageBridge& page)
 
 void WebGame::Start() {
   engine_.PictureNo = 0;
-  engine_.SetUpBuiltinLevels();
-  engine_.LevelNo = 0;
-  engine_.NextLevel();
+  PlayCollection({}, 1);
+}
+
+namespace {
+
+bool Playable(const LevelFileContents& contents) {
+  return !contents.levels.empty() && !FindUnplayableLevel(contents);
+}
+
+}  // namespace
+
+void WebGame::Resume(std::string_view collection, int levelNo) {
+  if (collection.empty()) {
+    PlayCollection({}, levelNo);
+    return;
+  }
+  const LevelFileContents contents = ReadScrambledLevelFile(collection);
+  if (Playable(contents)) {
+    PlayCollection(contents.levels, levelNo);
+  } else {
+    PlayCollection({}, 1);
+  }
 }
 
 void WebGame::OpenLink(std::string_view bytes) {
   const LevelFileContents contents = ReadPlainLevelFile(bytes);
-  if (contents.levels.empty() || FindUnplayableLevel(contents)) {
+  if (!Playable(contents)) {
     ShowMessage(BrokenLinkText, BrokenLinkCaption);
     Start();
     return;
   }
-  engine_.SetLevelSet(contents.levels);
-  engine_.LevelNo = 0;
-  engine_.NextLevel();
+  PlayCollection(contents.levels, 1);
 }
 
 void WebGame::LoadLevelFile(std::string_view bytes) {
-  LoadLevelSet(engine_, *this, ReadScrambledLevelFile(bytes));
+  const LevelFileContents contents = ReadScrambledLevelFile(bytes);
+  if (contents.declaredCount < 1) {
+    ShowMessage(PageNoLevelDataText, NoLevelDataCaption);
+    return;
+  }
+  if (LoadLevelSet(engine_, *this, contents)) {
+    collection_ = contents.levels;
+    ++collectionNo_;
+  }
+}
+
+// An empty collection stands for the built-in levels.
+void WebGame::PlayCollection(const LevelCollection& levels, int levelNo) {
+  collection_ = levels;
+  ++collectionNo_;
+  if (levels.empty()) {
+    engine_.SetUpBuiltinLevels();
+  } else {
+    engine_.SetLevelSet(levels);
+  }
+  engine_.LevelNo = levelNo >= 1 && levelNo <= engine_.LevelCount ? levelNo - 1 : 0;
+  engine_.NextLevel();
+}
+
+std::string WebGame::CollectionBytes() const {
+  return collection_.empty() ? std::string{} : WriteScrambledLevelFile(collection_);
 }
 
 void WebGame::LevelFileUnreadable(const std::string& name, bool tooLarge) {
@@ -51,11 +93,11 @@ void WebGame::JumpToPassword(std::string_view typed) {
 }
 
 WebGame::SavedPicture WebGame::SavePicture() {
-  SavedPicture picture{
-      "Level" + std::to_string(engine_.LevelNo) + "_" + std::to_string(engine_.PictureNo) + ".bmp",
-      buffer_.BmpBytes()};
-  ++engine_.PictureNo;
-  return picture;
+  int& firstFree = savedPictures_[engine_.LevelNo];
+  const int number = std::max(engine_.PictureNo, firstFree);
+  engine_.PictureNo = firstFree = number + 1;
+  return {"Level" + std::to_string(engine_.LevelNo) + "_" + std::to_string(number) + ".bmp",
+          buffer_.BmpBytes()};
 }
 
 // While a box is open the desktop's key presses go to the box, not to the game.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ class WebGame : public HeadlessHost {
 
   // As the desktop starts: the built-in levels, level 1 laid and shown.
   void Start();
+  // A later visit of the page: the collection the page kept (CollectionBytes of that visit)
+  // at level `levelNo`, without a box. A collection that cannot be read or played gives the
+  // built-in levels, a level number out of range the collection's first level.
+  void Resume(std::string_view collection, int levelNo);
   // A level link's collection in the plain file form: its first level starts. A link that
   // holds no playable level (`bytes` empty when the page could not decode it) gives a
   // message box, and the level being played goes on.
@@ -40,8 +45,9 @@ class WebGame : public HeadlessHost {
   void About();
   // "Gehe zu Level" confirmed with the text typed (UTF-8).
   void JumpToPassword(std::string_view typed);
-  // "BildSpeichern": the name and bytes of the picture, Level<n>_<k>.bmp; the next picture of
-  // the level gets the next number.
+  // "BildSpeichern": the name and bytes of the picture, Level<n>_<k>.bmp. As the desktop
+  // skips the names its folder holds, k counts on past every picture of level n saved so far,
+  // also in an earlier attempt or (through SetSavedPictures) on an earlier visit.
   struct SavedPicture {
     std::string name;
     std::string bytes;
@@ -55,6 +61,15 @@ class WebGame : public HeadlessHost {
   bool MessageOpen() const { return !boxes_.empty(); }
 
   const GameEngine& Engine() const { return engine_; }
+  // The collection being played, for the page to keep: empty for the built-in levels, else a
+  // scrambled level file (the passwords are not kept readable). `CollectionNo` counts the
+  // collections laid, so that the page asks for the bytes only when it changed.
+  std::string CollectionBytes() const;
+  int CollectionNo() const { return collectionNo_; }
+  // Level number -> the first picture number no saved picture of that level has.
+  using SavedPictures = std::map<int, int>;
+  const SavedPictures& Saved() const { return savedPictures_; }
+  void SetSavedPictures(SavedPictures saved) { savedPictures_ = std::move(saved); }
 
   // --- GameHost ---
   void DrawTile(int picture, int x, int y) override;
@@ -70,6 +85,7 @@ class WebGame : public HeadlessHost {
   bool SoundPlaying() override;
 
  private:
+  void PlayCollection(const LevelCollection& levels, int levelNo);
   void QueueBox(const Message& box);
   void OpenFirstBox();
   void ShowPendingFrame();
@@ -85,8 +101,11 @@ class WebGame : public HeadlessHost {
     int left = PlayfieldWidth, top = PlayfieldHeight, right = 0, bottom = 0;
     bool Empty() const { return left >= right || top >= bottom; }
   } changed_;
-  std::deque<Message> boxes_;  // the open box first
-  bool timerOn_ = false;       // as the rules switched it
+  std::deque<Message> boxes_;   // the open box first
+  bool timerOn_ = false;        // as the rules switched it
+  LevelCollection collection_;  // empty while the built-in levels are played
+  int collectionNo_ = 0;
+  SavedPictures savedPictures_;
 };
 
 // The message box of a level link that holds no level the game can play.
@@ -94,5 +113,11 @@ inline constexpr char BrokenLinkText[] =
     "Der Link enthält kein Level, das gespielt werden kann. Er ist unvollständig oder "
     "beschädigt.\r\nEs werden die eingebauten Level gespielt.";
 inline constexpr char BrokenLinkCaption[] = "Fehler";
+
+// "Level laden" refuses a file with no level count as the desktop does, but names the editor
+// that can open a plain file: the page has none.
+inline constexpr char PageNoLevelDataText[] =
+    "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist NICHT verschlüsselt.\r\n"
+    "Laden Sie die Datei im Editor des Desktop-Programms Quorbel.";
 
 }  // namespace quorbel

@@ -109,7 +109,7 @@ TEST_F(WebGameTest, BoxesOpenOneAfterTheOther) {
   game.LoadLevelFile("no level file");
   game.About();
   ASSERT_EQ(page.log.size(), 2u);
-  EXPECT_EQ(page.log.back(), std::string("box Fehler: ") + NoLevelDataText);
+  EXPECT_EQ(page.log.back(), std::string("box Fehler: ") + PageNoLevelDataText);
   game.MessageClosed();
   EXPECT_EQ(page.log.back(), "box Über: " + std::string(AboutText));
   EXPECT_TRUE(game.MessageOpen());
@@ -160,14 +160,80 @@ TEST_F(WebGameTest, LevelLadenReadsOnlyTheScrambledForm) {
   EXPECT_EQ(page.panels[3], "Level 1, Passwort: Zwei");
 }
 
-TEST_F(WebGameTest, PicturesAreNumberedWithinTheAttempt) {
+// The desktop skips the names its folder holds; the page counts on past every picture it saved.
+TEST_F(WebGameTest, PictureNumbersCountOnPastEverySavedPicture) {
   Play(TwoLevels);
   EXPECT_EQ(game.SavePicture().name, "Level1_0.bmp");
   EXPECT_EQ(game.SavePicture().name, "Level1_1.bmp");
   game.KeyDown(Key::Escape);
   const auto picture = game.SavePicture();
-  EXPECT_EQ(picture.name, "Level1_0.bmp");
+  EXPECT_EQ(picture.name, "Level1_2.bmp");
   EXPECT_EQ(picture.bytes.size(), 54u + 640u * 384u * 3u);
+
+  // A later visit: the counts it was given, level by level.
+  WebGame later{page};
+  later.SetSavedPictures(game.Saved());
+  later.Start();
+  EXPECT_EQ(later.SavePicture().name, "Level1_3.bmp");
+  later.Resume("", 2);
+  EXPECT_EQ(later.SavePicture().name, "Level2_0.bmp");
+}
+
+struct ResumeCase {
+  const char* name;
+  std::string collection;
+  int levelNo;
+  int levelCount, levelNoAfter;
+};
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ResumeTest : public WebGameTest, public testing::WithParamInterface<ResumeCase> {};
+
+// What the page kept opens quietly; what cannot be played gives the built-in levels at level 1.
+TEST_P(ResumeTest, OpensTheKeptLevelWithoutABox) {
+  const ResumeCase& c = GetParam();
+  game.Resume(c.collection, c.levelNo);
+  EXPECT_FALSE(game.MessageOpen());
+  EXPECT_EQ(game.Engine().LevelCount, c.levelCount);
+  EXPECT_EQ(game.Engine().LevelNo, c.levelNoAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebGame, ResumeTest,
+    testing::Values(ResumeCase{"Builtin", "", 4, 9, 4},
+                    ResumeCase{"Kept", WriteScrambledLevelFile(TwoLevels), 2, 2, 2},
+                    ResumeCase{"LevelOutOfRange", WriteScrambledLevelFile(TwoLevels), 3, 2, 1},
+                    ResumeCase{"LevelZero", "", 0, 9, 1},
+                    ResumeCase{"NotALevelFile", "kaputt", 3, 9, 1},
+                    ResumeCase{"PlainForm", WritePlainLevelFile(TwoLevels), 2, 9, 1},
+                    ResumeCase{"Unplayable",
+                               WriteScrambledLevelFile({LevelEntry{"123", "Kaputt", 0, 0}}), 1, 9,
+                               1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The page keeps the collection of a link or a file as a scrambled file, which opens the same
+// levels on a later visit; the built-in levels are kept as nothing.
+TEST_F(WebGameTest, KeptCollectionOpensTheSameLevels) {
+  game.Start();
+  EXPECT_EQ(game.CollectionBytes(), "");
+  const int builtin = game.CollectionNo();
+  Play(TwoLevels);
+  EXPECT_NE(game.CollectionNo(), builtin);
+  const std::string kept = game.CollectionBytes();
+  EXPECT_EQ(kept.find("Zwei"), std::string::npos);
+
+  const int linked = game.CollectionNo();
+  game.LoadLevelFile("no level file");
+  game.MessageClosed();
+  EXPECT_EQ(game.CollectionNo(), linked);  // a refused file changes nothing
+
+  RecordingPage laterPage;
+  WebGame later{laterPage};
+  later.Resume(kept, 2);
+  EXPECT_EQ(laterPage.panels[3], "Level 2, Passwort: Zwei");
+  EXPECT_EQ(later.CollectionBytes().find("Zwei"), std::string::npos);
 }
 
 }  // namespace

@@ -39,11 +39,24 @@ class SiteServer:
         self.server.server_close()
 
 
+# Every violation of the page's Content-Security-Policy, kept in the tab's session storage so
+# that it outlives the page that caused it.
+CSP_RECORDER = """
+document.addEventListener('securitypolicyviolation', (event) => {
+  const seen = JSON.parse(sessionStorage.getItem('cspViolations') || '[]');
+  seen.push(event.violatedDirective + ' ' + event.blockedURI + ' ' + event.sourceFile + ':' +
+            event.lineNumber);
+  sessionStorage.setItem('cspViolations', JSON.stringify(seen));
+});"""
+
+
 class Browser:
     """Headless chromium with a fresh profile and a download folder of its own. The machine's
-    network is closed, so every service that would go out is switched off."""
+    network is closed, so every service that would go out is switched off. With `mobile`
+    (width, height, device pixel ratio) it emulates a phone through the DevTools protocol: that
+    viewport, a mobile layout and a touch screen."""
 
-    def __init__(self, width=900, height=720):
+    def __init__(self, width=900, height=720, mobile=None):
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="quorbel-web-"))
         self.downloads = self.scratch / "downloads"
         self.downloads.mkdir()
@@ -71,6 +84,33 @@ class Browser:
             raise
         self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                     {"behavior": "allow", "downloadPath": str(self.downloads)})
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": CSP_RECORDER})
+        if mobile:
+            self.emulate(*mobile)
+
+    def emulate(self, width, height, ratio):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 5})
+
+    def csp_violations(self):
+        """The violations recorded since the last call, on pages of the origin open now."""
+        return self.driver.execute_script("""
+            const seen = JSON.parse(sessionStorage.getItem('cspViolations') || '[]');
+            sessionStorage.removeItem('cspViolations');
+            return seen;""")
+
+    def touch(self, points):
+        """A touch gesture: a list of (x, y) CSS pixel positions, pressed at the first, moved
+        through the others and lifted at the last."""
+        send = lambda kind, at: self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": at[0], "y": at[1]}] if at else []})
+        send("touchStart", points[0])
+        for at in points[1:]:
+            send("touchMove", at)
+        send("touchEnd", None)
 
     def close(self):
         try:

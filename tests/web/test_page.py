@@ -5,6 +5,7 @@ are compared with what quorbel-levels (the desktop's rules and pictures) says.
 Needs the environment variables QUORBEL_WEB_SITE (the built site), QUORBEL_LEVELS_TOOL (the
 quorbel-levels program of the desktop build) and QUORBEL_TAPES_DIR (tests/data/tapes)."""
 import base64
+import contextlib
 import json
 import os
 import pathlib
@@ -14,6 +15,7 @@ import tempfile
 import time
 import unittest
 import wave
+import zlib
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -28,7 +30,8 @@ TAPES = pathlib.Path(os.environ.get("QUORBEL_TAPES_DIR", "tests/data/tapes"))
 WON = ("Glückwunsch", "Level geschafft!")
 LAST_WON = ("Glückwunsch!", "Tja nu, das wars dann schon.")
 NO_LEVEL_DATA = ("Fehler", "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist "
-                 "NICHT verschlüsselt.\nLaden Sie die Datei über den Editor.")
+                 "NICHT verschlüsselt.\nLaden Sie die Datei im Editor des Desktop-Programms "
+                 "Quorbel.")
 BROKEN_LINK = ("Fehler", "Der Link enthält kein Level, das gespielt werden kann. Er ist "
                "unvollständig oder beschädigt.\nEs werden die eingebauten Level gespielt.")
 
@@ -90,12 +93,12 @@ def bmp_pixels(data):
     return bytes(rgb)
 
 
-def plain_level_file(levels):
+def plain_level_file(levels, fields=0, charges=0):
     """A plain level file of (map, password) levels, as the editor writes it."""
     lines = ["[Anzahlen]", f"Level={len(levels)}"]
     for number, (level_map, password) in enumerate(levels, 1):
         lines += [f"[Level{number}]", f"Level={level_map}", f"Passwort={password}",
-                  "Energie=0", "Sprengung=0"]
+                  f"Energie={fields}", f"Sprengung={charges}"]
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
 
 
@@ -104,35 +107,57 @@ def plain_level_file(levels):
 OWN_MAP = "0365" + "4" * 16 + "5" * 20 + "4" * 200
 
 
+# A level with room to move in every direction and nothing that falls: the player in the
+# middle, a sun in the top-left corner, the earth in the bottom-right one.
+OPEN_MAP = "3" + "5" * 109 + "0" + "5" * 128 + "6"
+
+
 def setUpModule():
-    global SERVER, BROWSER
+    global SERVER
     SERVER = SiteServer(SITE)
-    try:
-        BROWSER = Browser()
-    except Exception:
-        SERVER.close()
-        raise
 
 
 def tearDownModule():
-    BROWSER.close()
     SERVER.close()
 
 
-class PageTest(unittest.TestCase):
+class PageCase(unittest.TestCase):
+    """The page in a browser of its own for each class; every test ends with no violation of
+    the page's Content-Security-Policy reported."""
     visits = 0
+    browser_options = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(**cls.browser_options)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
 
     def setUp(self):
-        self.driver = BROWSER.driver
-        self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="page-", dir=BROWSER.scratch))
+        self.driver = self.browser.driver
+        self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="page-", dir=self.browser.scratch))
+        self.addCleanup(self.assert_no_policy_violation)
+
+    def assert_no_policy_violation(self):
+        if self.driver.current_url.startswith(SERVER.url):
+            self.assertEqual(self.browser.csp_violations(), [])
 
     # --- the page
 
-    def open(self, fragment=""):
-        """A fresh load of the page (the query makes each address new)."""
-        PageTest.visits += 1
-        self.driver.get(f"{SERVER.url}?visit={PageTest.visits}{fragment}")
+    def open(self, fragment="", keep=False):
+        """A fresh load of the page (the query makes each address new). Unless `keep`, the
+        page finds nothing kept from earlier visits."""
+        self.load(fragment, keep)
         self.driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+
+    def load(self, fragment="", keep=False):
+        if not keep:
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+                "origin": SERVER.url.rstrip("/"), "storageTypes": "local_storage"})
+        PageCase.visits += 1
+        self.driver.get(f"{SERVER.url}?visit={PageCase.visits}{fragment}")
 
     def state(self):
         return json.loads(self.driver.execute_script("return window.quorbel.state()"))
@@ -189,14 +214,59 @@ class PageTest(unittest.TestCase):
         return panel.split("Passwort: ", 1)[1]
 
     def downloaded(self, name):
-        path = BROWSER.downloads / name
+        downloads = self.browser.downloads
+        path = downloads / name
         for _ in range(200):
-            if path.exists() and not (BROWSER.downloads / (name + ".crdownload")).exists():
+            if path.exists() and not (downloads / (name + ".crdownload")).exists():
                 return path.read_bytes()
             time.sleep(0.05)
-        self.fail(f"{name} was not downloaded; the folder holds {os.listdir(BROWSER.downloads)}")
+        self.fail(f"{name} was not downloaded; the folder holds {os.listdir(downloads)}")
 
-    # --- the tests
+    def wait_for(self, condition, seconds=4.0):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if condition():
+                return
+            time.sleep(0.02)
+        self.fail("the page did not get there")
+
+    @contextlib.contextmanager
+    def on_every_page(self, source):
+        """Runs `source` at the start of every page loaded inside the block."""
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                            {"source": source})
+        try:
+            yield
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": added["identifier"]})
+
+    def settled_state(self):
+        """The state once the fall timer has stopped."""
+        self.wait_for(lambda: not self.driver.execute_script("return quorbel.timerRunning()"))
+        return self.state()
+
+    def assert_fits(self):
+        """Nothing reaches beyond the viewport, so nothing scrolls."""
+        overflow = self.driver.execute_script("""
+            const root = document.documentElement;
+            return [root.scrollWidth - innerWidth, root.scrollHeight - innerHeight];""")
+        self.assertEqual(overflow, [0, 0])
+
+    def link(self, levels, level=1, **counts):
+        plain = self.scratch / "link.lvl"
+        plain.write_bytes(plain_level_file(levels, **counts))
+        return tool("link", str(plain), str(level)).strip()
+
+    def play(self, levels, tape, **counts):
+        """The state `quorbel-levels play` ends in after `tape` on the first level."""
+        plain = self.scratch / "play.lvl"
+        plain.write_bytes(plain_level_file(levels, **counts))
+        return json.loads(tool("play", str(plain), "1", tape))
+
+
+class PageTest(PageCase):
+    """The page on a desktop, with keys and a mouse."""
 
     def test_every_start_frame_is_the_rendered_level(self):
         for level in range(1, 10):
@@ -334,12 +404,258 @@ class PageTest(unittest.TestCase):
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                         {"identifier": recorder["identifier"]})
 
-    def wait_for(self, condition):
-        for _ in range(200):
-            if condition():
-                return
-            time.sleep(0.02)
-        self.fail("the page did not get there")
+
+    def test_a_hostile_password_is_shown_as_text_and_runs_nothing(self):
+        hostile = "<img src=x onerror=alert(1)>"
+        with self.on_every_page("window.alert = () => { window.alerted = true; };"):
+            self.open(self.link([(OWN_MAP, hostile)]))
+            time.sleep(0.1)
+            self.assertEqual(self.element("panel3").text, f"Level 1, Passwort: {hostile}")
+            self.assertEqual(self.driver.find_elements(
+                By.CSS_SELECTOR, "#statusbar img:not(.status-icon), dialog img[src=x]"), [])
+            self.assertIsNone(self.driver.execute_script("return window.alerted"))
+
+    def test_the_policy_refuses_inline_script(self):
+        # So the policy is in force, and the other tests' lack of violations means something.
+        self.open()
+        ran = self.driver.execute_script("""
+            window.ran = [];
+            const script = document.createElement('script');
+            script.textContent = 'window.ran.push("inline")';
+            document.body.appendChild(script);
+            return window.ran;""")
+        self.assertEqual(ran, [])
+        time.sleep(0.1)  # the violation events are queued
+        self.assertEqual([entry.split()[:2] for entry in self.browser.csp_violations()],
+                         [["script-src-elem", "inline"]])
+
+    def test_a_deflate_bomb_link_gives_its_box_in_time(self):
+        # 128 MiB of one byte, twice the largest file the game reads, in a 170 kB link.
+        packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+        block = b"[" * (1 << 20)
+        packed = b"".join(packer.compress(block) for _ in range(128)) + packer.flush()
+        fragment = "#level=" + base64.urlsafe_b64encode(packed).decode().rstrip("=")
+        begun = time.monotonic()
+        self.open(fragment)
+        self.wait_for(lambda: self.message() is not None, seconds=3.0)
+        self.assertLess(time.monotonic() - begun, 3.0)
+        self.assertEqual(self.message(), BROKEN_LINK)
+
+    def test_input_before_the_engine_is_ready_is_ignored_without_an_error(self):
+        # The engine's compilation waits a second; meanwhile keys, clicks and a tap come.
+        with self.on_every_page("""
+            window.pageErrors = [];
+            addEventListener('error', (event) => pageErrors.push(String(event.message)));
+            addEventListener('unhandledrejection', (event) => pageErrors.push(String(event.reason)));
+            for (const name of ['instantiate', 'instantiateStreaming']) {
+              const original = WebAssembly[name];
+              WebAssembly[name] = (...args) => new Promise((resolve) => setTimeout(resolve, 1000))
+                .then(() => original.apply(WebAssembly, args));
+            }"""):
+            self.load()
+            self.assertFalse(self.driver.execute_script("return quorbel.isReady()"))
+            self.assertTrue(self.element("loading").is_displayed())
+            self.assertEqual(self.element("loading").text, "Lädt ...")
+            self.keys(Keys.ARROW_LEFT, Keys.SPACE)
+            for id in ("menu-gehe-zu-level", "menu-bildspeichern", "menu-ueber"):
+                self.driver.execute_script("document.getElementById(arguments[0]).click()", id)
+            self.driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+            self.assertFalse(self.element("loading").is_displayed())
+            self.assertIsNone(self.message())
+            self.assertFalse(self.element("password").get_attribute("open"))
+            self.assertEqual(self.driver.execute_script("return pageErrors"), [])
+            self.assertEqual(self.state(), json.loads(tool("play", "builtin", "1", "")))
+
+    def test_the_arrow_keys_never_scroll_the_page(self):
+        self.open(self.link([(OPEN_MAP, "Offen")]))
+        # A page longer than the window (as a narrow window with its pad can be): it could
+        # scroll.
+        self.driver.execute_script("""
+            const filler = document.createElement('div');
+            filler.style.height = '3000px';
+            document.body.appendChild(filler);""")
+        self.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(self.driver.execute_script("return scrollY"), 0)
+        self.click("menu-ueber")
+        self.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_RIGHT)
+        self.assertEqual(self.driver.execute_script("return scrollY"), 0)
+        self.assertIsNotNone(self.message())
+
+    def test_the_page_opened_from_disk_says_how_to_start_it(self):
+        self.driver.get((SITE / "index.html").resolve().as_uri())
+        self.wait_for(lambda: self.element("no-start").is_displayed())
+        self.assertIn("bash scripts/web", self.element("no-start").text)
+        self.assertFalse(self.element("loading").is_displayed())
+
+    def test_the_window_grows_in_whole_steps_on_a_large_screen(self):
+        for width, height, ratio, scale in ((900, 720, 1, 1), (2000, 1400, 1, 2),
+                                            (3840, 2160, 1, 4), (1600, 900, 1.5, 4 / 3)):
+            with self.subTest(width=width, height=height, ratio=ratio):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": ratio,
+                    "mobile": False})
+                try:
+                    self.open()
+                    shown = self.driver.execute_script(
+                        "return document.getElementById('playfield').getBoundingClientRect().width")
+                    self.assertAlmostEqual(shown / 640, scale, places=3)
+                    self.assert_fits()
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+class PhoneTest(PageCase):
+    """The page on a phone: 390 x 844 CSS pixels at a device pixel ratio of 3, a touch screen."""
+    browser_options = {"mobile": (390, 844, 3)}
+
+    def tap(self, id, hold=0.0):
+        rect = self.driver.execute_script(
+            "return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()", id)
+        at = (rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2)
+        send = lambda kind, points: self.driver.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        send("touchStart", [{"x": at[0], "y": at[1]}])
+        time.sleep(hold)
+        send("touchEnd", [])
+
+    def swipe(self, dx, dy):
+        rect = self.driver.execute_script(
+            "return document.getElementById('playfield').getBoundingClientRect().toJSON()")
+        x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
+        self.browser.touch([(x, y), (x + dx / 2, y + dy / 2), (x + dx, y + dy)])
+
+    def test_the_window_fits_and_is_made_for_fingers(self):
+        self.open()
+        self.assert_fits()
+        sizes = self.driver.execute_script("""
+            const size = (element) => {
+              const rect = element.getBoundingClientRect();
+              return [element.id || element.className, parseFloat(getComputedStyle(element).fontSize),
+                      Math.round(rect.width), Math.round(rect.height)];
+            };
+            const shown = (selector) => [...document.querySelectorAll(selector)]
+              .filter((element) => element.getClientRects().length > 0).map(size);
+            return {
+              texts: shown('.menu-title, .panel span, .hint span'),
+              targets: shown('.menu-title, #hint-close, .pad-key'),
+              playfield: size(document.getElementById('playfield')),
+            };""")
+        for name, font, _, _ in sizes["texts"]:
+            self.assertGreaterEqual(font, 16, name)
+        for name, _, width, height in sizes["targets"]:
+            self.assertGreaterEqual(min(width, height), 44, name)
+        self.assertEqual(sizes["playfield"][2], 390)  # the whole width, drawn without smoothing
+        self.assertEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('playfield')).imageRendering"),
+            "pixelated")
+        # The boxes too.
+        for open_box, close in (("menu-ueber", "message-ok"), ("menu-gehe-zu-level", "password-cancel"),
+                                ("menu-hilfe", "help-close")):
+            with self.subTest(box=open_box):
+                self.click(open_box)
+                box = self.driver.execute_script("""
+                    const dialog = document.querySelector('dialog[open]');
+                    const rect = dialog.getBoundingClientRect();
+                    const buttons = [...dialog.querySelectorAll('button, img')].filter(
+                      (element) => element.getClientRects().length > 0).map((element) => {
+                        const r = element.getBoundingClientRect();
+                        return Math.min(r.width, r.height);
+                      });
+                    return [rect.left, rect.right, innerWidth, Math.min(...buttons),
+                            parseFloat(getComputedStyle(dialog).fontSize)];""")
+                self.assertGreaterEqual(box[0], 0)
+                self.assertLessEqual(box[1], box[2])
+                self.assertGreaterEqual(box[3], 44)
+                self.assertGreaterEqual(box[4], 16)
+                self.click(close)
+
+    def test_each_pad_button_does_what_its_key_does(self):
+        levels = [(OPEN_MAP, "Offen")]
+        link = self.link(levels, fields=2, charges=2)
+        for button, token in (("pad-left", "L"), ("pad-right", "R"), ("pad-up", "U"),
+                              ("pad-down", "D"), ("pad-charge", "S"), ("pad-field", "E"),
+                              ("pad-restart", "X")):
+            with self.subTest(button=button):
+                self.open(link)
+                self.keys(Keys.ARROW_RIGHT)  # so that a fresh start shows
+                self.tap(button)
+                self.assertEqual(self.settled_state(),
+                                 self.play(levels, f"R* {token}*", fields=2, charges=2))
+
+    def test_a_swipe_on_the_playfield_is_a_step(self):
+        levels = [(OPEN_MAP, "Offen")]
+        link = self.link(levels)
+        for dx, dy, tape in ((-80, 10, "L*"), (80, -10, "R*"), (10, -60, "U*"), (-10, 60, "D*"),
+                             (5, 5, "")):
+            with self.subTest(dx=dx, dy=dy):
+                self.open(link)
+                self.swipe(dx, dy)
+                self.assertEqual(self.settled_state(), self.play(levels, tape))
+
+    def test_holding_a_pad_button_repeats_it(self):
+        self.open(self.link([(OPEN_MAP, "Offen")]))
+        start = self.state()["PlayerX"]
+        self.tap("pad-right", hold=1.0)
+        moved = (self.state()["PlayerX"] - start) // 32
+        self.assertGreater(moved, 2)
+        time.sleep(0.2)
+        self.assertEqual((self.state()["PlayerX"] - start) // 32, moved)  # and stops when let go
+
+    def test_a_reload_keeps_the_level_and_a_link_wins(self):
+        self.open()
+        self.jump_to(self.password_of(3))
+        self.driver.refresh()
+        self.driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+        self.assertEqual(self.element("panel3").text, f"Level 3, Passwort: {self.password_of(3)}")
+        # The link's collection is kept in turn, its passwords unreadable.
+        self.open(self.link([(OWN_MAP, "Erstes"), (OWN_MAP, "Geheim")], level=2), keep=True)
+        self.assertEqual(self.element("panel3").text, "Level 1, Passwort: Geheim")
+        self.open(keep=True)
+        self.assertEqual(self.element("panel3").text, "Level 1, Passwort: Geheim")
+        kept = json.loads(self.driver.execute_script("return localStorage.getItem('quorbel.spiel')"))
+        collection = base64.b64decode(kept["collection"])
+        self.assertGreater(len(collection), 0)
+        self.assertNotIn(b"Geheim", collection)
+
+    def test_a_broken_or_refused_storage_changes_nothing_else(self):
+        self.open()
+        self.driver.execute_script(
+            "localStorage.setItem('quorbel.spiel', '{\"collection\": \"!!\", \"level\": 5}');"
+            "localStorage.setItem('quorbel.bilder', 'kaputt')")
+        self.open(keep=True)
+        self.assertIsNone(self.message())
+        self.assertEqual(self.state(), json.loads(tool("play", "builtin", "1", "")))
+        for storage in (
+                "Object.defineProperty(window, 'localStorage', {get() {"
+                "  throw new DOMException('nein', 'SecurityError'); }});",
+                "Storage.prototype.setItem = () => {"
+                "  throw new DOMException('voll', 'QuotaExceededError'); };"):
+            with self.subTest(storage=storage), self.on_every_page("""
+                    window.pageErrors = [];
+                    addEventListener('error', (event) => pageErrors.push(String(event.message)));
+                    """ + storage):
+                self.open()
+                self.keys(Keys.ARROW_LEFT)
+                self.click("hint-close")
+                self.assertEqual(self.settled_state(), json.loads(tool("play", "builtin", "1", "L*")))
+                self.assertEqual(self.driver.execute_script("return pageErrors"), [])
+
+    def test_picture_names_count_on_across_reloads(self):
+        self.open()
+        self.click("menu-bildspeichern")
+        self.downloaded("Level1_0.bmp")
+        self.open(keep=True)
+        self.click("menu-bildspeichern")
+        self.downloaded("Level1_1.bmp")
+
+    def test_the_hint_closes_for_good(self):
+        self.open()
+        self.assertTrue(self.element("hint").is_displayed())
+        self.assertIn("Wischen", self.element("hint").text)
+        self.tap("hint-close")
+        self.assertFalse(self.element("hint").is_displayed())
+        self.open(keep=True)
+        self.assertFalse(self.element("hint").is_displayed())
 
 
 if __name__ == "__main__":
