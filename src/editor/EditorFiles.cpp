@@ -127,6 +127,42 @@ std::optional<Message> EditorModel::SaveScrambledFile(const std::string& path) {
   return std::nullopt;
 }
 
+std::optional<EditorModel::LeftCopy> EditorModel::FindLeftCopy() const {
+  if (CollectionFile.empty()) return std::nullopt;
+  std::string folder = std::filesystem::path(CollectionFile).parent_path().string();
+  if (folder.empty()) folder = ".";
+  std::optional<LeftCopy> found;
+  for (const std::string& path : TemporariesOfKilledSaves(folder)) {
+    std::string bytes, error;
+    if (!ReadWholeFile(path, bytes, error)) continue;
+    LevelFileContents contents = ReadPlainLevelFile(bytes);
+    // Not a plain level file: a scrambled one, a picture or a tape, whose end cannot be told.
+    if (!contents.countFound) continue;
+    if (LoadRefusal(contents)) {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);  // cut off before its end
+    } else if (!found) {
+      found = LeftCopy{path, std::move(contents)};
+    }
+  }
+  return found;
+}
+
+Message EditorModel::LeftCopyQuestion(const LeftCopy& copy) const {
+  return {"Frage",
+          Format(TextId::LeftCopyQuestion,
+                 {{"file", std::filesystem::path(CollectionFile).filename().string()},
+                  {"count", static_cast<long long>(copy.Contents.levels.size())}}),
+          MessageKind::Question};
+}
+
+void EditorModel::TakeLeftCopy(LeftCopy copy) {
+  if (!ReplaceCollection(std::move(copy.Contents)).Loaded) return;
+  Modified = true;  // the file itself still holds what it held
+  std::error_code ignored;
+  std::filesystem::remove(copy.Path, ignored);
+}
+
 EditorModel::SolutionFile EditorModel::SaveSolution(int levelNumber, int keys,
                                                     const std::string& tape) const {
   if (CollectionFile.empty()) return {{}, Message{"Hinweis", Text(TextId::SolutionNeedsFile)}};

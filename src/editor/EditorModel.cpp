@@ -20,24 +20,6 @@ std::optional<std::string> UnusableMap(int index, const std::string& map) {
          DescribeMapProblem(*problem);
 }
 
-// Why "Laden" refuses a file, or nothing when its levels can replace the collection.
-std::optional<Message> LoadRefusal(const LevelFileContents& contents) {
-  const std::string failure = "Fehler beim Laden der Datei. ";
-  // Without a level the file is most likely the scrambled form, which "Laden" cannot read.
-  if (contents.declaredCount < 1) {
-    return Message{"Fehler", failure + "Wahrscheinliche Ursache: Datei ist verschlüsselt."};
-  }
-  if (contents.MissingLevels()) {
-    return Message{"Fehler", failure + "Level " + std::to_string(contents.levels.size() + 1) +
-                                 " kann nicht angezeigt werden. Die Datei enthält keine "
-                                 "Daten für dieses Level."};
-  }
-  if (auto problem = UnusableMap(0, contents.levels.front().Map)) {
-    return Message{"Fehler", failure + *problem};
-  }
-  return std::nullopt;
-}
-
 // Cuts every password to the longest the file forms keep and names the levels it cut, or
 // nothing when none was too long.
 std::optional<Message> ShortenLongPasswords(LevelCollection& levels) {
@@ -70,6 +52,24 @@ PlayfieldGrid FreshGrid() {
 }
 
 }  // namespace
+
+// Why "Laden" refuses a file, or nothing when its levels can replace the collection.
+std::optional<Message> EditorModel::LoadRefusal(const LevelFileContents& contents) {
+  const std::string failure = "Fehler beim Laden der Datei. ";
+  // Without a level the file is most likely the scrambled form, which "Laden" cannot read.
+  if (contents.declaredCount < 1) {
+    return Message{"Fehler", failure + "Wahrscheinliche Ursache: Datei ist verschlüsselt."};
+  }
+  if (contents.MissingLevels()) {
+    return Message{"Fehler", failure + "Level " + std::to_string(contents.levels.size() + 1) +
+                                 " kann nicht angezeigt werden. Die Datei enthält keine "
+                                 "Daten für dieses Level."};
+  }
+  if (auto problem = UnusableMap(0, contents.levels.front().Map)) {
+    return Message{"Fehler", failure + *problem};
+  }
+  return std::nullopt;
+}
 
 EditorModel::EditorModel(EditorHost& host) : EditorLevels(1), host_(host) {
   ClearEditorGrid();

@@ -198,6 +198,21 @@ class EditorModel {
   // everything as it was. Passwords longer than PasswordMaxLength are shortened, and the
   // message names their levels.
   EditorLoadResult LoadPlainFile(const std::string& path);
+  // A collection that a save into the folder of CollectionFile left under a temporary name,
+  // killed before its rename: the file and what it holds.
+  struct LeftCopy {
+    std::string Path;
+    LevelFileContents Contents;
+  };
+  // The complete copy beside CollectionFile, if there is one (a plain file whose levels are all
+  // there and can be shown); copies that were cut off are removed, other files left alone.
+  std::optional<LeftCopy> FindLeftCopy() const;
+  // "Neben tour.lvl liegt ... Soll sie geöffnet werden?"
+  Message LeftCopyQuestion(const LeftCopy& copy) const;
+  // The copy's levels become the collection, unsaved, still of CollectionFile, and the copy
+  // is removed.
+  void TakeLeftCopy(LeftCopy copy);
+
   // "Speichern" once a file is chosen: merges the collection into the file's content and
   // writes it atomically; clears Modified only when the file was written.
   std::optional<Message> SavePlainFile(const std::string& path);
@@ -222,6 +237,8 @@ class EditorModel {
 
  private:
   bool IsEntry(int i) const { return i >= 0 && i < LevelCount(); }
+  // Why "Laden" refuses a file, or nothing when its levels can replace the collection.
+  static std::optional<Message> LoadRefusal(const LevelFileContents& contents);
   // The first of candidate(0), candidate(1), ... that no level of the collection has as its
   // password; the candidates must not repeat.
   std::string UnusedPassword(const std::function<std::string(int)>& candidate) const;

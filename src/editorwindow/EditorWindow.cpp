@@ -476,6 +476,21 @@ void TForm4::Laden1Click() {
     ShowStatus();
   }
   if (result.Message) Show(*result.Message);
+  if (result.Loaded) OfferLeftCopy();
+}
+
+// A save of this collection that was killed before its rename may have left the newer levels
+// complete beside the file.
+void TForm4::OfferLeftCopy() {
+  auto copy = model_.FindLeftCopy();
+  if (!copy ||
+      Ask(model_.LeftCopyQuestion(*copy), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    return;
+  }
+  model_.TakeLeftCopy(std::move(*copy));
+  FillSelector(model_.LevelCount(), 0);
+  history_->Forget();
+  ShowStatus();
 }
 
 void TForm4::Speichern1Click() {

@@ -95,9 +95,10 @@ class TForm4 : public QMainWindow, private EditorHost {
   bool PaintBox1KeyDown(const QKeyEvent& key);
   void LevelauswahlChange(int selected);
   void LevelauswahlEditingFinished();
-  void Level1Click();                  // "Neu" > "Level"
-  void Levelsammlung1Click();          // "Neu" > "Levelsammlung"
-  void Laden1Click();                  // "Datei" > "Laden"
+  void Level1Click();          // "Neu" > "Level"
+  void Levelsammlung1Click();  // "Neu" > "Levelsammlung"
+  void Laden1Click();          // "Datei" > "Laden"
+  void OfferLeftCopy();
   void Speichern1Click();              // "Datei" > "Speichern"
   void VerschlsseltSpeichern1Click();  // "Datei" > "Verschlüsselt Speichern"
   void Verschlsseltladen1Click();      // "Datei" > "Verschlüsselt laden"

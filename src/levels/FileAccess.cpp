@@ -12,6 +12,7 @@
 #include <new>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace quorbel {
 
@@ -165,8 +166,10 @@ std::string NewTemporaryName(const std::string& folder) {
 }
 
 // Every save holds a lock on its temporary file while the file has a name, so a temporary
-// file that can be locked belongs to a save that was killed: it is removed.
-void RemoveTemporariesOfKilledSaves(const std::string& folder) {
+// file that can be locked belongs to a save that was killed. `found` is called with the
+// folder and the name of each, while it is locked.
+template <typename Found>
+void ForEachTemporaryOfKilledSave(const std::string& folder, Found found) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
@@ -175,9 +178,13 @@ void RemoveTemporariesOfKilledSaves(const std::string& folder) {
         ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) found(::dirfd(dir), entry->d_name);
   }
   ::closedir(dir);
+}
+
+void RemoveTemporariesOfKilledSaves(const std::string& folder) {
+  ForEachTemporaryOfKilledSave(folder, [](int dir, const char* name) { ::unlinkat(dir, name, 0); });
 }
 
 // The new file's content, complete and on the disk, with the permissions of `target`.
@@ -252,6 +259,13 @@ bool PutInPlace(const std::string& temporary, const std::string& target, WriteMo
 }
 
 }  // namespace
+
+std::vector<std::string> TemporariesOfKilledSaves(const std::string& folder) {
+  std::vector<std::string> paths;
+  ForEachTemporaryOfKilledSave(
+      folder, [&](int, const char* name) { paths.push_back(folder + "/" + name); });
+  return paths;
+}
 
 std::string FileErrorReason(int error) {
   switch (error) {

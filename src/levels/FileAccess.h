@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quorbel {
 
@@ -37,6 +38,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 enum class WriteMode { ReplaceExisting, KeepExisting };
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error,
                          WriteMode mode = WriteMode::ReplaceExisting);
+
+// The temporary files in `folder` of saves that were killed before their rename (no save
+// holds them any more); such a file is complete when its save had filled it and synced it to
+// the disk. The next save into the folder removes them.
+std::vector<std::string> TemporariesOfKilledSaves(const std::string& folder);
 
 // Makes the folder `path` and the folders above it that are missing. False, with `error` set to
 // a German sentence naming the folder and the cause, when that fails.

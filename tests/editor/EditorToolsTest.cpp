@@ -2,6 +2,7 @@
 // lines, the status line's texts, and the file the collection belongs to.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -290,6 +291,37 @@ TEST_F(EditorCollectionFileTest, AUtf8FileIsConvertedWhereEveryCharacterFits) {
   EXPECT_NE(kept->Text.find("„→“"), std::string::npos) << kept->Text;
   std::ifstream still(unfit, std::ios::binary);
   EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(still)), {}).starts_with(bom));
+}
+
+// A save killed before its rename leaves the new file under a temporary name beside the old.
+TEST_F(EditorCollectionFileTest, ACompleteCopyLeftByAKilledSaveIsOfferedAndACutOneRemoved) {
+  const std::string path = folder.File("tour.lvl");
+  std::ofstream(path, std::ios::binary) << WritePlainLevelFile({{SampleMap(), "Alt", 0, 0}});
+  const LevelCollection newer(3, LevelEntry{SampleMap('#'), "Neu", 1, 2});
+  const std::string whole = WritePlainLevelFile(newer);
+  const std::string complete = folder.File(".quorbel-0000000a.tmp");
+  const std::string cut = folder.File(".quorbel-0000000b.tmp");
+  const std::string picture = folder.File(".quorbel-0000000c.tmp");
+  std::ofstream(complete, std::ios::binary) << whole;
+  std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
+  std::ofstream(picture, std::ios::binary) << "BM\x36\x00";
+  ASSERT_TRUE(model.LoadPlainFile(path).Loaded);
+
+  const auto copy = model.FindLeftCopy();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Path, complete);
+  EXPECT_FALSE(std::filesystem::exists(cut));
+  EXPECT_TRUE(std::filesystem::exists(picture));  // no level file: its end cannot be told
+  EXPECT_EQ(model.LeftCopyQuestion(*copy).Text,
+            "Neben tour.lvl liegt eine vollständige Levelsammlung mit 3 Leveln von einem "
+            "Speichern, das vor dem Umbenennen abgebrochen wurde. Soll sie statt der Datei "
+            "geöffnet werden?");
+  model.TakeLeftCopy(*copy);
+  EXPECT_EQ(model.EditorLevels, newer);
+  EXPECT_TRUE(model.Modified);
+  EXPECT_EQ(model.CollectionFile, path);
+  EXPECT_FALSE(std::filesystem::exists(complete));
+  EXPECT_FALSE(model.FindLeftCopy());
 }
 
 }  // namespace

@@ -1122,4 +1122,23 @@ TEST_F(EditorDesignerTest, LinkKopierenSaysInTheStatusLineWhatItCopied) {
             "Link zu Level 1 kopiert: " + QGuiApplication::clipboard()->text());
 }
 
+TEST_F(EditorDesignerTest, LadenOffersTheCompleteCopyOfAKilledSave) {
+  const QString path = File("tour.lvl");
+  WriteFile(path, WritePlainLevelFile({{SampleMap(), "Alt", 0, 0}}));
+  WriteFile(File(".quorbel-0123abcd.tmp"),
+            WritePlainLevelFile({{SampleMap(), "Neu1", 0, 0}, {SampleMap(), "Neu2", 0, 0}}));
+  for (const Button answer : {Button::No, Button::Yes}) {
+    openAnswers = {path};
+    ModalAnswerer answers({answer});
+    Action("Laden1")->trigger();
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].buttons, Button::Yes | Button::No);
+  }
+  EXPECT_EQ(SelectorEntries(), (QStringList{"Level1", "Level2"}));
+  EXPECT_EQ(Password(), "Neu1");
+  EXPECT_EQ(Status("DateiLBL"), "tour.lvl *");
+  Shortcut(PaintBox(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadBack(path).size(), 2u);
+}
+
 }  // namespace
