@@ -123,18 +123,18 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      .ScrambledPassword = "jHg\\XZ_lhZQ",
      .Charges = 3,
      .Fields = 1},
-    {// Level 7: fields and charges together: one band of rooms under the top edge, a cave below
-     // the start and two walls with suns in pockets, each opened with its way on by one place
-     // of the charge only, as in level 6. The first field holds the moon over the start, the
-     // second the moon over the sun of a niche that opens downwards only; raising the second
-     // switches the first off, and the start's moon falls through the cave into the pit at its
-     // foot, where it buries the sun unless that was taken first.
-     .Map = "23555434245434553555"
-            "04531444345545555565"
-            "55555455555545535555"
-            "55554444444444444444"
-            "55554444444444444444"
-            "34444444444444444444"
+    {// Level 7: fields and charges together: one band of rooms under the top edge, the start under
+     // a moon in a niche above a shaft, and two walls with suns in pockets, each opened with its
+     // way on by one place of the charge only, as in level 6. The first field holds the moon over
+     // the start, the second the moon over the sun of a niche that opens downwards only; raising
+     // the second switches the first off, and the start's moon falls down the shaft onto the sun at
+     // its foot unless that was taken first.
+     .Map = "42453434245434553555"
+            "30551444345545555565"
+            "45455455555545535555"
+            "45444444444444444444"
+            "45444444444444444444"
+            "43444444444444444444"
             "44444444444444444444"
             "44444444444444444444"
             "44444444444444444444"

@@ -1,19 +1,19 @@
-# Level 7: a band of rooms under the top edge, a cave below the start, two walls with suns in
-# pockets and a niche whose sun hangs under a moon. Two fields, two charges. Every key is
-# followed by '*'.
+# Level 7: a band of rooms under the top edge, the start under a moon in a niche above a shaft,
+# two walls with suns in pockets and a niche whose sun hangs under a moon. Two fields, two
+# charges. Every key is followed by '*'.
 #
-# The first field holds the moon over the start. Down through the cave to the sun in the pit
-# at its foot, before the start's moon can fall onto it, and back up.
-E* D* D* D* D* U* U* U*
-# The sun beside the start's moon and the one in the middle of the first room.
-R* R* U* U* L* R* R* D*
+# The first field holds the moon over the start. Down the shaft to the sun at its foot, before
+# the start's moon can fall onto it, and back up.
+E* D* D* D* D* U* U* U* U*
+# The sun beside the start, then the one over the place of the charge.
+L* R* R* R* U* R* D*
 # The charge on the stardust beside the wall's middle, two steps back: the blast opens the
 # pocket and the wall's foot together.
-R* S* L* L*
+S* L* L*
 # The pocket's sun, then through the foot of the wall.
 R* R* U* R* R* L* D* D* R* R*
 # Up into the niche for its sun; the second field holds the niche's moon while he steps back
-# down, and lets the start's moon fall into the emptied pit.
+# down, and lets the start's moon fall into the emptied shaft.
 R* U* E* D*
 # The next wall's pocket is closed on every side: the charge at the wall's foot opens its
 # floor and the way on, two steps back.
