@@ -77,7 +77,7 @@ std::optional<Message> EditorModel::ReplaceQuestion(const std::string& path, boo
     return std::nullopt;
   }
   const std::string name = std::filesystem::path(path).filename().string();
-  return Message{"Frage", "Die Datei " + name + " existiert bereits. Ersetzen?",
+  return Message{"Frage", Format(TextId::ReplaceFileQuestion, {{"file", name}}),
                  MessageKind::Question};
 }
 

@@ -9,6 +9,7 @@
 
 #include "editor/EditorModel.h"
 #include "levels/LevelMap.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -19,9 +20,10 @@ bool Inside(int x, int y) {
 }
 
 // The names of the cell kinds in the status line, by their number.
-constexpr std::array<const char*, CellKinds.size()> KindNames = {
-    "Quorbel", "Sternenstaub", "Mond",         "Sonne",       "Mauer",
-    "frei",    "Erde",         "Sprengladung", "Energiefeld",
+constexpr std::array<TextId, CellKinds.size()> KindNames = {
+    TextId::StatusKindPlayer, TextId::StatusKindStardust, TextId::StatusKindMoon,
+    TextId::StatusKindSun,    TextId::StatusKindWall,     TextId::StatusKindEmpty,
+    TextId::StatusKindEarth,  TextId::StatusKindCharge,   TextId::StatusKindEnergyField,
 };
 
 }  // namespace
@@ -143,9 +145,9 @@ void EditorModel::LineTo(int x, int y) {
 
 std::string EditorModel::FileStatus() const {
   const std::string name = CollectionFile.empty()
-                               ? std::string("Neue Levelsammlung")
+                               ? Text(TextId::StatusNewCollection)
                                : std::filesystem::path(CollectionFile).filename().string();
-  return Modified ? name + " *" : name;
+  return Modified ? Format(TextId::StatusUnsaved, {{"file", name}}) : name;
 }
 
 std::string EditorModel::CellStatus(int x, int y) const {
@@ -153,15 +155,15 @@ std::string EditorModel::CellStatus(int x, int y) const {
   const int c = x / TileSize;
   const int r = y / TileSize;
   const auto kind = static_cast<std::size_t>(EditorGrid(c, r));
-  const std::string name = kind < KindNames.size() ? KindNames[kind] : std::to_string(kind);
-  return "Spalte " + std::to_string(c + 1) + ", Zeile " + std::to_string(r + 1) + ": " + name;
+  const std::string name = kind < KindNames.size() ? Text(KindNames[kind]) : std::to_string(kind);
+  return Format(TextId::StatusCell, {{"column", c + 1}, {"row", r + 1}, {"kind", name}});
 }
 
 std::string EditorModel::CountStatus() const {
   const auto counts = CountCellKinds(MapOfGrid(EditorGrid));
-  return "Sonnen: " + std::to_string(counts[CellSun]) +
-         ", Monde: " + std::to_string(counts[CellMoon]) +
-         ", frei: " + std::to_string(counts[CellEmpty]);
+  return Format(
+      TextId::StatusCounts,
+      {{"suns", counts[CellSun]}, {"moons", counts[CellMoon]}, {"free", counts[CellEmpty]}});
 }
 
 }  // namespace quorbel

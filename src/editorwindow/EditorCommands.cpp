@@ -173,7 +173,7 @@ bool TForm4::PaintBox1KeyDown(const QKeyEvent& key) {
     model_.FloodFill(pointer_.x(), pointer_.y());
     ToolStep(true);
   } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_C) {
-    if (model_.Copy()) ShowNote("Auswahl kopiert.");
+    if (model_.Copy()) ShowNote(QString::fromStdString(Text(TextId::SelectionCopied)));
   } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_X) {
     ToolStep(model_.Cut());
   } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_V) {
@@ -278,9 +278,8 @@ void TForm4::LinkKopierenClick() {
       std::string(page ? page : "") +
       LevelLinkFragment({shown.Levels[static_cast<std::size_t>(shown.CurrentLevel)]});
   QGuiApplication::clipboard()->setText(QString::fromStdString(link));
-  ShowNote(QString("Link zu Level %1 kopiert: %2")
-               .arg(shown.CurrentLevel + 1)
-               .arg(QString::fromStdString(link)));
+  ShowNote(QString::fromStdString(
+      Format(TextId::LinkCopied, {{"level", shown.CurrentLevel + 1}, {"link", link}})));
 }
 
 void TForm4::SolverFinished(const SolverFindings& findings, const EditorState& solved) {
