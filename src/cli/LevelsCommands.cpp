@@ -17,15 +17,7 @@ namespace {
 // What keeps a level from being well-formed, as German sentences; empty when nothing does.
 std::string LevelProblems(const LevelEntry& level, const CellKindCounts& counts) {
   if (const auto problem = FindMapProblem(level.Map)) return DescribeMapProblem(*problem);
-  std::string problems;
-  const auto expectOne = [&](int count, const char* what) {
-    if (count == 1) return;
-    if (!problems.empty()) problems += ' ';
-    problems += "Die Karte hat " + std::to_string(count) + " " + what + " statt genau einem.";
-  };
-  expectOne(counts[CellPlayer], "Spielerfelder");
-  expectOne(counts[CellEarth], "Erdfelder");
-  return problems;
+  return DescribeCellCounts(counts, CellCountRule::ExactlyOne);
 }
 
 std::string LevelLine(int number, const LevelEntry& level, const std::string& problems,

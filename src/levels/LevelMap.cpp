@@ -1,5 +1,6 @@
 #include "levels/LevelMap.h"
 
+#include "levels/CellKinds.h"
 #include "levels/CodePage.h"
 
 namespace quorbel {
@@ -52,9 +53,25 @@ std::optional<std::string> CheckPlayable(int levelNo, std::string_view map) {
   return std::nullopt;
 }
 
+std::string DescribeCellCounts(const std::array<int, 9>& counts, CellCountRule rule) {
+  std::string problems;
+  const auto expect = [&](int count, const char* what) {
+    if (count == 1 || (rule == CellCountRule::AtLeastOne && count > 1)) return;
+    if (!problems.empty()) problems += ' ';
+    problems += "Die Karte hat " + std::to_string(count) + " " + what + " statt genau einem.";
+  };
+  expect(counts[CellPlayer], "Spielerfelder");
+  expect(counts[CellEarth], "Erdfelder");
+  return problems;
+}
+
 std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    if (auto message = CheckPlayable(static_cast<int>(i + 1), levels[i].Map)) return message;
+    const int levelNo = static_cast<int>(i + 1);
+    if (auto message = CheckPlayable(levelNo, levels[i].Map)) return message;
+    const std::string missing =
+        DescribeCellCounts(CountCellKinds(levels[i].Map), CellCountRule::AtLeastOne);
+    if (!missing.empty()) return UnplayableMessage(levelNo, missing);
   }
   return std::nullopt;
 }

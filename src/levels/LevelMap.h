@@ -48,8 +48,20 @@ inline constexpr char UnplayableCaption[] = "Fehler";
 // The same message for another reason than the map, a German sentence.
 std::string UnplayableMessage(int levelNo, const std::string& reason);
 
+// A map should hold one player's start and one earth. With several the last one counts; with
+// none the rules keep the cell of the level before, so a level without an earth could be won
+// on an empty cell where the earth of another level was. How strictly the counts are read:
+// the tool's `check` wants one of each, a collection that is to be played at least one.
+enum class CellCountRule { ExactlyOne, AtLeastOne };
+// A German sentence for the player's start and one for the earth, each where its count breaks
+// `rule` ("Die Karte hat 0 Erdfelder statt genau einem."), joined by a blank; empty when
+// neither does.
+std::string DescribeCellCounts(const std::array<int, 9>& counts, CellCountRule rule);
+
 // The message of CheckPlayable for the first level of a collection that cannot be played, or
-// nothing when every level can be.
+// nothing when every level can be. A map without a player's start or an earth cannot be
+// played either: the game, the page, the editor's test run and the tool refuse such a
+// collection whole, before anything of the level set being played changes.
 std::optional<std::string> FindUnplayableLevel(const LevelCollection& levels);
 
 }  // namespace quorbel

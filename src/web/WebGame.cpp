@@ -43,9 +43,16 @@ void WebGame::Resume(std::string_view collection, int levelNo) {
 
 void WebGame::OpenLink(std::string_view bytes) {
   const LevelFileContents contents = ReadPlainLevelFile(bytes);
-  if (!Playable(contents)) {
+  // A link cut short holds fewer levels than its count.
+  if (contents.levels.empty() || contents.MissingLevels()) {
     ShowMessage(BrokenLinkText, BrokenLinkCaption);
     Start();
+    return;
+  }
+  // A whole collection with a level that cannot be played is refused as "Level laden" refuses
+  // it: the level being played goes on.
+  if (const auto unplayable = FindUnplayableLevel(contents)) {
+    ShowMessage(*unplayable, UnplayableCaption);
     return;
   }
   PlayCollection(contents.levels, 1);

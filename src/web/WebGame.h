@@ -34,8 +34,10 @@ class WebGame : public HeadlessHost {
   // built-in levels, a level number out of range the collection's first level.
   void Resume(std::string_view collection, int levelNo);
   // A level link's collection in the plain file form: its first level starts. A link that
-  // holds no playable level (`bytes` empty when the page could not decode it) gives a
-  // message box, and the level being played goes on.
+  // holds no level or fewer than its count (`bytes` empty when the page could not decode it)
+  // gives its message box and the built-in levels; a collection with a level that cannot be
+  // played (see FindUnplayableLevel) gives that level's message, and the level being played
+  // goes on.
   void OpenLink(std::string_view bytes);
   // "Level laden" with the bytes of the chosen file, read as the game reads it.
   void LoadLevelFile(std::string_view bytes);

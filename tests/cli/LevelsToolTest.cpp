@@ -12,6 +12,7 @@
 #include "levels/LevelFile.h"
 #include "levels/ProgramRandom.h"
 #include "levels/TextLines.h"
+#include "support/LegendMap.h"
 #include "support/LevelLinkReader.h"
 #include "support/RunTool.h"
 #include "support/ScratchFolder.h"
@@ -298,6 +299,17 @@ TEST_F(LevelsToolTest, PlayRefusesAFileWithAnUnusableMapAndNamesTheLevel) {
       run.err.find("Level 3 kann nicht gespielt werden. Die Karte enthält in Zeile 12, Spalte 20"),
       std::string::npos)
       << run.err;
+
+  // Laid after level 1, a level without an earth would be won on level 1's earth cell.
+  levels[2].Map = MapWithCells('.', {{0, 0, '@'}, {5, 5, '*'}});
+  const ToolRun noEarth =
+      RunTool({"play", File("noearth.lvl", WritePlainLevelFile(levels)).string(), "1", ""});
+  EXPECT_EQ(noEarth.exitCode, 2);
+  EXPECT_EQ(noEarth.out, "");
+  EXPECT_NE(noEarth.err.find(
+                "Level 3 kann nicht gespielt werden. Die Karte hat 0 Erdfelder statt genau einem."),
+            std::string::npos)
+      << noEarth.err;
 
   const ToolRun missing = RunTool(
       {"play", File("short.lvl", ExampleFile + "[Anzahlen]\r\nLevel=2\r\n").string(), "1", ""});

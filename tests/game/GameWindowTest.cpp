@@ -387,8 +387,8 @@ TEST_F(GameWindowTest, TestRunLaysTheChosenLevelOfACopiedSet) {
       << "the back buffer was cleared and the new level drawn";
 }
 
-// A set without levels, or with a map that cannot be laid, is refused with a message naming
-// the level; the game goes on as it was.
+// A set without levels, or with a map that cannot be laid or has no player's start, is
+// refused with a message naming the level; the game goes on as it was.
 TEST_F(GameWindowTest, TestRunRefusesUnplayableSets) {
   Start();
   Press(Qt::Key_Down);
@@ -401,7 +401,9 @@ TEST_F(GameWindowTest, TestRunRefusesUnplayableSets) {
   const std::vector<Case> cases = {
       {{}, "kein Level"},
       {{Level(OpenMap(0, 0, 19, 11), "a"), Level("123", "b")}, "Level 2 "},
-      {{Level(letter, "a")}, "Level 1 "}};
+      {{Level(letter, "a")}, "Level 1 "},
+      {{Level(OpenMap(0, 0, 19, 11), "a"), Level(MapWithCells('.', {{19, 11, 'E'}}), "b")},
+       "Level 2 kann nicht gespielt werden. Die Karte hat 0 Spielerfelder statt genau einem."}};
   for (const Case& c : cases) {
     ModalAnswerer answerer;
     form->Leveltesten(c.levels, 0, static_cast<int>(c.levels.size()));

@@ -187,6 +187,12 @@ TEST_F(LevelLoadTest, UnplayableFilesAreRefused) {
        "Laden Sie die Datei über den Editor."},
       {"no level file", "irgendein Text\r\n", "Fehler", "Keine gültigen Leveldaten gefunden."},
       {"bad map", WriteScrambledLevelFile({good[0], Level("0123", "b")}), "Fehler", "Level 2 "},
+      // Laid after level 1, it would be won on level 1's earth cell.
+      {"a level without an earth",
+       WriteScrambledLevelFile(
+           {good[0], Level(MapWithCells('.', {{0, 0, '@'}, {5, 5, '*'}}), "b")}),
+       "Fehler",
+       "Level 2 kann nicht gespielt werden. Die Karte hat 0 Erdfelder statt genau einem."},
       {"a count above its sections",
        Scrambled({"[Anzahlen]", "Level=3", "[Level1]", "Level=" + good[0].Map, "[Level2]",
                   "Level=" + good[0].Map}),

@@ -131,9 +131,7 @@ TEST_F(WebGameTest, LinkOpensItsCollection) {
 
 TEST_F(WebGameTest, BrokenLinkGivesTheBuiltinLevels) {
   const std::string plain = WritePlainLevelFile(TwoLevels);
-  const LevelCollection unplayable = {LevelEntry{"123", "Kaputt", 0, 0}};
-  for (const std::string& bytes :
-       {std::string(), plain.substr(0, plain.size() / 3), WritePlainLevelFile(unplayable)}) {
+  for (const std::string& bytes : {std::string(), plain.substr(0, plain.size() / 3)}) {
     Play(TwoLevels);
     game.OpenLink(bytes);
     ASSERT_TRUE(game.MessageOpen());
@@ -141,6 +139,44 @@ TEST_F(WebGameTest, BrokenLinkGivesTheBuiltinLevels) {
     game.MessageClosed();
     EXPECT_EQ(game.Engine().LevelCount, 9);
     EXPECT_EQ(game.Engine().LevelNo, 1);
+  }
+}
+
+// A file or a link whose collection holds a level that cannot be played, here one without an
+// earth (laid after level 1 it would be won on level 1's earth cell), is refused with that
+// level's message; the level being played goes on as it was.
+TEST_F(WebGameTest, ACollectionWithAnUnplayableLevelIsRefused) {
+  struct Case {
+    const char* name;
+    LevelEntry second;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"no earth", Level({"@*."}),
+       "Level 2 kann nicht gespielt werden. Die Karte hat 0 Erdfelder statt genau einem."},
+      {"a short map", LevelEntry{"123", "Kaputt", 0, 0},
+       "Level 2 kann nicht gespielt werden. Die Karte hat 3 statt 240 Zeichen."},
+  };
+  for (const Case& c : cases) {
+    const LevelCollection levels = {TwoLevels[1], c.second};
+    for (const bool link : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (link ? " in a link" : " in a file"));
+      Play(TwoLevels);
+      game.KeyDown(Key::Right);
+      const std::string played = Show(game.Engine().Playfield);
+      page.log.clear();
+      if (link) {
+        game.OpenLink(WritePlainLevelFile(levels));
+      } else {
+        game.LoadLevelFile(WriteScrambledLevelFile(levels));
+      }
+      ASSERT_TRUE(game.MessageOpen());
+      EXPECT_EQ(page.log.front(), "box Fehler: " + c.message);
+      game.MessageClosed();
+      EXPECT_EQ(Show(game.Engine().Playfield), played);
+      EXPECT_EQ(game.Engine().LevelCount, 2);
+      EXPECT_EQ(page.panels[3], "Level 1, Passwort: Eins");
+    }
   }
 }
 
