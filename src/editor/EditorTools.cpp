@@ -1,7 +1,6 @@
 // The designer's tools beyond painting (selection, copy, cut and paste, flood fill, lines) and
 // the texts of the status line.
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -18,13 +17,6 @@ namespace {
 bool Inside(int x, int y) {
   return x >= 0 && x < PlayfieldWidth && y >= 0 && y < PlayfieldHeight;
 }
-
-// The names of the cell kinds in the status line, by their number.
-constexpr std::array<TextId, CellKinds.size()> KindNames = {
-    TextId::StatusKindPlayer, TextId::StatusKindStardust, TextId::StatusKindMoon,
-    TextId::StatusKindSun,    TextId::StatusKindWall,     TextId::StatusKindEmpty,
-    TextId::StatusKindEarth,  TextId::StatusKindCharge,   TextId::StatusKindEnergyField,
-};
 
 }  // namespace
 
@@ -155,7 +147,8 @@ std::string EditorModel::CellStatus(int x, int y) const {
   const int c = x / TileSize;
   const int r = y / TileSize;
   const auto kind = static_cast<std::size_t>(EditorGrid(c, r));
-  const std::string name = kind < KindNames.size() ? Text(KindNames[kind]) : std::to_string(kind);
+  const std::string name =
+      kind < CellKinds.size() ? Text(CellKinds[kind].name) : std::to_string(kind);
   return Format(TextId::StatusCell, {{"column", c + 1}, {"row", r + 1}, {"kind", name}});
 }
 

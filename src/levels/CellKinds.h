@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "texts/TextId.h"
+
 namespace quorbel {
 
 // The kinds of a playfield cell. Each number is also the index of the cell's picture in the
@@ -51,20 +53,30 @@ struct CellKindInfo {
   bool clearedByBlast;  // a blast leaves a free cell of it
   int palette;          // its place in the editor's palette
   int help;             // its place among the help window's pictures
+  TextId name;          // its name, as the editor's status line shows it
 };
 
 // The cell kinds by their numbers.
 inline constexpr auto CellKinds = std::to_array<CellKindInfo>({
-    // kind, digit, picture, step, kept, under a moon, blast, palette, help
-    {CellPlayer, '0', 0, Step::Blocked, false, UnderMoon::StaysPut, true, 0, 0},
-    {CellStardust, '1', 1, Step::Enters, false, UnderMoon::RollsOff, true, 3, 1},
-    {CellMoon, '2', 2, Step::Blocked, false, UnderMoon::RollsOff, true, 6, 2},
-    {CellSun, '3', 3, Step::CollectsSun, false, UnderMoon::RollsOff, true, 4, 3},
-    {CellWall, '4', 4, Step::Blocked, false, UnderMoon::RollsOff, true, 5, 4},
-    {CellEmpty, '5', 5, Step::Enters, false, UnderMoon::FallsInto, true, 2, NoPlace},
-    {CellEarth, '6', 6, Step::ReachesGoal, true, UnderMoon::RollsOff, true, 1, 5},
-    {CellCharge, '7', 7, Step::Enters, true, UnderMoon::RollsOff, true, NoPlace, 6},
-    {CellEnergyField, '8', 8, Step::Enters, true, UnderMoon::RollsOff, true, NoPlace, 7},
+    // kind, digit, picture, step, kept, under a moon, blast, palette, help, name
+    {CellPlayer, '0', 0, Step::Blocked, false, UnderMoon::StaysPut, true, 0, 0,
+     TextId::StatusKindPlayer},
+    {CellStardust, '1', 1, Step::Enters, false, UnderMoon::RollsOff, true, 3, 1,
+     TextId::StatusKindStardust},
+    {CellMoon, '2', 2, Step::Blocked, false, UnderMoon::RollsOff, true, 6, 2,
+     TextId::StatusKindMoon},
+    {CellSun, '3', 3, Step::CollectsSun, false, UnderMoon::RollsOff, true, 4, 3,
+     TextId::StatusKindSun},
+    {CellWall, '4', 4, Step::Blocked, false, UnderMoon::RollsOff, true, 5, 4,
+     TextId::StatusKindWall},
+    {CellEmpty, '5', 5, Step::Enters, false, UnderMoon::FallsInto, true, 2, NoPlace,
+     TextId::StatusKindEmpty},
+    {CellEarth, '6', 6, Step::ReachesGoal, true, UnderMoon::RollsOff, true, 1, 5,
+     TextId::StatusKindEarth},
+    {CellCharge, '7', 7, Step::Enters, true, UnderMoon::RollsOff, true, NoPlace, 6,
+     TextId::StatusKindCharge},
+    {CellEnergyField, '8', 8, Step::Enters, true, UnderMoon::RollsOff, true, NoPlace, 7,
+     TextId::StatusKindEnergyField},
 });
 
 inline constexpr int CellKindCount = static_cast<int>(CellKinds.size());
