@@ -9,11 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Tape.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
+#include "support/LegendMap.h"
 #include "support/RunTool.h"
 #include "support/ScratchFolder.h"
 #include "support/TestTapes.h"
@@ -87,6 +89,64 @@ TEST(Sternenreise, EveryLevelIsWonByItsTape) {
     EXPECT_EQ(host.outcomes,
               std::vector<Outcome>{level < count ? Outcome::LevelWon : Outcome::LastLevelWon});
     EXPECT_EQ(engine.LevelNo, std::min(level + 1, count));
+  }
+}
+
+// How far two maps lie apart when `b` is laid over `a` shifted by `dc` columns and `dr` rows:
+// the share of differing cells among those both maps hold and that are not wall or stardust
+// in both (the ground every level is cut from). 1 when no such cell is left.
+double DifferingShare(std::string_view a, std::string_view b, int dc, int dr) {
+  int compared = 0, differing = 0;
+  for (int r = 0; r < PlayfieldRows; ++r) {
+    for (int c = 0; c < PlayfieldColumns; ++c) {
+      const int bc = c + dc, br = r + dr;
+      if (bc < 0 || bc >= PlayfieldColumns || br < 0 || br >= PlayfieldRows) continue;
+      const char x = a[static_cast<std::size_t>(r * PlayfieldColumns + c)];
+      const char y = b[static_cast<std::size_t>(br * PlayfieldColumns + bc)];
+      const auto ground = [](char cell) { return cell == '4' || cell == '1'; };
+      if (ground(x) && ground(y)) continue;
+      ++compared;
+      differing += x != y;
+    }
+  }
+  return compared == 0 ? 1.0 : static_cast<double>(differing) / compared;
+}
+
+// The least share over every shift of up to 4 columns and 3 rows.
+double LeastDifferingShare(std::string_view a, std::string_view b) {
+  double least = 1.0;
+  for (int dc = -4; dc <= 4; ++dc) {
+    for (int dr = -3; dr <= 3; ++dr) least = std::min(least, DifferingShare(a, b, dc, dr));
+  }
+  return least;
+}
+
+TEST(LevelMotifs, AMapShiftedOrTouchedInAFewCellsIsTheSameMotif) {
+  const std::string map = MapFromRows({"#####", "#@o*#", "#.:E#"});
+  const std::string shifted = MapFromRows({"#", "#", "#######", "###@o*#", "###.:E#"});
+  const std::string touched = MapFromRows({"#####", "#@o*#", "#.:.E"});
+  const std::string shuffled = MapFromRows({"#####", "#E*o#", "#:.@#"});
+  EXPECT_EQ(LeastDifferingShare(map, shifted), 0.0);
+  EXPECT_LT(LeastDifferingShare(map, touched), 0.4) << "two of six cells differ";
+  EXPECT_GE(LeastDifferingShare(map, shuffled), 0.4);
+}
+
+// No level of the two collections repeats another's motif: at every shift of up to 4 columns
+// and 3 rows, at least 40 % of the cells that are not ground in both differ.
+TEST(LevelMotifs, NoTwoLevelsOfBothCollectionsShareAMotif) {
+  std::vector<std::pair<std::string, std::string>> levels;
+  for (std::size_t i = 0; i < BuiltinLevels.size(); ++i) {
+    levels.emplace_back("built-in " + std::to_string(i + 1), std::string(BuiltinLevels[i].Map));
+  }
+  for (std::size_t i = 0; i < Collection().size(); ++i) {
+    levels.emplace_back("Sternenreise " + std::to_string(i + 1), Collection()[i].Map);
+  }
+  ASSERT_EQ(levels.size(), 9 + Collection().size());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    for (std::size_t j = i + 1; j < levels.size(); ++j) {
+      EXPECT_GE(LeastDifferingShare(levels[i].second, levels[j].second), 0.4)
+          << levels[i].first << " and " << levels[j].first;
+    }
   }
 }
 

@@ -1,8 +1,12 @@
-# Sternenreise level 21 as quorbel-levels solve found it: best-first, 82 keys, 23933 states.
-R* R* D* D* D* U* U* L* L* D* D* D*
-D* D* R* R* R* D* D* D* U* U* L* L*
-L* U* U* U* U* U* U* R* R* R* R* R*
-R* U* R* R* R* D* D* D* U* U* R* R*
-R* R* R* U* R* R* R* D* D* D* D* D*
-D* L* D* L* L* L* L* L* D* D* U* U*
-L* L* L* L* L* L* L* L* L* L
+# Sternenreise level 21, Zwillingstor: two moons side by side shut the upper corridor. A
+# player who climbs up through their floor from the corridor below drops both into it behind
+# him: the upper corridor opens, the lower one is shut. Every key is followed by '*'.
+#
+# Down the shaft to the lower corridor: the sun on it, and the one in the pit below.
+D* D* R* R* D* D* D* U* U* U*
+# East under the twin moons to the caves at the corridor's east end, and their three suns.
+R* R* R* R* R* R* R* R* R* R* D* D* R* R* D* U* U* U* R* R* R* D* D* L* R* U* U*
+# Back west under the twins: up through their floor, the sun in it, and both moons drop.
+L* L* L* L* L* L* L* L* U* L* R* U*
+# The upper corridor to its two suns and the earth.
+R* R* R* R* U* D* R* R* R* R
