@@ -28,7 +28,7 @@ class OneLevelFile {
     if (mkdtemp(folder.data()) == nullptr) std::abort();
     folder_ = folder;
     path = (folder_ / "one.lvl").string();
-    std::string error;
+    quorbel::FileProblem error;
     const quorbel::LevelCollection levels{quorbel::BuiltinLevelCollection().front()};
     if (!quorbel::WriteFileAtomically(path, quorbel::WritePlainLevelFile(levels), error)) {
       std::abort();

@@ -37,9 +37,9 @@ struct Setting {
   Setting() {
     SeedProgramRandom(1);
     levels = Collection();
-    std::string error;
+    FileProblem error;
     if (!WriteFileAtomically(path.string(), WriteScrambledLevelFile(levels), error))
-      throw std::runtime_error(error);
+      throw std::runtime_error(FileProblemText(error));
   }
   ~Setting() { std::filesystem::remove(path); }
 
@@ -54,8 +54,9 @@ Setting& TheSetting() {
 }
 
 std::string ReadOrStop(benchmark::State& state, const std::string& path) {
-  std::string bytes, error;
-  if (!ReadWholeFile(path, bytes, error)) state.SkipWithError(error.c_str());
+  std::string bytes;
+  FileProblem error;
+  if (!ReadWholeFile(path, bytes, error)) state.SkipWithError(FileProblemText(error).c_str());
   return bytes;
 }
 

@@ -197,9 +197,9 @@ LevelEntry SealedLevel() {
 // field of moons over suns, vaults opened by charges, moons scattered in stardust.
 const LevelCollection& OpenLevels() {
   static const LevelCollection levels = [] {
-    std::string error;
+    FileProblem error;
     const auto contents = ReadLevelFileAt(QUORBEL_OPEN_LEVELS, ReadPlainLevelFile, error);
-    if (!contents) throw std::runtime_error(error);
+    if (!contents) throw std::runtime_error(FileProblemText(error));
     return contents->levels;
   }();
   return levels;

@@ -26,14 +26,17 @@ std::vector<int> LevelNumbers(const std::string& level, int levelCount) {
 }
 
 std::string ReadFileOrThrow(const std::string& path) {
-  std::string bytes, error;
-  if (!ReadWholeFile(path, bytes, error, ReadSource::AnyFile)) throw UsageError(error);
+  std::string bytes;
+  FileProblem problem;
+  if (!ReadWholeFile(path, bytes, problem, ReadSource::AnyFile)) {
+    throw UsageError(FileProblemText(problem));
+  }
   return bytes;
 }
 
 void WriteFileOrThrow(const std::string& path, const std::string& bytes) {
-  std::string error;
-  if (!WriteFileAtomically(path, bytes, error)) throw UsageError(error);
+  FileProblem problem;
+  if (!WriteFileAtomically(path, bytes, problem)) throw UsageError(FileProblemText(problem));
 }
 
 std::optional<std::string> DescribeUnusableCount(const std::string& path,

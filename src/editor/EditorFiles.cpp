@@ -82,9 +82,9 @@ std::optional<Message> EditorModel::ReplaceQuestion(const std::string& path, boo
 }
 
 EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
-  std::string error;
-  auto read = ReadLevelFileAt(path, ReadPlainLevelFile, error);
-  if (!read) return {false, ErrorMessage(error)};
+  FileProblem problem;
+  auto read = ReadLevelFileAt(path, ReadPlainLevelFile, problem);
+  if (!read) return {false, ErrorMessage(FileProblemText(problem))};
   if (read->utf8Mark) {
     if (auto refusal = PasswordsFromUtf8(read->levels)) return {false, refusal};
   }
@@ -95,10 +95,12 @@ EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
 
 std::optional<Message> EditorModel::SavePlainFile(const std::string& path) {
   std::string existing;
-  std::string error;
+  FileProblem problem;
   // The merge keeps what the old file holds beyond the collection; an old file that cannot be
   // read is not written over.
-  if (Exists(path) && !ReadWholeFile(path, existing, error)) return ErrorMessage(error);
+  if (Exists(path) && !ReadWholeFile(path, existing, problem)) {
+    return ErrorMessage(FileProblemText(problem));
+  }
   // A file a text editor saved as UTF-8 is written back in the code page, the mark dropped.
   if (ReadPlainLevelFile(existing).utf8Mark) {
     existing.erase(0, 3);
@@ -110,8 +112,8 @@ std::optional<Message> EditorModel::SavePlainFile(const std::string& path) {
     }
     existing = std::move(*converted);
   }
-  if (!WriteFileAtomically(path, WritePlainLevelFile(EditorLevels, existing), error)) {
-    return ErrorMessage(error);
+  if (!WriteFileAtomically(path, WritePlainLevelFile(EditorLevels, existing), problem)) {
+    return ErrorMessage(FileProblemText(problem));
   }
   Modified = false;
   CollectionFile = path;
@@ -119,9 +121,9 @@ std::optional<Message> EditorModel::SavePlainFile(const std::string& path) {
 }
 
 std::optional<Message> EditorModel::SaveScrambledFile(const std::string& path) {
-  std::string error;
-  if (!WriteFileAtomically(path, WriteScrambledLevelFile(EditorLevels), error)) {
-    return ErrorMessage(error);
+  FileProblem problem;
+  if (!WriteFileAtomically(path, WriteScrambledLevelFile(EditorLevels), problem)) {
+    return ErrorMessage(FileProblemText(problem));
   }
   ScrambledFile = path;
   return std::nullopt;
@@ -133,8 +135,9 @@ std::optional<EditorModel::LeftCopy> EditorModel::FindLeftCopy() const {
   if (folder.empty()) folder = ".";
   std::optional<LeftCopy> found;
   for (const std::string& path : TemporariesOfKilledSaves(folder)) {
-    std::string bytes, error;
-    if (!ReadWholeFile(path, bytes, error)) continue;
+    std::string bytes;
+    FileProblem unread;  // a copy that cannot be read is no copy to offer
+    if (!ReadWholeFile(path, bytes, unread)) continue;
     LevelFileContents contents = ReadPlainLevelFile(bytes);
     // Not a plain level file: a scrambled one, a picture or a tape, whose end cannot be told.
     if (!contents.countFound) continue;
@@ -176,8 +179,9 @@ EditorModel::SolutionFile EditorModel::SaveSolution(int levelNumber, int keys,
              {{"level", levelNumber}, {"file", collection.filename().string()}, {"keys", keys}}) +
       "\n# quorbel-levels play " + collection.filename().string() + " " +
       std::to_string(levelNumber) + " @" + name + "\n" + tape + "\n";
-  std::string error;
-  if (!WriteFileAtomically(path, text, error)) return {{}, ErrorMessage(error)};
+  FileProblem problem;
+  if (!WriteFileAtomically(path, text, problem))
+    return {{}, ErrorMessage(FileProblemText(problem))};
   return {path, std::nullopt};
 }
 

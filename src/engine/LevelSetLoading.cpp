@@ -3,16 +3,17 @@
 #include "engine/GameEngine.h"
 #include "engine/GameHost.h"
 #include "levels/LevelMap.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
 bool LoadLevelSet(GameEngine& engine, GameHost& host, const LevelFileContents& contents) {
   if (contents.declaredCount < 1) {
-    host.ShowMessage(NoLevelDataText, NoLevelDataCaption);
+    host.ShowMessage(Text(TextId::NoLevelData), Text(TextId::ErrorCaption));
     return false;
   }
   if (const auto unplayable = FindUnplayableLevel(contents)) {
-    host.ShowMessage(*unplayable, UnplayableCaption);
+    host.ShowMessage(*unplayable, Text(TextId::ErrorCaption));
     return false;
   }
   engine.SetLevelSet(contents.levels);

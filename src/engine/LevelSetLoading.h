@@ -11,11 +11,4 @@ namespace quorbel {
 // collection becomes the level set and its first level starts. True when it did.
 bool LoadLevelSet(GameEngine& engine, GameHost& host, const LevelFileContents& contents);
 
-// The message of a file that gives the game no level: most likely a plain file, which the
-// editor loads.
-inline constexpr char NoLevelDataText[] =
-    "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist NICHT verschlüsselt.\r\n"
-    "Laden Sie die Datei über den Editor.";
-inline constexpr char NoLevelDataCaption[] = "Fehler";
-
 }  // namespace quorbel

@@ -4,13 +4,17 @@
 
 #include "engine/GameEngine.h"
 #include "levels/CodePage.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
 namespace {
 
-std::string Where(int line, int column) {
-  return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column);
+// The error of a tape at `line` and `column`, with the text's further values.
+TapeError ErrorAt(TextId text, int line, int column, std::initializer_list<TextValue> more = {}) {
+  std::vector<TextValue> values{{"line", line}, {"column", column}};
+  values.insert(values.end(), more);
+  return TapeError(Format(text, values));
 }
 
 bool KeyOfToken(char token, std::uint16_t& key) {
@@ -75,13 +79,13 @@ std::vector<TapeStep> ParseTape(std::string_view text) {
       while (!in.AtEnd() && std::isdigit(static_cast<unsigned char>(in.Peek()))) {
         count = count * 10 + static_cast<std::uint64_t>(in.Next() - '0');
         if (count > MaxTapeCount) {
-          throw TapeError("TAPE: Anzahl über " + std::to_string(MaxTapeCount) + " in " +
-                          Where(step.line, step.column));
+          throw ErrorAt(TextId::TapeCountTooLarge, step.line, step.column,
+                        {{"maximum", static_cast<long long>(MaxTapeCount)}});
         }
       }
       in.SkipBlanksAndComments();
       if (in.AtEnd()) {
-        throw TapeError("TAPE: Anzahl ohne Zeichen danach in " + Where(step.line, step.column));
+        throw ErrorAt(TextId::TapeCountWithoutToken, step.line, step.column);
       }
       step.count = static_cast<std::uint32_t>(count);
     }
@@ -97,21 +101,20 @@ std::vector<TapeStep> ParseTape(std::string_view text) {
     } else if (token == 'P') {
       step.kind = TapeStep::Kind::Password;
       if (in.AtEnd() || in.Next() != '"') {
-        throw TapeError("TAPE: P braucht ein Passwort in doppelten Anführungszeichen in " +
-                        Where(tokenLine, tokenColumn));
+        throw ErrorAt(TextId::TapePasswordNotQuoted, tokenLine, tokenColumn);
       }
       while (!in.AtEnd() && in.Peek() != '"') step.password += in.Next();
       if (in.AtEnd()) {
-        throw TapeError("TAPE: Passwort ohne schließendes Anführungszeichen in " +
-                        Where(tokenLine, tokenColumn));
+        throw ErrorAt(TextId::TapePasswordNotClosed, tokenLine, tokenColumn);
       }
       in.Next();
     } else {
       const auto code = static_cast<unsigned char>(token);
-      const std::string shown = code > 32 && code < 127 ? "'" + std::string(1, token) + "'"
-                                                        : "mit dem Code " + std::to_string(code);
-      throw TapeError("TAPE: unbekanntes Zeichen " + shown + " in " +
-                      Where(tokenLine, tokenColumn));
+      if (code > 32 && code < 127) {
+        throw ErrorAt(TextId::TapeUnknownCharacter, tokenLine, tokenColumn,
+                      {{"character", std::string(1, token)}});
+      }
+      throw ErrorAt(TextId::TapeUnknownCode, tokenLine, tokenColumn, {{"code", code}});
     }
     steps.push_back(std::move(step));
   }
@@ -140,9 +143,8 @@ void TapePlayer::PlayNext(GameEngine& engine) {
         engine.Steinefallen();
       }
       if (engine.Timer1()) {
-        throw TapeError("TAPE: „*“ in " + Where(step.line, step.column) +
-                        ": der Timer läuft nach " + std::to_string(MaxIntervalsUntilTimerOff) +
-                        " Intervallen noch");
+        throw ErrorAt(TextId::TapeTimerStillRuns, step.line, step.column,
+                      {{"intervals", MaxIntervalsUntilTimerOff}});
       }
       break;
     }

@@ -356,7 +356,7 @@ void TForm1::Hilfe1Click() {
 }
 
 void TForm1::ber1Click() {
-  ShowMessage(AboutText, "Über");
+  ShowMessage(Text(TextId::AboutText), Text(TextId::AboutCaption));
 }
 
 void TForm1::LevelEditor1Click() {
@@ -369,9 +369,9 @@ void TForm1::LevelEditor1Click() {
 // The picture takes the first number from PictureNo on that no file in the folder has, so that
 // no picture of an earlier attempt or an earlier run is replaced; PictureNo counts on from it.
 void TForm1::BildSpeichern1Click() {
-  std::string error;
-  if (!MakeFolders(QFile::encodeName(PictureFolder).toStdString(), error)) {
-    ShowError(error);
+  FileProblem problem;
+  if (!MakeFolders(QFile::encodeName(PictureFolder).toStdString(), problem)) {
+    ShowError(FileProblemText(problem));
     return;
   }
   int number = engine_.PictureNo;
@@ -381,8 +381,8 @@ void TForm1::BildSpeichern1Click() {
   };
   while (QFileInfo::exists(pathOf(number))) ++number;
   if (!WriteFileAtomically(QFile::encodeName(pathOf(number)).toStdString(), BackBuffer_.BmpBytes(),
-                           error, WriteMode::KeepExisting)) {
-    ShowError(error);
+                           problem, WriteMode::KeepExisting)) {
+    ShowError(FileProblemText(problem));
     return;
   }
   engine_.PictureNo = number + 1;
@@ -394,11 +394,11 @@ void TForm1::Levelladen1Click() {
   const QString path = ChooseLevelFile(LevelFolder);
   if (path.isEmpty()) return;
   LevelFolder = QFileInfo(path).absolutePath();
-  std::string error;
+  FileProblem problem;
   const auto read =
-      ReadLevelFileAt(QFile::encodeName(path).toStdString(), ReadScrambledLevelFile, error);
+      ReadLevelFileAt(QFile::encodeName(path).toStdString(), ReadScrambledLevelFile, problem);
   if (!read) {
-    ShowError(error);
+    ShowError(FileProblemText(problem));
     return;
   }
   LoadLevelSet(engine_, *this, *read);
@@ -416,7 +416,7 @@ bool TForm1::LayTestSet(const LevelCollection& levels, int levelNo, int levelCou
     return false;
   }
   if (const auto unplayable = FindUnplayableLevel(levels)) {
-    ShowMessage(*unplayable, UnplayableCaption);
+    ShowMessage(*unplayable, Text(TextId::ErrorCaption));
     return false;
   }
   TapeTimer->stop();

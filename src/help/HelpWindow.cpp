@@ -19,9 +19,9 @@ constexpr int HelpWidth = ImageLeft(HelpKinds.size() - 1) + 32 + 23;
 
 }  // namespace
 
-const char* const TForm3::StartText = HelpStartText;
+const TextId TForm3::StartText = HelpStartText;
 
-const std::array<const char*, HelpKinds.size()> TForm3::Texts = HelpTexts;
+const std::array<TextId, HelpKinds.size()> TForm3::Texts = HelpTexts;
 
 TForm3::TForm3(const CellPictures& pictures, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Quorbel Hilfe"));
@@ -54,11 +54,11 @@ void TForm3::FormCreate(const CellPictures& pictures) {
   for (std::size_t i = 0; i < Images.size(); ++i) {
     Images[i]->SetPicture(pictures.ImageList1[static_cast<std::size_t>(HelpKinds[i])]);
   }
-  Memo1->setPlainText(QString::fromUtf8(StartText));
+  Memo1->setPlainText(QString::fromStdString(Text(StartText)));
 }
 
 void TForm3::ImageClick(std::size_t index) {
-  Memo1->setPlainText(QString::fromUtf8(Texts.at(index)));
+  Memo1->setPlainText(QString::fromStdString(Text(Texts.at(index))));
 }
 
 }  // namespace quorbel

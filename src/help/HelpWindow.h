@@ -5,6 +5,7 @@
 
 #include "levels/CellKinds.h"
 #include "resources/CellPictures.h"
+#include "texts/Text.h"
 
 class QPlainTextEdit;
 
@@ -18,8 +19,8 @@ class PictureBox;
 class TForm3 : public QDialog {
  public:
   // The first text of the box, and the explanations of the pictures (lines joined by CR LF).
-  static const char* const StartText;
-  static const std::array<const char*, HelpKinds.size()> Texts;
+  static const TextId StartText;
+  static const std::array<TextId, HelpKinds.size()> Texts;
 
   TForm3(const CellPictures& pictures, QWidget* parent = nullptr);
 

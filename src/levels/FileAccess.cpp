@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "texts/Text.h"
+
 namespace quorbel {
 
 namespace {
@@ -45,10 +47,6 @@ class Descriptor {
  private:
   int fd_;
 };
-
-std::string Problem(const std::string& path, const char* what, int error) {
-  return FileError(path, what, FileErrorReason(error));
-}
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -268,92 +266,94 @@ std::vector<std::string> TemporariesOfKilledSaves(const std::string& folder) {
 }
 
 std::string FileErrorReason(int error) {
+  const long long mebibytes = MaxReadFileSize >> 20;
   switch (error) {
     case ENOENT:
-      return "Datei oder Ordner nicht gefunden";
+      return Text(TextId::FileCauseNotFound);
     case EACCES:
     case EPERM:
-      return "Zugriff verweigert";
+      return Text(TextId::FileCauseAccessDenied);
     case EROFS:
-      return "der Datenträger ist schreibgeschützt";
+      return Text(TextId::FileCauseReadOnly);
     case ENOSPC:
     case EDQUOT:
-      return "kein Platz mehr auf dem Datenträger";
+      return Text(TextId::FileCauseNoSpace);
     case ENAMETOOLONG:
-      return "der Name ist zu lang";
+      return Text(TextId::FileCauseNameTooLong);
     case EBUSY:
     case ETXTBSY:
-      return "die Datei wird gerade benutzt";
+      return Text(TextId::FileCauseBusy);
     case EISDIR:
-      return "das ist ein Ordner";
+      return Text(TextId::FileCauseIsFolder);
     case EEXIST:
-      return "die Datei gibt es schon";
+      return Text(TextId::FileCauseExists);
     case NotARegularFile:
-      return "das ist keine gewöhnliche Datei";
+      return Text(TextId::FileCauseNotRegular);
     case ENOTDIR:
-      return "ein Teil des Pfads ist kein Ordner";
+      return Text(TextId::FileCauseNotAFolder);
     case ELOOP:
-      return "zu viele symbolische Verknüpfungen";
+      return Text(TextId::FileCauseLinkLoop);
     case EFBIG:
-      return "die Datei wäre zu groß";
+      return Text(TextId::FileCauseWouldBeTooBig);
     case TooLarge:
-      return "die Datei ist größer als " + std::to_string(MaxReadFileSize >> 20) + " MiB";
+      return Format(TextId::FileCauseTooLarge, {{"mebibytes", mebibytes}});
     case WouldBeTooLarge:
-      return "die Datei wäre größer als " + std::to_string(MaxReadFileSize >> 20) +
-             " MiB, und größere liest das Programm nicht";
+      return Format(TextId::FileCauseWouldBeTooLarge, {{"mebibytes", mebibytes}});
     case ENOMEM:
-      return "nicht genug Arbeitsspeicher";
+      return Text(TextId::FileCauseNoMemory);
     case EIO:
-      return "Ein-/Ausgabefehler des Datenträgers";
+      return Text(TextId::FileCauseInputOutput);
     default:
-      return "Systemfehler Nr. " + std::to_string(error);
+      return Format(TextId::FileCauseSystem, {{"number", error}});
   }
 }
 
-std::string FileError(const std::string& path, const char* what, const std::string& cause) {
-  return "Die Datei „" + path + "“ kann nicht " + what + " werden (" + cause + ").";
+std::string FileProblemText(const FileProblem& problem) {
+  constexpr TextId sentences[] = {TextId::FileCannotBeOpened, TextId::FileCannotBeRead,
+                                  TextId::FileCannotBeWritten, TextId::FolderCannotBeMade};
+  return Format(sentences[static_cast<int>(problem.Action)],
+                {{"path", problem.Path}, {"cause", FileErrorReason(problem.Cause)}});
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+bool ReadWholeFile(const std::string& path, std::string& bytes, FileProblem& problem,
                    ReadSource source) {
+  const auto fail = [&](FileAction action, int cause) {
+    problem = {path, action, cause};
+    return false;
+  };
   Descriptor file(OpenForReading(path, source));
   struct stat info {};
   if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
-    error = Problem(path, "geöffnet", errno);
-    return false;
+    return fail(FileAction::Open, errno);
   }
   if (const int refusal = ReadRefusal(info, source)) {
-    error = Problem(path, "geöffnet", refusal);
-    return false;
+    return fail(FileAction::Open, refusal);
   }
   if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > MaxReadFileSize) {
-    error = Problem(path, "gelesen", TooLarge);
-    return false;
+    return fail(FileAction::Read, TooLarge);
   }
   try {
     std::string read;
     if (S_ISREG(info.st_mode)) read.reserve(static_cast<std::size_t>(info.st_size));
     if (!ReadAll(file.get(), MaxReadFileSize, read)) {
-      error = Problem(path, "gelesen", errno);
-      return false;
+      return fail(FileAction::Read, errno);
     }
     bytes = std::move(read);
     return true;
   } catch (const std::bad_alloc&) {
-    error = Problem(path, "gelesen", ENOMEM);
-    return false;
+    return fail(FileAction::Read, ENOMEM);
   }
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error,
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, FileProblem& problem,
                          WriteMode mode) {
   if (bytes.size() > MaxReadFileSize) {
-    error = Problem(path, "geschrieben", WouldBeTooLarge);
+    problem = {path, FileAction::Write, WouldBeTooLarge};
     return false;
   }
   std::string target;
   if (!FinalTarget(path, target) || !MayReplace(target, mode)) {
-    error = Problem(path, "geschrieben", errno);
+    problem = {path, FileAction::Write, errno};
     return false;
   }
   const std::string folder = FolderOf(target);
@@ -372,16 +372,15 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     if (dir.get() >= 0) ::fsync(dir.get());
     return true;
   }
-  error = Problem(path, "geschrieben", failure);
+  problem = {path, FileAction::Write, failure};
   return false;
 }
 
-bool MakeFolders(const std::string& path, std::string& error) {
+bool MakeFolders(const std::string& path, FileProblem& problem) {
   std::error_code failure;
   std::filesystem::create_directories(path, failure);
   if (!failure) return true;
-  error = "Der Ordner „" + path + "“ kann nicht angelegt werden (" +
-          FileErrorReason(failure.value()) + ").";
+  problem = {path, FileAction::MakeFolder, failure.value()};
   return false;
 }
 

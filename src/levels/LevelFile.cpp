@@ -14,6 +14,7 @@
 #include "levels/LevelMap.h"
 #include "levels/ProgramRandom.h"
 #include "levels/TextLines.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -323,13 +324,13 @@ std::string WriteScrambledLevelFile(const LevelCollection& levels) {
 
 std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
                                                  LevelFileContents (*read)(std::string_view),
-                                                 std::string& error) {
+                                                 FileProblem& problem) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes, error)) return std::nullopt;
+  if (!ReadWholeFile(path, bytes, problem)) return std::nullopt;
   try {
     return read(bytes);
   } catch (const std::bad_alloc&) {
-    error = FileError(path, "gelesen", FileErrorReason(ENOMEM));
+    problem = {path, FileAction::Read, ENOMEM};
     return std::nullopt;
   }
 }
@@ -337,7 +338,7 @@ std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
 std::optional<std::string> FindMissingLevel(const LevelFileContents& contents) {
   if (!contents.MissingLevels()) return std::nullopt;
   return UnplayableMessage(static_cast<int>(contents.levels.size() + 1),
-                           "Die Datei enthält keine Daten für dieses Level.");
+                           Text(TextId::LevelDataMissing));
 }
 
 std::optional<std::string> FindUnplayableLevel(const LevelFileContents& contents) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/FileAccess.h"
 #include "levels/LevelCollection.h"
 
 namespace quorbel {
@@ -70,11 +71,11 @@ std::string WritePlainLevelFile(const LevelCollection& levels, std::string_view 
 std::string WriteScrambledLevelFile(const LevelCollection& levels);
 
 // Reads the file at `path` with `read` (ReadPlainLevelFile or ReadScrambledLevelFile). Nothing,
-// with `error` set to a German sentence naming the file and the cause, when the file cannot be
-// read or the memory runs out while it is read: the caller keeps its state.
+// with `problem` set, when the file cannot be read or the memory runs out while it is read:
+// the caller keeps its state.
 std::optional<LevelFileContents> ReadLevelFileAt(const std::string& path,
                                                  LevelFileContents (*read)(std::string_view),
-                                                 std::string& error);
+                                                 FileProblem& problem);
 
 // Whether the scrambled line `line`, unscrambled, reads as a section header or as a key of the
 // format. The scrambled writer draws a filler line again while this holds, so that a reader

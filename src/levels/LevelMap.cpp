@@ -2,6 +2,7 @@
 
 #include "levels/CellKinds.h"
 #include "levels/CodePage.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -19,19 +20,21 @@ std::optional<MapProblem> FindMapProblem(std::string_view map, MapDigits digits)
 
 std::string DescribeMapProblem(const MapProblem& problem) {
   if (problem.kind == MapProblem::Kind::TooShort) {
-    return "Die Karte hat " + std::to_string(problem.position) + " statt " +
-           std::to_string(MapLength) + " Zeichen.";
+    return Format(TextId::MapTooShort, {{"length", static_cast<long long>(problem.position)},
+                                        {"needed", static_cast<long long>(MapLength)}});
   }
-  const auto row = problem.position / PlayfieldColumns + 1;
-  const auto column = problem.position % PlayfieldColumns + 1;
+  const auto row = static_cast<long long>(problem.position / PlayfieldColumns + 1);
+  const auto column = static_cast<long long>(problem.position % PlayfieldColumns + 1);
   const auto code = static_cast<unsigned char>(problem.character);
-  const std::string shown = IsPrintableInCodePage(code)
-                                ? "\"" + CodePageToUtf8(std::string(1, problem.character)) + "\""
-                                : "mit dem Code " + std::to_string(code);
-  return "Die Karte enthält in Zeile " + std::to_string(row) + ", Spalte " +
-         std::to_string(column) + " das Zeichen " + shown +
-         (problem.kind == MapProblem::Kind::NotADigit ? ", das keine Ziffer ist."
-                                                      : ", das keine Feldart ist.");
+  const bool digit = problem.kind == MapProblem::Kind::NotADigit;
+  if (!IsPrintableInCodePage(code)) {
+    return Format(digit ? TextId::MapCodeNotADigit : TextId::MapCodeNotACellKind,
+                  {{"row", row}, {"column", column}, {"code", code}});
+  }
+  return Format(digit ? TextId::MapCharacterNotADigit : TextId::MapCharacterNotACellKind,
+                {{"row", row},
+                 {"column", column},
+                 {"character", CodePageToUtf8(std::string(1, problem.character))}});
 }
 
 CellKindCounts CountCellKinds(std::string_view map) {
@@ -43,7 +46,7 @@ CellKindCounts CountCellKinds(std::string_view map) {
 }
 
 std::string UnplayableMessage(int levelNo, const std::string& reason) {
-  return "Level " + std::to_string(levelNo) + " kann nicht gespielt werden. " + reason;
+  return Format(TextId::LevelUnplayable, {{"level", levelNo}, {"reason", reason}});
 }
 
 std::optional<std::string> CheckPlayable(int levelNo, std::string_view map) {

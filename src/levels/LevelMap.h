@@ -33,7 +33,7 @@ enum class MapDigits { CellKinds, AnyDigit };
 std::optional<MapProblem> FindMapProblem(std::string_view map,
                                          MapDigits digits = MapDigits::CellKinds);
 
-// A German sentence naming the problem and where it is (row and column for a character).
+// The sentence naming the problem and where it is (row and column for a character).
 std::string DescribeMapProblem(const MapProblem& problem);
 
 // How often each cell kind's digit occurs in the first 240 characters of a usable map.
@@ -41,11 +41,10 @@ using CellKindCounts = std::array<int, CellKinds.size()>;
 CellKindCounts CountCellKinds(std::string_view map);
 
 // The one check that level `levelNo` (1-based) can be played, with its one message: nothing
-// when its map is 240 cell digits, else "Level N kann nicht gespielt werden. " and why. The
-// game's loader, its test runs, NextLevel and the tool show it with UnplayableCaption.
+// when its map is 240 cell digits, else the text LevelUnplayable with why. The game's loader,
+// its test runs, NextLevel and the tool show it with the caption ErrorCaption.
 std::optional<std::string> CheckPlayable(int levelNo, std::string_view map);
-inline constexpr char UnplayableCaption[] = "Fehler";
-// The same message for another reason than the map, a German sentence.
+// The same message for another reason than the map, a sentence of the catalogue.
 std::string UnplayableMessage(int levelNo, const std::string& reason);
 
 // A map should hold one player's start and one earth. With several the last one counts; with

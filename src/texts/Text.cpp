@@ -20,7 +20,7 @@ bool IsNameCharacter(char ch) {
          ch == '_';
 }
 
-const TextValue* ValueOf(std::string_view name, std::initializer_list<TextValue> values) {
+const TextValue* ValueOf(std::string_view name, std::span<const TextValue> values) {
   for (const TextValue& value : values) {
     if (value.Name == name) return &value;
   }
@@ -54,10 +54,14 @@ const std::string& Text(TextId id) {
 }
 
 std::string Format(TextId id, std::initializer_list<TextValue> values) {
+  return FormatText(Text(id), std::span(values.begin(), values.size()));
+}
+
+std::string Format(TextId id, std::span<const TextValue> values) {
   return FormatText(Text(id), values);
 }
 
-std::string FormatText(std::string_view text, std::initializer_list<TextValue> values) {
+std::string FormatText(std::string_view text, std::span<const TextValue> values) {
   std::string result;
   result.reserve(text.size());
   std::size_t at = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,9 @@ struct TextValue {
 // "}}" by single braces. A placeholder without a value stays as it is written, so that a
 // forgotten value shows in the text instead of vanishing.
 std::string Format(TextId id, std::initializer_list<TextValue> values);
+std::string Format(TextId id, std::span<const TextValue> values);
 
 // The same for a text that is not in the catalogue, e.g. one read from a file.
-std::string FormatText(std::string_view text, std::initializer_list<TextValue> values);
+std::string FormatText(std::string_view text, std::span<const TextValue> values);
 
 }  // namespace quorbel

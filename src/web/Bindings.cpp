@@ -163,9 +163,9 @@ EMSCRIPTEN_KEEPALIVE void quorbel_about() {
 // The help window's text of picture `index` (0 to 7), or its first text for -1.
 EMSCRIPTEN_KEEPALIVE const char* quorbel_help_text(int index) {
   if (index < 0 || index >= static_cast<int>(quorbel::HelpTexts.size())) {
-    return quorbel::HelpStartText;
+    return quorbel::Text(quorbel::HelpStartText).c_str();
   }
-  return quorbel::HelpTexts[static_cast<std::size_t>(index)];
+  return quorbel::Text(quorbel::HelpTexts[static_cast<std::size_t>(index)]).c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void quorbel_jump(const char* typed) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "engine/HelpTexts.h"
 #include "engine/LevelSetLoading.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
 #include "resources/CellArt.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -45,14 +45,14 @@ void WebGame::OpenLink(std::string_view bytes) {
   const LevelFileContents contents = ReadPlainLevelFile(bytes);
   // A link cut short holds fewer levels than its count.
   if (contents.levels.empty() || contents.MissingLevels()) {
-    ShowMessage(BrokenLinkText, BrokenLinkCaption);
+    ShowMessage(Text(TextId::BrokenLink), Text(TextId::ErrorCaption));
     Start();
     return;
   }
   // A whole collection with a level that cannot be played is refused as "Level laden" refuses
   // it: the level being played goes on.
   if (const auto unplayable = FindUnplayableLevel(contents)) {
-    ShowMessage(*unplayable, UnplayableCaption);
+    ShowMessage(*unplayable, Text(TextId::ErrorCaption));
     return;
   }
   PlayCollection(contents.levels, 1);
@@ -61,7 +61,7 @@ void WebGame::OpenLink(std::string_view bytes) {
 void WebGame::LoadLevelFile(std::string_view bytes) {
   const LevelFileContents contents = ReadScrambledLevelFile(bytes);
   if (contents.declaredCount < 1) {
-    ShowMessage(PageNoLevelDataText, NoLevelDataCaption);
+    ShowMessage(Text(TextId::PageNoLevelData), Text(TextId::ErrorCaption));
     return;
   }
   if (LoadLevelSet(engine_, *this, contents)) {
@@ -88,11 +88,11 @@ std::string WebGame::CollectionBytes() const {
 }
 
 void WebGame::LevelFileUnreadable(const std::string& name, bool tooLarge) {
-  ShowError(FileError(name, "gelesen", FileErrorReason(tooLarge ? EFBIG : EIO)));
+  ShowError(FileProblemText({name, FileAction::Read, tooLarge ? EFBIG : EIO}));
 }
 
 void WebGame::About() {
-  ShowMessage(AboutText, "Über");
+  ShowMessage(Text(TextId::AboutText), Text(TextId::AboutCaption));
 }
 
 void WebGame::JumpToPassword(std::string_view typed) {

@@ -110,16 +110,4 @@ class WebGame : public HeadlessHost {
   SavedPictures savedPictures_;
 };
 
-// The message box of a level link that holds no level the game can play.
-inline constexpr char BrokenLinkText[] =
-    "Der Link enthält kein Level, das gespielt werden kann. Er ist unvollständig oder "
-    "beschädigt.\r\nEs werden die eingebauten Level gespielt.";
-inline constexpr char BrokenLinkCaption[] = "Fehler";
-
-// "Level laden" refuses a file with no level count as the desktop does, but names the editor
-// that can open a plain file: the page has none.
-inline constexpr char PageNoLevelDataText[] =
-    "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist NICHT verschlüsselt.\r\n"
-    "Laden Sie die Datei im Editor des Desktop-Programms Quorbel.";
-
 }  // namespace quorbel

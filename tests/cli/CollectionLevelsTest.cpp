@@ -28,9 +28,9 @@ const std::string PlainPath = std::string(QUORBEL_COLLECTIONS_DIR) + "/Sternenre
 const std::string ScrambledPath = std::string(QUORBEL_BUILD_LEVELS_DIR) + "/Sternenreise.lvl";
 
 LevelCollection Read(const std::string& path, LevelFileContents (*read)(std::string_view)) {
-  std::string error;
+  FileProblem error;
   const auto contents = ReadLevelFileAt(path, read, error);
-  if (!contents) ADD_FAILURE() << error;
+  if (!contents) ADD_FAILURE() << FileProblemText(error);
   return contents ? contents->levels : LevelCollection{};
 }
 
@@ -76,10 +76,10 @@ TEST(Sternenreise, EveryLevelIsWonByItsTape) {
   for (int level = 1; level <= count; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     std::string tape;
-    std::string error;
+    FileProblem error;
     ASSERT_TRUE(
         ReadWholeFile(TapePath("sternenreise-" + std::to_string(level) + ".tape"), tape, error))
-        << error;
+        << FileProblemText(error);
     HeadlessHost host;
     GameEngine engine(host);
     engine.SetLevelSet(levels);
@@ -168,8 +168,9 @@ TEST(Sternenreise, EveryChargeAndFieldIsNeeded) {
       SCOPED_TRACE("level " + std::to_string(i + 1) + (charge ? " charges " : " fields ") +
                    std::to_string(count));
       const std::string path = scratch.File("fewer.lvl");
-      std::string error;
-      ASSERT_TRUE(WriteFileAtomically(path, WritePlainLevelFile({fewer}), error)) << error;
+      FileProblem error;
+      ASSERT_TRUE(WriteFileAtomically(path, WritePlainLevelFile({fewer}), error))
+          << FileProblemText(error);
       const ToolRun run = RunTool({"solve", path, "1", "--seconds", "600"});
       EXPECT_EQ(nlohmann::json::parse(run.out)["Result"], "unsolvable") << run.out;
     }

@@ -29,8 +29,9 @@ using TestLevels::ExampleLevel;
 using TestLevels::MadeUpLevels;
 
 std::string Slurp(const fs::path& path) {
-  std::string bytes, error;
-  return ReadWholeFile(path.string(), bytes, error) ? bytes : "(" + error + ")";
+  std::string bytes;
+  FileProblem error;
+  return ReadWholeFile(path.string(), bytes, error) ? bytes : "(" + FileProblemText(error) + ")";
 }
 
 class LevelsToolTest : public testing::Test {

@@ -22,8 +22,9 @@ struct SavedCollection {
 };
 
 std::string Read(const std::string& path) {
-  std::string bytes, error;
-  EXPECT_TRUE(ReadWholeFile(path, bytes, error)) << error;
+  std::string bytes;
+  FileProblem error;
+  EXPECT_TRUE(ReadWholeFile(path, bytes, error)) << FileProblemText(error);
   return bytes;
 }
 
@@ -42,8 +43,9 @@ SavedCollection MakeAndSave(Language language, const ScratchFolder& folder) {
   model.DuplicateLevel(1);
   const std::string plain = folder.File(std::string(CodeOf(language)) + ".lvl");
   const std::string scrambled = folder.File(std::string(CodeOf(language)) + "-game.lvl");
-  std::string error;
-  EXPECT_TRUE(WriteFileAtomically(plain, "[Notizen]\r\nvon Hand\r\n", error)) << error;
+  FileProblem error;
+  EXPECT_TRUE(WriteFileAtomically(plain, "[Notizen]\r\nvon Hand\r\n", error))
+      << FileProblemText(error);
   EXPECT_EQ(model.SavePlainFile(plain), std::nullopt);
   SeedProgramRandom(31);  // the scrambled form's filler lines
   EXPECT_EQ(model.SaveScrambledFile(scrambled), std::nullopt);

@@ -575,8 +575,9 @@ class EditorFilesTest : public EditorModelTest {
     ASSERT_EQ(model.SwitchLevel(1), std::nullopt);
   }
   static std::string Read(const std::string& path) {
-    std::string bytes, error;
-    EXPECT_TRUE(ReadWholeFile(path, bytes, error)) << error;
+    std::string bytes;
+    FileProblem error;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, error)) << FileProblemText(error);
     return bytes;
   }
   static void Write(const std::string& path, const std::string& bytes) {

@@ -36,8 +36,9 @@ class EditorWindowTest : public EditorWindowFixture {
 
   QString File(const char* name) const { return QString::fromStdString(folder.File(name)); }
   static LevelCollection ReadBack(const QString& path) {
-    std::string bytes, error;
-    EXPECT_TRUE(ReadWholeFile(path.toStdString(), bytes, error)) << error;
+    std::string bytes;
+    FileProblem error;
+    EXPECT_TRUE(ReadWholeFile(path.toStdString(), bytes, error)) << FileProblemText(error);
     return ReadPlainLevelFile(bytes).levels;
   }
   static void WriteFile(const QString& path, const std::string& bytes) {
@@ -427,7 +428,8 @@ TEST_F(EditorWindowTest, SavesAndLadenGoThroughTheDialogsAndReadBack) {
   saveAnswers = {scrambled};
   Action("VerschlsseltSpeichern1")->trigger();
   EXPECT_TRUE(Model().Modified);
-  std::string bytes, error;
+  std::string bytes;
+  FileProblem error;
   ASSERT_TRUE(ReadWholeFile(scrambled.toStdString(), bytes, error));
   EXPECT_EQ(ReadScrambledLevelFile(bytes).levels[1].Map[MapIndex(5, 5)], '2');
 

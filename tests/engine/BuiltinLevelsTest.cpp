@@ -121,8 +121,8 @@ TEST_P(BuiltinLevelTape, WinsItsLevel) {
   const std::string path =
       TapePath(std::string(GetParam().maker) + "-" + std::to_string(level) + ".tape");
   std::string tape;
-  std::string error;
-  ASSERT_TRUE(ReadWholeFile(path, tape, error)) << error;
+  FileProblem error;
+  ASSERT_TRUE(ReadWholeFile(path, tape, error)) << FileProblemText(error);
   HeadlessHost host;
   GameEngine engine(host);
   engine.SetUpBuiltinLevels();

@@ -133,8 +133,8 @@ class LevelLoadTest : public GameWindowTest {
   // Loads `bytes` as if the player had chosen a file holding them.
   void Load(const std::string& bytes) {
     const QString path = QDir(folder).filePath("sammlung.lvl");
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path.toStdString(), bytes, error)) << error;
+    FileProblem error;
+    ASSERT_TRUE(WriteFileAtomically(path.toStdString(), bytes, error)) << FileProblemText(error);
     LoadPath(path);
   }
   void LoadPath(const QString& path) {
@@ -271,7 +271,7 @@ TEST_F(LevelLoadTest, DialogOpensInTheGamesCollectionsUntilThePlayerChoosesAnoth
   EXPECT_GT(engine().LevelCount, 1) << "the game's own collection loads";
 
   const QString own = QDir(folder).filePath("eigene.lvl");
-  std::string error;
+  FileProblem error;
   ASSERT_TRUE(WriteFileAtomically(
       own.toStdString(), WriteScrambledLevelFile({Level(OpenMap(0, 0, 1, 0), "a")}), error));
   form->ChooseLevelFile = choose(own);

@@ -98,7 +98,7 @@ TEST_F(HelpWindowTest, LayoutAndPictures) {
 TEST_F(HelpWindowTest, TextsAreWordForWord) {
   ASSERT_EQ(TForm3::Texts.size(), ExpectedTexts.size());
   for (std::size_t i = 0; i < ExpectedTexts.size(); ++i) {
-    EXPECT_EQ(std::string(TForm3::Texts[i]), ExpectedTexts[i]) << "text " << i + 1;
+    EXPECT_EQ(Text(TForm3::Texts[i]), ExpectedTexts[i]) << "text " << i + 1;
   }
 }
 

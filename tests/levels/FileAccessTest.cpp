@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 std::string Contents(const fs::path& path) {
-  std::string bytes, error;
-  EXPECT_TRUE(ReadWholeFile(path.string(), bytes, error)) << error;
+  std::string bytes;
+  FileProblem error;
+  EXPECT_TRUE(ReadWholeFile(path.string(), bytes, error)) << FileProblemText(error);
   return bytes;
 }
 
@@ -45,8 +46,9 @@ TEST_F(FileAccessTest, WritesAndReadsEveryByte) {
   std::string bytes;
   for (int code = 0; code < 256; ++code) bytes += static_cast<char>(code);
   bytes += "\0\r\n"s;
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically((folder / "a.lvl").string(), bytes, error)) << error;
+  FileProblem error;
+  ASSERT_TRUE(WriteFileAtomically((folder / "a.lvl").string(), bytes, error))
+      << FileProblemText(error);
   EXPECT_EQ(Contents(folder / "a.lvl"), bytes);
   EXPECT_EQ(FilesIn(folder), 1u);
 }
@@ -55,8 +57,8 @@ TEST_F(FileAccessTest, ReplacesAFileAndKeepsItsPermissions) {
   const fs::path path = folder / "a.lvl";
   Put(path, "old contents");
   ::chmod(path.c_str(), 0640);
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(path.string(), "new", error)) << error;
+  FileProblem error;
+  ASSERT_TRUE(WriteFileAtomically(path.string(), "new", error)) << FileProblemText(error);
   EXPECT_EQ(Contents(path), "new");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
   EXPECT_EQ(FilesIn(folder), 1u);
@@ -73,29 +75,35 @@ TEST_F(FileAccessTest, FailuresToReadNameTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string bytes = "untouched", error;
+    std::string bytes = "untouched";
+    FileProblem error;
     EXPECT_FALSE(ReadWholeFile(c.path.string(), bytes, error));
     EXPECT_EQ(bytes, "untouched");
-    EXPECT_EQ(error.find("Die Datei „" + c.path.string() + "“ kann nicht geöffnet werden"), 0u)
-        << error;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(FileProblemText(error).find("Die Datei „" + c.path.string() +
+                                          "“ kann nicht geöffnet werden"),
+              0u)
+        << FileProblemText(error);
+    EXPECT_NE(FileProblemText(error).find(c.reason), std::string::npos) << FileProblemText(error);
   }
 }
 
 TEST_F(FileAccessTest, AWriteIntoAMissingFolderFails) {
   const std::string path = (folder / "no-such-folder" / "a.lvl").string();
-  std::string error;
+  FileProblem error;
   EXPECT_FALSE(WriteFileAtomically(path, "x", error));
-  EXPECT_EQ(error.find("Die Datei „" + path + "“ kann nicht geschrieben werden"), 0u) << error;
+  EXPECT_EQ(FileProblemText(error).find("Die Datei „" + path + "“ kann nicht geschrieben werden"),
+            0u)
+      << FileProblemText(error);
 }
 
 TEST_F(FileAccessTest, AFolderInTheWayKeepsWhatItHolds) {
   const fs::path target = folder / "taken";
   fs::create_directory(target);
   Put(target / "inside", "kept");
-  std::string error;
+  FileProblem error;
   EXPECT_FALSE(WriteFileAtomically(target.string(), "new", error));
-  EXPECT_NE(error.find("kann nicht geschrieben werden"), std::string::npos) << error;
+  EXPECT_NE(FileProblemText(error).find("kann nicht geschrieben werden"), std::string::npos)
+      << FileProblemText(error);
   EXPECT_EQ(Contents(target / "inside"), "kept");
   EXPECT_EQ(FilesIn(folder), 1u);
 }
@@ -111,13 +119,13 @@ TEST_F(FileAccessTest, AWriteThatBreaksOffLeavesTheOldFile) {
   small.rlim_cur = 4096;
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::string error;
+  FileProblem error;
   const bool written = WriteFileAtomically(path.string(), std::string(1 << 20, 'x'), error);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(written);
-  EXPECT_NE(error.find("zu groß"), std::string::npos) << error;
+  EXPECT_NE(FileProblemText(error).find("zu groß"), std::string::npos) << FileProblemText(error);
   EXPECT_EQ(Contents(path), "old contents");
   EXPECT_EQ(FilesIn(folder), 1u);
 }
@@ -132,8 +140,9 @@ TEST_F(FileAccessTest, WritesThroughSymbolicLinksToTheirFinalTarget) {
   ::chmod((folder / "real" / "b.lvl").c_str(), 0640);
   fs::create_symlink("real/b.lvl", folder / "middle.lvl");  // relative to the link's folder
   fs::create_symlink(folder / "middle.lvl", folder / "a.lvl");
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically((folder / "a.lvl").string(), "new", error)) << error;
+  FileProblem error;
+  ASSERT_TRUE(WriteFileAtomically((folder / "a.lvl").string(), "new", error))
+      << FileProblemText(error);
   EXPECT_TRUE(fs::is_symlink(folder / "a.lvl"));
   EXPECT_TRUE(fs::is_symlink(folder / "middle.lvl"));
   EXPECT_EQ(Contents(folder / "real" / "b.lvl"), "new");
@@ -141,7 +150,8 @@ TEST_F(FileAccessTest, WritesThroughSymbolicLinksToTheirFinalTarget) {
   EXPECT_EQ(FilesIn(folder / "real"), 1u);
   // A link whose target does not exist yet makes that target.
   fs::create_symlink("real/c.lvl", folder / "dangling.lvl");
-  ASSERT_TRUE(WriteFileAtomically((folder / "dangling.lvl").string(), "made", error)) << error;
+  ASSERT_TRUE(WriteFileAtomically((folder / "dangling.lvl").string(), "made", error))
+      << FileProblemText(error);
   EXPECT_EQ(Contents(folder / "real" / "c.lvl"), "made");
   EXPECT_TRUE(fs::is_symlink(folder / "dangling.lvl"));
 }
@@ -168,10 +178,10 @@ TEST_F(FileAccessTest, RefusesToReplaceWhatIsNoRegularFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.string());
-    std::string error;
+    FileProblem error;
     EXPECT_FALSE(WriteFileAtomically(c.path.string(), "new", error));
-    EXPECT_EQ(error, "Die Datei „" + c.path.string() + "“ kann nicht geschrieben werden (" +
-                         c.reason + ").");
+    EXPECT_EQ(FileProblemText(error), "Die Datei „" + c.path.string() +
+                                          "“ kann nicht geschrieben werden (" + c.reason + ").");
   }
   EXPECT_EQ(fs::is_character_file(folder / "full"), device);
   EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
@@ -184,9 +194,11 @@ TEST_F(FileAccessTest, RefusesToReplaceWhatIsNoRegularFile) {
 TEST_F(FileAccessTest, SavesUnderTheLongestNameAFolderAllows) {
   for (const std::size_t length : {241u, 255u}) {
     const fs::path path = folder / (std::string(length - 4, 'a') + ".lvl");
-    std::string error;
-    EXPECT_TRUE(WriteFileAtomically(path.string(), "x", error)) << length << ": " << error;
-    EXPECT_TRUE(WriteFileAtomically(path.string(), "y", error)) << length << ": " << error;
+    FileProblem error;
+    EXPECT_TRUE(WriteFileAtomically(path.string(), "x", error))
+        << length << ": " << FileProblemText(error);
+    EXPECT_TRUE(WriteFileAtomically(path.string(), "y", error))
+        << length << ": " << FileProblemText(error);
     EXPECT_EQ(Contents(path), "y");
   }
   EXPECT_EQ(FilesIn(folder), 2u);
@@ -201,8 +213,9 @@ TEST_F(FileAccessTest, TheNextSaveRemovesTheTemporaryFileOfAKilledSave) {
   const int running = ::open((folder / ".quorbel-0000beef.tmp").c_str(), O_RDONLY);
   ASSERT_GE(running, 0);
   ASSERT_EQ(::flock(running, LOCK_EX), 0);
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically((folder / "a.lvl").string(), "new", error)) << error;
+  FileProblem error;
+  ASSERT_TRUE(WriteFileAtomically((folder / "a.lvl").string(), "new", error))
+      << FileProblemText(error);
   ::close(running);
   EXPECT_FALSE(fs::exists(folder / ".quorbel-0badf00d.tmp"));
   EXPECT_TRUE(fs::exists(folder / ".quorbel-0000beef.tmp"));
@@ -217,10 +230,10 @@ TEST_F(FileAccessTest, RefusesAWriteProtectedFile) {
   const fs::path path = folder / "a.lvl";
   Put(path, "protected");
   ::chmod(path.c_str(), 0444);
-  std::string error;
+  FileProblem error;
   EXPECT_FALSE(WriteFileAtomically(path.string(), "new", error));
-  EXPECT_EQ(error, "Die Datei „" + path.string() +
-                       "“ kann nicht geschrieben werden (Zugriff verweigert).");
+  EXPECT_EQ(FileProblemText(error), "Die Datei „" + path.string() +
+                                        "“ kann nicht geschrieben werden (Zugriff verweigert).");
   EXPECT_EQ(Contents(path), "protected");
   EXPECT_EQ(FilesIn(folder), 1u);
 }
@@ -238,11 +251,13 @@ TEST_F(FileAccessTest, ReadsNoMoreThanTheLimit) {
   } cases[] = {{big, ReadSource::RegularFileOnly}, {device ? zero : big, ReadSource::AnyFile}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.string());
-    std::string bytes = "untouched", error;
+    std::string bytes = "untouched";
+    FileProblem error;
     EXPECT_FALSE(ReadWholeFile(c.path.string(), bytes, error, c.source));
     EXPECT_EQ(bytes, "untouched");
-    EXPECT_EQ(error, "Die Datei „" + c.path.string() +
-                         "“ kann nicht gelesen werden (die Datei ist größer als 64 MiB).");
+    EXPECT_EQ(FileProblemText(error),
+              "Die Datei „" + c.path.string() +
+                  "“ kann nicht gelesen werden (die Datei ist größer als 64 MiB).");
   }
   fs::resize_file(big, MaxReadFileSize);
   EXPECT_EQ(Contents(big).size(), MaxReadFileSize);
@@ -259,11 +274,13 @@ TEST_F(FileAccessTest, TheWindowsRefuseWhatIsNoRegularFileWithoutOpeningIt) {
   const PipeReleaser releaser(pipe.string());
   for (const fs::path& path : {pipe, withDevice ? device : pipe, folder / "link.lvl"}) {
     SCOPED_TRACE(path.string());
-    std::string bytes = "untouched", error;
+    std::string bytes = "untouched";
+    FileProblem error;
     EXPECT_FALSE(ReadWholeFile(path.string(), bytes, error));
     EXPECT_EQ(bytes, "untouched");
-    EXPECT_EQ(error, "Die Datei „" + path.string() +
-                         "“ kann nicht geöffnet werden (das ist keine gewöhnliche Datei).");
+    EXPECT_EQ(FileProblemText(error),
+              "Die Datei „" + path.string() +
+                  "“ kann nicht geöffnet werden (das ist keine gewöhnliche Datei).");
   }
   EXPECT_FALSE(releaser.ReleasedAReader()) << "the pipe was opened";
 }
@@ -272,8 +289,10 @@ TEST_F(FileAccessTest, TheToolReadsAPipe) {
   const fs::path pipe = folder / "pipe.lvl";
   ASSERT_TRUE(MakePipe(pipe.string()));
   std::thread writer([&] { Put(pipe, "[Anzahlen]\r\nLevel=1\r\n"); });
-  std::string bytes, error;
-  EXPECT_TRUE(ReadWholeFile(pipe.string(), bytes, error, ReadSource::AnyFile)) << error;
+  std::string bytes;
+  FileProblem error;
+  EXPECT_TRUE(ReadWholeFile(pipe.string(), bytes, error, ReadSource::AnyFile))
+      << FileProblemText(error);
   writer.join();
   EXPECT_EQ(bytes, "[Anzahlen]\r\nLevel=1\r\n");
 }
@@ -282,25 +301,28 @@ TEST_F(FileAccessTest, TheToolReadsAPipe) {
 TEST_F(FileAccessTest, WritesNoMoreThanTheReadersTake) {
   const fs::path path = folder / "a.lvl";
   Put(path, "old contents");
-  std::string error;
+  FileProblem error;
   EXPECT_FALSE(WriteFileAtomically(path.string(), std::string(MaxReadFileSize + 1, 'x'), error));
-  EXPECT_EQ(error, "Die Datei „" + path.string() +
-                       "“ kann nicht geschrieben werden (die Datei wäre größer als 64 MiB, und "
-                       "größere liest das Programm nicht).");
+  EXPECT_EQ(FileProblemText(error),
+            "Die Datei „" + path.string() +
+                "“ kann nicht geschrieben werden (die Datei wäre größer als 64 MiB, und "
+                "größere liest das Programm nicht).");
   EXPECT_EQ(Contents(path), "old contents");
   EXPECT_EQ(FilesIn(folder), 1u);
   ASSERT_TRUE(WriteFileAtomically(path.string(), std::string(MaxReadFileSize, 'x'), error))
-      << error;
+      << FileProblemText(error);
   EXPECT_EQ(Contents(path).size(), MaxReadFileSize);
 }
 
 TEST_F(FileAccessTest, KeepingWhatIsThereWritesOnlyNewFiles) {
   const fs::path path = folder / "Level1_0.bmp";
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(path.string(), "first", error, WriteMode::KeepExisting)) << error;
+  FileProblem error;
+  ASSERT_TRUE(WriteFileAtomically(path.string(), "first", error, WriteMode::KeepExisting))
+      << FileProblemText(error);
   EXPECT_FALSE(WriteFileAtomically(path.string(), "second", error, WriteMode::KeepExisting));
-  EXPECT_EQ(error, "Die Datei „" + path.string() +
-                       "“ kann nicht geschrieben werden (die Datei gibt es schon).");
+  EXPECT_EQ(
+      FileProblemText(error),
+      "Die Datei „" + path.string() + "“ kann nicht geschrieben werden (die Datei gibt es schon).");
   EXPECT_EQ(Contents(path), "first");
   EXPECT_EQ(FilesIn(folder), 1u);
 }
@@ -315,8 +337,9 @@ TEST_F(FileAccessTest, AFailedRenameRemovesItsTemporaryFile) {
     if (::mount((folder / "bound.lvl").c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
       return "(no bind mount)";
     }
-    std::string message;
-    return WriteFileAtomically(target.string(), "new", message) ? "(written)" : message;
+    FileProblem problem;
+    return WriteFileAtomically(target.string(), "new", problem) ? "(written)"
+                                                                : FileProblemText(problem);
   });
   if (!error) GTEST_SKIP() << "no mount namespace of our own (not root)";
   EXPECT_EQ(*error, "Die Datei „" + target.string() +
@@ -327,15 +350,17 @@ TEST_F(FileAccessTest, AFailedRenameRemovesItsTemporaryFile) {
 }
 
 TEST_F(FileAccessTest, MakesFoldersOrSaysWhyNot) {
-  std::string error;
-  ASSERT_TRUE(MakeFolders((folder / "Bilder" / "Quorbel").string(), error)) << error;
+  FileProblem error;
+  ASSERT_TRUE(MakeFolders((folder / "Bilder" / "Quorbel").string(), error))
+      << FileProblemText(error);
   EXPECT_TRUE(fs::is_directory(folder / "Bilder" / "Quorbel"));
   EXPECT_TRUE(MakeFolders((folder / "Bilder" / "Quorbel").string(), error)) << "already there";
   Put(folder / "datei", "");
   const std::string underAFile = (folder / "datei" / "Quorbel").string();
   EXPECT_FALSE(MakeFolders(underAFile, error));
-  EXPECT_EQ(error, "Der Ordner „" + underAFile +
-                       "“ kann nicht angelegt werden (ein Teil des Pfads ist kein Ordner).");
+  EXPECT_EQ(FileProblemText(error),
+            "Der Ordner „" + underAFile +
+                "“ kann nicht angelegt werden (ein Teil des Pfads ist kein Ordner).");
 }
 
 // Root passes every permission check: this case runs as an ordinary user in the test
@@ -345,9 +370,10 @@ TEST_F(FileAccessTest, AFolderThatMayNotBeMadeIsAccessDenied) {
   fs::create_directory(folder / "fest");
   ::chmod((folder / "fest").c_str(), 0555);
   const std::string path = (folder / "fest" / "Quorbel").string();
-  std::string error;
+  FileProblem error;
   EXPECT_FALSE(MakeFolders(path, error));
-  EXPECT_EQ(error, "Der Ordner „" + path + "“ kann nicht angelegt werden (Zugriff verweigert).");
+  EXPECT_EQ(FileProblemText(error),
+            "Der Ordner „" + path + "“ kann nicht angelegt werden (Zugriff verweigert).");
   ::chmod((folder / "fest").c_str(), 0755);
 }
 

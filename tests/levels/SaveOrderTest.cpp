@@ -72,8 +72,8 @@ TEST(SaveOrder, TheNewFileReachesTheDiskBeforeItTakesTheName) {
     if (mode == WriteMode::ReplaceExisting) std::ofstream(target) << "alt";
     SCOPED_TRACE(mode == WriteMode::ReplaceExisting ? "replacing" : "new file");
     calls.clear();
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(target, "neu", error, mode)) << error;
+    FileProblem error;
+    ASSERT_TRUE(WriteFileAtomically(target, "neu", error, mode)) << FileProblemText(error);
     struct stat saved {};
     ASSERT_EQ(::stat(target.c_str(), &saved), 0);
     bool synced = false, renamed = false;

@@ -24,9 +24,9 @@ using Words = std::vector<std::uint64_t>;
 namespace {
 
 LevelEntry OpenLevel(std::size_t number) {
-  std::string error;
+  FileProblem error;
   const auto contents = ReadLevelFileAt(QUORBEL_OPEN_LEVELS, ReadPlainLevelFile, error);
-  if (!contents) throw std::runtime_error(error);
+  if (!contents) throw std::runtime_error(FileProblemText(error));
   return contents->levels.at(number - 1);
 }
 

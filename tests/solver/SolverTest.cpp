@@ -257,9 +257,9 @@ TEST(Solver, ShortestSearchMatchesBreadthFirstOnRandomLevels) {
 // The open levels of tests/data/levels/open-fields.lvl: a far sun, two and twenty suns across
 // stardust, a field of moons over suns, vaults opened by charges, moons scattered in dust.
 LevelCollection OpenLevels() {
-  std::string error;
+  FileProblem error;
   const auto contents = ReadLevelFileAt(QUORBEL_OPEN_LEVELS, ReadPlainLevelFile, error);
-  if (!contents) throw std::runtime_error(error);
+  if (!contents) throw std::runtime_error(FileProblemText(error));
   return contents->levels;
 }
 

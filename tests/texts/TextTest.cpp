@@ -44,13 +44,14 @@ TEST(Format, ReplacesNamedPlaceholders) {
       {"a brace around no name stays", "{} { x}", {"x", "1"}, {"", ""}, "{} { x}"},
   };
   for (const FormatCase& test : cases) {
-    EXPECT_EQ(FormatText(test.Text, {test.First, test.Second}), test.Expected) << test.Name;
+    const TextValue values[] = {test.First, test.Second};
+    EXPECT_EQ(FormatText(test.Text, values), test.Expected) << test.Name;
   }
 }
 
 TEST(Format, WritesWholeNumbers) {
-  EXPECT_EQ(FormatText("Level {number} von {count}", {{"number", 3}, {"count", -12}}),
-            "Level 3 von -12");
+  const TextValue values[] = {{"number", 3}, {"count", -12}};
+  EXPECT_EQ(FormatText("Level {number} von {count}", values), "Level 3 von -12");
 }
 
 TEST(Format, FormatsTheCatalogueText) {

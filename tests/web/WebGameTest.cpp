@@ -109,9 +109,9 @@ TEST_F(WebGameTest, BoxesOpenOneAfterTheOther) {
   game.LoadLevelFile("no level file");
   game.About();
   ASSERT_EQ(page.log.size(), 2u);
-  EXPECT_EQ(page.log.back(), std::string("box Fehler: ") + PageNoLevelDataText);
+  EXPECT_EQ(page.log.back(), "box Fehler: " + Text(TextId::PageNoLevelData));
   game.MessageClosed();
-  EXPECT_EQ(page.log.back(), "box Über: " + std::string(AboutText));
+  EXPECT_EQ(page.log.back(), "box Über: " + Text(TextId::AboutText));
   EXPECT_TRUE(game.MessageOpen());
   game.MessageClosed();
   EXPECT_FALSE(game.MessageOpen());
@@ -135,7 +135,7 @@ TEST_F(WebGameTest, BrokenLinkGivesTheBuiltinLevels) {
     Play(TwoLevels);
     game.OpenLink(bytes);
     ASSERT_TRUE(game.MessageOpen());
-    EXPECT_EQ(page.log.front(), std::string("box Fehler: ") + BrokenLinkText);
+    EXPECT_EQ(page.log.front(), "box Fehler: " + Text(TextId::BrokenLink));
     game.MessageClosed();
     EXPECT_EQ(game.Engine().LevelCount, 9);
     EXPECT_EQ(game.Engine().LevelNo, 1);

@@ -10,6 +10,7 @@
 #include "engine/GameScrambler.h"
 #include "levels/CodePage.h"
 #include "levels/LevelMap.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -51,13 +52,13 @@ void BasicGameEngine<Host>::NextLevel() {
       std::min({LevelMaps.size(), LevelPasswords.size(), LevelCharges.size(), LevelFields.size()}));
   if (wanted < 1 || wanted > count) {
     LevelNo = laidLevelNo_;
-    host_.ShowError("Level " + std::to_string(wanted) + " gibt es nicht.");
+    host_.ShowError(Format(TextId::LevelDoesNotExist, {{"level", wanted}}));
     return;
   }
   const std::size_t i = static_cast<std::size_t>(wanted - 1);
   if (const auto unplayable = CheckPlayable(wanted, LevelMaps[i])) {
     LevelNo = laidLevelNo_;
-    host_.ShowMessage(*unplayable, UnplayableCaption);
+    host_.ShowMessage(*unplayable, Text(TextId::ErrorCaption));
     return;
   }
 
@@ -92,8 +93,10 @@ void BasicGameEngine<Host>::NextLevel() {
   host_.SetPanel(1, CountPanel(ChargesLeft));
   host_.SetPanel(2, CountPanel(FieldsLeft));
   host_.SetPanel(0, CountPanel(SunsLeft));
-  host_.SetPanel(3, "Level " + std::to_string(LevelNo) + ", Passwort: " +
-                        CodePageToUtf8(GameScrambler::dekodieren(LevelPasswords[i])));
+  host_.SetPanel(
+      3, Format(TextId::LevelPanel,
+                {{"level", LevelNo},
+                 {"password", CodePageToUtf8(GameScrambler::dekodieren(LevelPasswords[i]))}}));
   host_.PresentPlayfield();
 }
 
