@@ -1,5 +1,5 @@
 // Starting the tool as a script does: `quorbel-levels check` of a one-level file, from the
-// spawn to the exit, against spawning a C++ program that does nothing.
+// spawn to the exit, against spawning a C++ program that does nothing but load the C++ runtime.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
