@@ -9,6 +9,8 @@
 #include "levels/CodePage.h"
 #include "levels/LevelLink.h"
 #include "levels/LevelMap.h"
+#include "levels/SharedPasswords.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -57,6 +59,11 @@ int RunCheck(const std::string& path, std::ostream& out) {
     const std::string problems = LevelProblems(levels[i], counts);
     if (!problems.empty()) ++faulty;
     out << LevelLine(static_cast<int>(i + 1), levels[i], problems, counts) << '\n';
+  }
+  for (const HiddenByPassword& hidden : FindHiddenByPassword(levels)) {
+    out << Format(TextId::CheckHiddenByPassword,
+                  {{"level", hidden.level}, {"reached", hidden.reachedLevel}})
+        << '\n';
   }
   const auto declared = static_cast<std::size_t>(file.contents.declaredCount);
   if (file.contents.MissingLevels()) {

@@ -8,8 +8,10 @@ namespace quorbel {
 // The file subcommands of quorbel-levels. Each throws UsageError when a file cannot be read
 // or written or holds no level; the message is one German sentence naming the file.
 
-// `check FILE`: one line per level and a summary on `out`. Returns the exit code: 0 when every
-// level is well-formed (a usable map with exactly one player and one earth), 1 otherwise.
+// `check FILE`: one line per level, a warning for each level a jump by password cannot reach
+// (a later level has its password), and a summary on `out`. Returns the exit code: 0 when every
+// level is well-formed (a usable map with exactly one player and one earth), 1 otherwise; a
+// warning alone leaves it 0.
 int RunCheck(const std::string& path, std::ostream& out);
 
 // `scramble IN OUT`: the editor's scrambled save of the plain collection in IN.

@@ -93,6 +93,21 @@ TEST_F(LevelsToolTest, CheckReportsEveryLevelOfAGoodFileInEitherForm) {
   }
 }
 
+// A jump by password starts the last level with that password: check warns of each earlier
+// one, and the file stays in order.
+TEST_F(LevelsToolTest, CheckWarnsOfALevelThatAJumpByPasswordCannotReach) {
+  LevelCollection levels = MadeUpLevels(3);
+  levels[0].Password = levels[2].Password;
+  const ToolRun run = RunTool({"check", File("twins.lvl", WritePlainLevelFile(levels)).string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u) << run.out;
+  EXPECT_EQ(lines[3],
+            "Warnung: Level 1 hat dasselbe Passwort wie Level 3; ein Sprung mit dem Passwort "
+            "erreicht nur Level 3.");
+  EXPECT_TRUE(lines[4].ends_with(" 3 in Ordnung, 0 fehlerhaft.")) << lines[4];
+}
+
 // The tool reads a named pipe as Unix tools do (the windows refuse one).
 TEST_F(LevelsToolTest, CheckReadsAPipe) {
   const fs::path pipe = folder / "pipe.lvl";
@@ -120,6 +135,8 @@ TEST_F(LevelsToolTest, CheckReadsAPipe) {
 
 TEST_F(LevelsToolTest, CheckNamesWhatIsWrongAndWhere) {
   LevelCollection levels(5, ExampleLevel());
+  // Each its own password, so that no warning of a shared one comes between the lines.
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i].Password += std::to_string(i);
   levels[0].Map.resize(100);
   levels[1].Map[45] = ' ';
   levels[2].Map[25] = '0';
