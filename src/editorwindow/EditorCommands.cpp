@@ -23,6 +23,7 @@
 #include "editorwindow/EditorWindow.h"
 #include "levels/LevelLink.h"
 #include "levels/LevelMap.h"
+#include "platform/StandardDialogs.h"
 #include "texts/Text.h"
 
 namespace quorbel {
@@ -287,8 +288,8 @@ void TForm4::SolverFinished(const SolverFindings& findings, const EditorState& s
   const SolveOutcome& outcome = findings.outcome;
   const int levelNumber = solved.CurrentLevel + 1;
   const Message answer = SolverAnswer(findings, levelNumber);
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(answer.Caption),
-                  QString::fromStdString(answer.Text), QMessageBox::Ok, this);
+  QMessageBox box(this);
+  SetUpMessageBox(box, answer);
   box.setObjectName("LoesbarAntwort");
   // Beside the other buttons Qt would find no button for Escape.
   box.setEscapeButton(QMessageBox::Ok);

@@ -581,28 +581,15 @@ const Message& TForm4::SaveQuestion() {
 
 QMessageBox::StandardButton TForm4::Ask(const Message& question,
                                         QMessageBox::StandardButtons buttons) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(question.Caption),
-                  QString::fromStdString(question.Text), buttons, this);
-  if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText("&Ja");
-  if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText("&Nein");
-  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
-    cancel->setText("Abbrechen");
-  } else {
-    // A box of Ja and Nein would take Escape and its close box as Nein; a hidden Abbrechen
-    // takes them instead, so that only a real Nein answers no.
-    box.addButton(QMessageBox::Cancel)->hide();
-  }
-  FitCaption(box);
+  QMessageBox box(this);
+  SetUpMessageBox(box, question, buttons);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 // The standard error boxes carry the error icon as the game's do.
 void TForm4::Show(const Message& message) {
-  const QMessageBox::Icon icon =
-      message.Kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
-  QMessageBox box(icon, QString::fromStdString(message.Caption),
-                  QString::fromStdString(message.Text), QMessageBox::Ok, this);
-  FitCaption(box);
+  QMessageBox box(this);
+  SetUpMessageBox(box, message);
   box.exec();
 }
 

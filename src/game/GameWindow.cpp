@@ -42,11 +42,6 @@ constexpr int StatusHeight = 20;
 constexpr int ClientWidth = PlayfieldWidth;
 constexpr int ClientHeight = StripHeight + PlayfieldHeight + 1 + StatusHeight;  // 437
 
-QString FromUtf8(const std::string& text) {
-  // Texts of several lines are joined by CR LF; a message box breaks lines at LF alone.
-  return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 std::size_t Slot(SoundId sound) {
   return static_cast<std::size_t>(sound);
 }
@@ -293,21 +288,20 @@ void TForm1::SetPanel(int panel, const std::string& text) {
 }
 
 void TForm1::ShowMessage(const std::string& text, const std::string& caption) {
-  ShowBox(QMessageBox::NoIcon, text, caption);
+  ShowBox({caption, text});
 }
 
 void TForm1::ShowError(const std::string& text) {
-  ShowBox(QMessageBox::Critical, text, ApplicationTitle);
+  ShowBox(ErrorMessage(text));
 }
 
 // A box shown before the game window (a start-up error) stands alone in the middle of the
 // screen: over the hidden window it would stand where that window was not yet placed. A box
 // knows its size only once it is shown, so it is centred then.
-void TForm1::ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
+void TForm1::ShowBox(const Message& message) {
   const bool alone = !isVisible();
-  QMessageBox box(icon, QString::fromUtf8(caption), FromUtf8(text), QMessageBox::Ok,
-                  alone ? nullptr : this);
-  FitCaption(box);
+  QMessageBox box(alone ? nullptr : this);
+  SetUpMessageBox(box, message);
   if (alone) QTimer::singleShot(0, &box, [&box] { CentreOnScreen(box); });
   box.exec();
 }

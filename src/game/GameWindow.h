@@ -129,7 +129,7 @@ class TForm1 : public QMainWindow, public GameHost, public LevelTestRunner {
   void BuildMenu();
   void FormCreate();
   void ReadSounds();
-  void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption);
+  void ShowBox(const Message& message);
   void PaintBox1Paint(QPainter& painter);
   bool LayTestSet(const LevelCollection& levels, int levelNo, int levelCount);
   void TapeTick();

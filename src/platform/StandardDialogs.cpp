@@ -1,5 +1,6 @@
 #include "platform/StandardDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QTranslator>
 #include <memory>
@@ -77,6 +79,28 @@ QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose, cons
   SetUpLevelFileDialog(dialog, purpose, lastFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
+}
+
+void SetUpMessageBox(QMessageBox& box, const Message& message,
+                     QMessageBox::StandardButtons buttons) {
+  box.setIcon(message.Kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+  box.setWindowTitle(QString::fromStdString(message.Caption));
+  // A message box breaks lines at LF alone.
+  box.setText(QString::fromStdString(message.Text).replace(QStringLiteral("\r\n"), "\n"));
+  box.setStandardButtons(buttons);
+  const std::pair<QMessageBox::StandardButton, TextId> labels[] = {
+      {QMessageBox::Yes, TextId::ButtonYes},
+      {QMessageBox::No, TextId::ButtonNo},
+      {QMessageBox::Cancel, TextId::ButtonCancel}};
+  for (const auto& [button, text] : labels) {
+    if (QAbstractButton* shown = box.button(button)) {
+      shown->setText(QString::fromStdString(Text(text)));
+    }
+  }
+  if (box.button(QMessageBox::Yes) && !box.button(QMessageBox::Cancel)) {
+    box.addButton(QMessageBox::Cancel)->hide();
+  }
+  FitCaption(box);
 }
 
 void FitCaption(QMessageBox& box) {

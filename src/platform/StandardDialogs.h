@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+
+#include "levels/Message.h"
 
 class QCoreApplication;
 class QFileDialog;
-class QMessageBox;
 class QWidget;
 
 namespace quorbel {
@@ -47,5 +49,13 @@ QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose, cons
 // Widens a message box so that its title bar shows the whole caption: Qt sizes the box for its
 // text alone, so a short text under a longer caption ("Glückwunsch") is cut to "G…h".
 void FitCaption(QMessageBox& box);
+
+// Sets up `box` as every message box of the program: the message's caption and text (UTF-8,
+// lines joined by CR LF or LF), the error icon for MessageKind::Error and none otherwise, the
+// buttons, their texts from the catalogue, and the whole caption shown (FitCaption). A box of
+// Yes and No gets a hidden Cancel, which takes Escape and the close box, so that only a real
+// No answers no.
+void SetUpMessageBox(QMessageBox& box, const Message& message,
+                     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 }  // namespace quorbel

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <memory>
 
 #include "platform/StandardDialogs.h"
@@ -119,4 +121,57 @@ TEST(StandardDialogsTest, InEnglishQtKeepsItsOwnTexts) {
   EXPECT_NE(dialog.labelText(QFileDialog::LookIn), "Suchen in:");
   EXPECT_NE(dialog.labelText(QFileDialog::Reject), "Abbrechen");
   ChooseLanguage(Language::German);
+}
+
+// Every box of the windows is made by SetUpMessageBox: its icon from the message's kind, its
+// lines broken at LF, the buttons of a question labelled from the catalogue, and Escape
+// taken by a Cancel that is hidden where the box asks Yes or No only.
+TEST(StandardDialogsTest, MessageBoxesAreSetUpFromTheMessage) {
+  struct Case {
+    Message message;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+    QStringList shownButtons;
+    bool hiddenCancel;
+  };
+  const Case cases[] = {
+      {{"Autsch", "Level nicht geschafft.\r\nZeile 2"},
+       QMessageBox::Ok,
+       QMessageBox::NoIcon,
+       {"OK"},
+       false},
+      {ErrorMessage("kaputt"), QMessageBox::Ok, QMessageBox::Critical, {"OK"}, false},
+      {{"Frage", "Speichern?", MessageKind::Question},
+       QMessageBox::Yes | QMessageBox::No,
+       QMessageBox::NoIcon,
+       {"&Ja", "&Nein"},
+       true},
+      {{"Frage", "Speichern?", MessageKind::Question},
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::NoIcon,
+       {"&Ja", "&Nein", "Abbrechen"},
+       false},
+  };
+  for (const Case& c : cases) {
+    QMessageBox box;
+    SetUpMessageBox(box, c.message, c.buttons);
+    const QString caption = QString::fromStdString(c.message.Caption);
+    EXPECT_EQ(box.windowTitle(), caption);
+    EXPECT_EQ(box.text(), QString::fromStdString(c.message.Text).replace("\r\n", "\n"));
+    EXPECT_EQ(box.icon(), c.icon) << caption.toStdString();
+    QStringList shown;
+    bool hiddenCancel = false;
+    for (QAbstractButton* button : box.buttons()) {
+      if (box.standardButton(button) == QMessageBox::Cancel && button->isHidden()) {
+        hiddenCancel = true;
+      } else {
+        shown << button->text();
+      }
+    }
+    shown.sort();
+    QStringList expected = c.shownButtons;
+    expected.sort();
+    EXPECT_EQ(shown, expected) << caption.toStdString();
+    EXPECT_EQ(hiddenCancel, c.hiddenCancel) << caption.toStdString();
+  }
 }
