@@ -147,9 +147,10 @@ void TForm4::ShowStatus() {
   AnzahlLBL->setText(QString::fromStdString(model_.CountStatus()));
 }
 
-// A note stands where the file and the cell are shown until the pointer moves on the grid.
+// A note stands for a while where the file and the cell are shown.
 void TForm4::ShowNote(const QString& note) {
-  statusBar()->showMessage(note);
+  constexpr int NoteMilliseconds = 8000;
+  statusBar()->showMessage(note, NoteMilliseconds);
 }
 
 void TForm4::ToolStep(bool changed) {

@@ -126,7 +126,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   void CreateStatusLine();
   // The status line: the file with its mark, the cell under the pointer, the counts.
   void ShowStatus();
-  // A note in the status line on what a command did, until the next one.
+  // A note in the status line on what a command did, for a few seconds.
   void ShowNote(const QString& note);
   // A change the grid made through one of the designer's tools: one undo step.
   void ToolStep(bool changed);
