@@ -159,7 +159,7 @@ void TForm4::ToolStep(bool changed) {
 
 // The grid's own keys: a digit chooses the palette's kind of that map digit, if it has one, F fills
 // the area under the pointer, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste a selection at the
-// cell under the pointer. Every other key does nothing here, and no field hears it.
+// cell under the pointer. Every other key goes on to the window; no field hears it.
 bool TForm4::PaintBox1KeyDown(const QKeyEvent& key) {
   if (solverRun_) return true;
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -181,7 +181,7 @@ bool TForm4::PaintBox1KeyDown(const QKeyEvent& key) {
   } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_V) {
     ToolStep(model_.Paste(pointer_.x(), pointer_.y()));
   } else {
-    return !key.text().isEmpty() && modifiers == Qt::NoModifier;  // typed text goes nowhere
+    return false;  // on to the window, past every field
   }
   return true;
 }

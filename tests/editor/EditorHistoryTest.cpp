@@ -113,6 +113,19 @@ TEST_F(EditorHistoryTest, BackAtTheSavedStateNothingIsModified) {
   EXPECT_FALSE(model.Modified);
 }
 
+// Undoing past the save and making a new step leaves the saved state behind for good.
+TEST_F(EditorHistoryTest, ANewStepAfterUndoingPastTheSaveNeverCountsAsSaved) {
+  Stroke(2, 2);
+  Stroke(2, 3);
+  model.Modified = false;
+  history.MarkSaved();
+  history.Undo();
+  Stroke(9, 9);  // as many steps as at the save, but another state
+  history.Undo();
+  history.Redo();
+  EXPECT_TRUE(model.Modified);
+}
+
 TEST_F(EditorHistoryTest, ANewStepAfterAnUndoDropsTheStepsToRedo) {
   Stroke(2, 2);
   Stroke(2, 3);

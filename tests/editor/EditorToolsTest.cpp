@@ -69,6 +69,10 @@ TEST_F(EditorToolsTest, CopyAndPasteIntoAnotherLevelCutAtTheGridsEdge) {
   EXPECT_TRUE(model.Modified);
   EXPECT_EQ(Grid(), Expect({"E@", "", "", "", "", "", "", "", "", "", "...................*",
                             "...................:"}));
+  const CellKind below = model.EditorGrid(5, PlayfieldRows);  // the ring under the last row
+  ASSERT_TRUE(model.Paste(X(5), Y(11)));                      // only the top row fits
+  EXPECT_EQ(model.EditorGrid(5, 11), CellSun);
+  EXPECT_EQ(model.EditorGrid(5, PlayfieldRows), below);
   model.Modified = false;
   EXPECT_FALSE(model.Paste(-1, Y(3)));  // beyond the grid
   EXPECT_FALSE(model.Modified);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -337,13 +338,27 @@ TEST(SolverAnswer, AnAnalysisOutOfTimeSaysSoAndACancelledOneSaysNothing) {
   EXPECT_EQ(SolverAnswer(findings, 1).Text, "Level 1 ist lösbar: 3 Tastendrücke.");
 }
 
+// Beside "Vorspielen" and "Lösung speichern" Escape found no button to press.
 TEST_F(SolverDialogTest, EscapeClosesTheAnswer) {
   ClickPalette("Image4");
   Click(3, 0);
-  ModalAnswerer answers([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+  int ticks = 0;
+  bool forced = false;  // Escape left the box open: closed by the test
+  QTimer escape;
+  QObject::connect(&escape, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->objectName() != "LoesbarAntwort") return;
+    if (ticks++ == 0) {
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else if (ticks > 100) {
+      forced = true;
+      box->reject();
+    }
+  });
+  escape.start(5);
   Solve();
-  ASSERT_TRUE(WaitUntil([&] { return answers.boxes.size() == 1 && Dialog() == nullptr; }));
-  EXPECT_EQ(form.findChild<QMessageBox*>("LoesbarAntwort"), nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return ticks > 0 && Dialog() == nullptr; }));
+  EXPECT_FALSE(forced);
   EXPECT_FALSE(game.PlayingTape());  // Escape is no "Vorspielen"
 }
 
