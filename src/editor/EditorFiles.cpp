@@ -11,6 +11,7 @@
 #include "levels/CodePage.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
+#include "levels/SharedPasswords.h"
 #include "texts/Text.h"
 
 namespace quorbel {
@@ -127,6 +128,17 @@ std::optional<Message> EditorModel::SaveScrambledFile(const std::string& path) {
   }
   ScrambledFile = path;
   return std::nullopt;
+}
+
+std::optional<Message> EditorModel::PasswordWarning() const {
+  std::string warnings;
+  for (const HiddenByPassword& hidden : FindHiddenByPassword(EditorLevels)) {
+    if (!warnings.empty()) warnings += "\n";
+    warnings += Format(TextId::CheckHiddenByPassword,
+                       {{"level", hidden.level}, {"reached", hidden.reachedLevel}});
+  }
+  if (warnings.empty()) return std::nullopt;
+  return Message{"Hinweis", warnings};
 }
 
 std::optional<EditorModel::LeftCopy> EditorModel::FindLeftCopy() const {

@@ -198,6 +198,10 @@ class EditorModel {
   // everything as it was. Passwords longer than PasswordMaxLength are shortened, and the
   // message names their levels.
   EditorLoadResult LoadPlainFile(const std::string& path);
+  // The warning after a save when levels share a password: a jump by password reaches only the
+  // last level that has it. Nothing when every password is its own.
+  std::optional<Message> PasswordWarning() const;
+
   // A collection that a save into the folder of CollectionFile left under a temporary name,
   // killed before its rename: the file and what it holds.
   struct LeftCopy {

@@ -519,6 +519,7 @@ bool TForm4::SavePlainTo(const QString& path) {
   }
   history_->MarkSaved();
   ShowStatus();
+  if (auto warning = model_.PasswordWarning()) Show(*warning);
   return true;
 }
 
@@ -539,7 +540,11 @@ void TForm4::VerschlsseltSpeichern1Click() {
   model_.LevelSichern(SelectedIndex());
   const QString path = ChooseSaveFile(lastScrambledFile_, true);
   if (path.isEmpty()) return;
-  if (auto message = model_.SaveScrambledFile(ToPath(path))) Show(*message);
+  if (auto message = model_.SaveScrambledFile(ToPath(path))) {
+    Show(*message);
+  } else if (auto warning = model_.PasswordWarning()) {
+    Show(*warning);
+  }
 }
 
 void TForm4::Verschlsseltladen1Click() {

@@ -328,4 +328,22 @@ TEST_F(EditorCollectionFileTest, ACompleteCopyLeftByAKilledSaveIsOfferedAndACutO
   EXPECT_FALSE(model.FindLeftCopy());
 }
 
+// A jump by password reaches only the last level that has it.
+TEST_F(EditorCollectionFileTest, LevelsSharingAPasswordAreWarnedAbout) {
+  model.EditorLevels = {{SampleMap(), "A", 0, 0},
+                        {SampleMap(), "B", 0, 0},
+                        {SampleMap(), "A", 0, 0},
+                        {SampleMap(), "B", 0, 0}};
+  const auto warning = model.PasswordWarning();
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->Caption, "Hinweis");
+  EXPECT_EQ(warning->Text,
+            "Warnung: Level 1 hat dasselbe Passwort wie Level 3; ein Sprung mit dem Passwort "
+            "erreicht nur Level 3.\nWarnung: Level 2 hat dasselbe Passwort wie Level 4; ein "
+            "Sprung mit dem Passwort erreicht nur Level 4.");
+  model.EditorLevels[3].Password = "D";
+  model.EditorLevels[2].Password = "C";
+  EXPECT_EQ(model.PasswordWarning(), std::nullopt);
+}
+
 }  // namespace

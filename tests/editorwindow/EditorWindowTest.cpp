@@ -1143,4 +1143,22 @@ TEST_F(EditorDesignerTest, LadenOffersTheCompleteCopyOfAKilledSave) {
   EXPECT_EQ(ReadBack(path).size(), 2u);
 }
 
+TEST_F(EditorDesignerTest, BothSavesWarnOfLevelsSharingAPassword) {
+  Action("Level1")->trigger();
+  Type(Child("PWEDIT"), "KometZ");  // level 1's
+  const QString warning =
+      "Warnung: Level 1 hat dasselbe Passwort wie Level 2; ein Sprung mit "
+      "dem Passwort erreicht nur Level 2.";
+  const std::pair<const char*, const char*> saves[] = {{"Speichern1", "klar.lvl"},
+                                                       {"VerschlsseltSpeichern1", "geheim.lvl"}};
+  for (const auto& [save, file] : saves) {
+    saveAnswers = {File(file)};
+    ModalAnswerer answers({Button::Ok});
+    Action(save)->trigger();
+    ASSERT_EQ(answers.boxes.size(), 1u) << save;
+    EXPECT_EQ(answers.boxes[0].text, warning);
+    EXPECT_TRUE(QFile::exists(File(file)));  // the save went through
+  }
+}
+
 }  // namespace
