@@ -605,6 +605,13 @@
     FocusGame();
     resolveReady();
     sound.load().catch(() => {});  // a sound that cannot be had plays nothing
+    KeepForOffline();
+  }
+
+  // The service worker keeps the site for a visit without a network (service-worker.js).
+  function KeepForOffline() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register("service-worker.js").catch(() => {});
   }
 
   // Browsers refuse a page opened from disk the engine's file; it says how to start it.

@@ -2,7 +2,8 @@
 driven through chromium-driver. Everything the browser writes (its profile, downloads) lies in
 one scratch folder that is removed at the end."""
 import functools
-import http.server
+import importlib.machinery
+import importlib.util
 import os
 import pathlib
 import shutil
@@ -17,18 +18,26 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+def _serve_site():
+    """scripts/serve-site, the server of `scripts/web`, as a module."""
+    path = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "serve-site"
+    loader = importlib.machinery.SourceFileLoader("serve_site", str(path))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
+
+serve_site = _serve_site()
 
 
 class SiteServer:
-    """Serves the folder `site` on 127.0.0.1 at a free port, in a thread."""
+    """Serves the folder `site` on 127.0.0.1 as `scripts/web` does, at a free port (or `port`),
+    in a thread."""
 
-    def __init__(self, site):
-        handler = functools.partial(QuietHandler, directory=str(site))
+    def __init__(self, site, port=0):
+        handler = functools.partial(serve_site.QuietSiteHandler, directory=str(site))
         socketserver.TCPServer.allow_reuse_address = True
-        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", port), handler)
         self.server.daemon_threads = True
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)

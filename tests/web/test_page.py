@@ -6,14 +6,19 @@ Needs the environment variables QUORBEL_WEB_SITE (the built site), QUORBEL_LEVEL
 quorbel-levels program of the desktop build) and QUORBEL_TAPES_DIR (tests/data/tapes)."""
 import base64
 import contextlib
+import gzip
 import json
 import os
 import pathlib
+import re
 import struct
+import sys
+import shutil
 import subprocess
 import tempfile
 import time
 import unittest
+import urllib.request
 import wave
 import zlib
 
@@ -26,6 +31,8 @@ from browser import Browser, SiteServer
 SITE = pathlib.Path(os.environ.get("QUORBEL_WEB_SITE", "build-web/site"))
 TOOL = os.environ.get("QUORBEL_LEVELS_TOOL", "build/bin/quorbel-levels")
 TAPES = pathlib.Path(os.environ.get("QUORBEL_TAPES_DIR", "tests/data/tapes"))
+FINISH_SITE = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "finish-site"
+WORKER_TEMPLATE = pathlib.Path(__file__).resolve().parents[2] / "web" / "service-worker.js"
 
 WON = ("Glückwunsch", "Level geschafft!")
 LAST_WON = ("Glückwunsch!", "Tja nu, das wars dann schon.")
@@ -504,6 +511,33 @@ class PageTest(PageCase):
                     self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+    def test_the_site_is_served_compressed_where_the_browser_takes_it(self):
+        engine = (SITE / "quorbel-engine.wasm").read_bytes()
+        self.assertEqual(gzip.decompress((SITE / "quorbel-engine.wasm.gz").read_bytes()), engine)
+        for accepted, encoding, suffix in (("gzip, deflate, br", "br", ".br"),
+                                           ("gzip", "gzip", ".gz"), ("", None, "")):
+            with self.subTest(accepted=accepted):
+                request = urllib.request.Request(SERVER.url + "quorbel-engine.wasm",
+                                                 headers={"Accept-Encoding": accepted})
+                with urllib.request.urlopen(request) as response:
+                    self.assertEqual(response.headers["Content-Type"], "application/wasm")
+                    self.assertEqual(response.headers["Content-Encoding"], encoding)
+                    self.assertEqual(response.read(),
+                                     (SITE / ("quorbel-engine.wasm" + suffix)).read_bytes())
+        # The browser takes it so (on an origin of its own: no service worker answers there).
+        server = SiteServer(SITE)
+        try:
+            self.driver.get(server.url)
+            self.driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+            sizes = self.driver.execute_script("""
+                const entry = performance.getEntriesByType('resource')
+                  .find((e) => e.name.endsWith('quorbel-engine.wasm'));
+                return [entry.encodedBodySize, entry.decodedBodySize];""")
+            self.assertLess(sizes[0], sizes[1] / 2)
+        finally:
+            server.close()
+
+
 class PhoneTest(PageCase):
     """The page on a phone: 390 x 844 CSS pixels at a device pixel ratio of 3, a touch screen."""
     browser_options = {"mobile": (390, 844, 3)}
@@ -647,6 +681,57 @@ class PhoneTest(PageCase):
         self.open(keep=True)
         self.click("menu-bildspeichern")
         self.downloaded("Level1_1.bmp")
+
+    def test_after_one_visit_the_page_plays_offline_until_a_new_version_replaces_it(self):
+        site = self.scratch / "site"
+        shutil.copytree(SITE, site)
+        server = SiteServer(site)
+        url, port = server.url, server.server.server_address[1]
+
+        def visit(query):
+            self.driver.get(f"{url}?{query}")
+            self.driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+
+        def kept_versions():
+            return self.driver.execute_async_script(
+                "caches.keys().then((names) => arguments[0](names))")
+
+        def version():
+            text = (site / "service-worker.js").read_text(encoding="utf-8")
+            return "quorbel-" + json.loads(re.search(r"const Site = (\{.*\});", text)[1])["version"]
+
+        try:
+            visit("first")
+            self.driver.execute_async_script(
+                "navigator.serviceWorker.ready.then(() => arguments[0]())")
+            self.wait_for(lambda: kept_versions() == [version()])
+            manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest["errors"], [])
+            data = json.loads(manifest["data"])
+            self.assertEqual((data["display"], data["lang"]), ("standalone", "de"))
+            self.assertEqual({icon["sizes"] for icon in data["icons"]}, {"192x192", "512x512"})
+        finally:
+            server.close()
+
+        visit("offline")
+        self.keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.settled_state(), json.loads(tool("play", "builtin", "1", "L*")))
+
+        # A new version, and the network back: it is played at once, and kept instead.
+        index = site / "index.html"
+        index.write_text(index.read_text(encoding="utf-8").replace(
+            "<title>Quorbel</title>", "<title>Quorbel neu</title>"), encoding="utf-8")
+        subprocess.run([sys.executable, str(FINISH_SITE), str(WORKER_TEMPLATE), str(site)],
+                       check=True)
+        server = SiteServer(site, port)
+        try:
+            visit("online")
+            self.assertEqual(self.driver.title, "Quorbel neu")
+            self.wait_for(lambda: kept_versions() == [version()], seconds=10)
+        finally:
+            server.close()
+        visit("offline-again")
+        self.assertEqual(self.driver.title, "Quorbel neu")
 
     def test_the_hint_closes_for_good(self):
         self.open()
