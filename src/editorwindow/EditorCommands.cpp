@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <cstdlib>
 
 #include "editor/EditorHistory.h"
@@ -137,11 +138,20 @@ void TForm4::CreateStatusLine() {
   AnzahlLBL = new QLabel(line);
   AnzahlLBL->setObjectName("AnzahlLBL");
   line->addPermanentWidget(AnzahlLBL);
-  ShowStatus();
+  // The texts follow once per pass of the event loop, after the grid: a label changed before
+  // the grid's own repaint would be drawn inside it, and each paint step would wait for it.
+  statusTimer_ = new QTimer(this);
+  statusTimer_->setSingleShot(true);
+  statusTimer_->setInterval(0);
+  connect(statusTimer_, &QTimer::timeout, this, &TForm4::RefreshStatus);
+  RefreshStatus();
 }
 
 void TForm4::ShowStatus() {
-  if (!DateiLBL) return;  // the grid is drawn once before the status line exists
+  if (statusTimer_) statusTimer_->start();  // none before the status line exists
+}
+
+void TForm4::RefreshStatus() {
   DateiLBL->setText(QFile::decodeName(QByteArray::fromStdString(model_.FileStatus())));
   FeldLBL->setText(QString::fromStdString(model_.CellStatus(pointer_.x(), pointer_.y())));
   AnzahlLBL->setText(QString::fromStdString(model_.CountStatus()));

@@ -21,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QTimer;
 
 namespace quorbel {
 
@@ -124,8 +125,10 @@ class TForm4 : public QMainWindow, private EditorHost {
   void ShowLevelFields(int charges, int fields, const std::string& password) override;
 
   void CreateStatusLine();
-  // The status line: the file with its mark, the cell under the pointer, the counts.
+  // The status line: the file with its mark, the cell under the pointer, the counts, shown
+  // anew on the next pass of the event loop.
   void ShowStatus();
+  void RefreshStatus();
   // A note in the status line on what a command did, for a few seconds.
   void ShowNote(const QString& note);
   // A change the grid made through one of the designer's tools: one undo step.
@@ -178,6 +181,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   QComboBox* LevelauswahlCB = nullptr;          // "Levelauswahl": chooses the level shown
   QAction* NurdiesesLevel1 = nullptr;           // "Testen" > "Nur dieses Level"
   QMenu* LevelMenu = nullptr;                   // the context menu of LevelauswahlCB
+  QTimer* statusTimer_ = nullptr;               // runs RefreshStatus once after changes
   QLabel* DateiLBL = nullptr;                   // status line: the file and its mark
   QLabel* FeldLBL = nullptr;                    // status line: the cell under the pointer
   QLabel* AnzahlLBL = nullptr;                  // status line: suns, moons, free cells

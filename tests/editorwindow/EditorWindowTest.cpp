@@ -957,7 +957,11 @@ TEST_F(EditorWindowTest, TestRunsHandTheShownLevelToTheGame) {
 
 class EditorDesignerTest : public EditorCommandsTest {
  protected:
-  QString Status(const char* label) { return Child<QLabel>(label)->text(); }
+  // A label of the status line, once the event loop has shown the changes.
+  QString Status(const char* label) {
+    QCoreApplication::processEvents();
+    return Child<QLabel>(label)->text();
+  }
   void Hover(int c, int r) { Move(CellPoint(c, r), Qt::NoButton); }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
