@@ -132,18 +132,40 @@ class QuietStandardError {
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-// libasound prints its errors itself, also from the thread in which SDL watches for new
-// devices (every five seconds, "Cannot access file ..."), where QuietStandardError does not
-// reach. The program reports its own errors, so that printing is switched off in the libasound
-// that SDL loaded, whenever SDL's audio has started (a new start may load it afresh).
-void SilenceAlsa() {
-  void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
-  if (alsa == nullptr) return;
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  if (void* set = ::dlsym(alsa, "snd_lib_error_set_handler")) {
-    reinterpret_cast<int (*)(Handler)>(set)(&IgnoreAlsaError);
+// libpulse's log, which libpulse finds in the library of its own that it links
+// (libpulsecommon), sent nowhere: pa_log_parse_target("null") and pa_log_set_target.
+void SilencePulse(void* pulse) {
+  using Parse = void* (*)(const char*);
+  using Set = void (*)(void*);
+  using Free = void (*)(void*);
+  const auto parse = reinterpret_cast<Parse>(::dlsym(pulse, "pa_log_parse_target"));
+  const auto set = reinterpret_cast<Set>(::dlsym(pulse, "pa_log_set_target"));
+  const auto release = reinterpret_cast<Free>(::dlsym(pulse, "pa_log_target_free"));
+  if (parse == nullptr || set == nullptr || release == nullptr) return;
+  if (void* nowhere = parse("null")) {
+    set(nowhere);  // copies what it needs
+    release(nowhere);
   }
-  ::dlclose(alsa);  // drops only the reference this dlopen added
+}
+
+// libasound prints its errors itself, and so does libpulse, which SDL and libasound's pulse
+// plugin load: also from the thread in which SDL watches for new devices (every five seconds,
+// "Cannot access file ...", or "Failed to create secure directory ..." when the home folder is
+// read-only), where QuietStandardError does not reach. The program reports its own errors, so
+// that printing is switched off in the libraries that SDL loaded, whenever SDL opens a device:
+// SDL's audio is started only to open one.
+void SilenceSoundLibraries() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
+    if (void* set = ::dlsym(alsa, "snd_lib_error_set_handler")) {
+      reinterpret_cast<int (*)(Handler)>(set)(&IgnoreAlsaError);
+    }
+    ::dlclose(alsa);  // drops only the reference this dlopen added
+  }
+  if (void* pulse = ::dlopen("libpulse.so.0", RTLD_LAZY | RTLD_NOLOAD)) {
+    SilencePulse(pulse);
+    ::dlclose(pulse);
+  }
 }
 
 bool Mentions(const std::string& text, const char* part) {
@@ -203,7 +225,6 @@ std::optional<std::string> SdlSoundOutput::StartAudio() {
   const QuietStandardError quiet;
   if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return DescribeAudioError(sdl_->GetError());
   audioUp_ = true;
-  SilenceAlsa();
   if (auto error = OpenDevice()) return DescribeAudioError(*error);
   return std::nullopt;
 }
@@ -226,6 +247,8 @@ std::optional<std::string> SdlSoundOutput::OpenDevice() {
   // No changes allowed: SDL converts to the hardware's format itself, so the sounds loaded
   // once fit every device opened later.
   device_ = sdl_->OpenAudioDevice(nullptr, 0, &desired, &obtained, 0);
+  // Starting SDL's audio and opening a device may both have loaded the libraries afresh.
+  SilenceSoundLibraries();
   if (device_ == 0) return std::string(sdl_->GetError());
   paused_ = true;  // SDL opens a device paused
   pausedSince_ = Clock::now();
@@ -261,7 +284,6 @@ bool SdlSoundOutput::EnsureDevice() {
   }
   if (audioUp_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
   audioUp_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (audioUp_) SilenceAlsa();
   failed_ = !audioUp_ || OpenDevice().has_value();
   if (!failed_) restTimer_.start();
   return !failed_;
