@@ -32,6 +32,8 @@
 #include "platform/StandardDialogs.h"
 #include "platform/WindowPlacement.h"
 #include "resources/CellArt.h"
+#include "texts/ProgramVersion.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -350,7 +352,7 @@ void TForm1::Hilfe1Click() {
 }
 
 void TForm1::ber1Click() {
-  ShowMessage(Text(TextId::AboutText), Text(TextId::AboutCaption));
+  ShowMessage(Format(TextId::AboutText, {{"version", ProgramVersion}}), Text(TextId::AboutCaption));
 }
 
 void TForm1::LevelEditor1Click() {

@@ -8,6 +8,7 @@
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
 #include "resources/CellArt.h"
+#include "texts/ProgramVersion.h"
 #include "texts/Text.h"
 
 namespace quorbel {
@@ -92,7 +93,7 @@ void WebGame::LevelFileUnreadable(const std::string& name, bool tooLarge) {
 }
 
 void WebGame::About() {
-  ShowMessage(Text(TextId::AboutText), Text(TextId::AboutCaption));
+  ShowMessage(Format(TextId::AboutText, {{"version", ProgramVersion}}), Text(TextId::AboutCaption));
 }
 
 void WebGame::JumpToPassword(std::string_view typed) {

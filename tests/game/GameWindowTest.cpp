@@ -15,6 +15,7 @@
 #include "platform/PanelStatusBar.h"
 #include "platform/PictureBox.h"
 #include "support/GameWindowFixture.h"
+#include "texts/ProgramVersion.h"
 
 using namespace quorbel;
 
@@ -452,7 +453,10 @@ TEST_F(GameWindowTest, AboutBoxAndEditorEntry) {
     form->ber1->trigger();
     ASSERT_EQ(answerer.boxes.size(), 1u);
     EXPECT_EQ(answerer.boxes[0].caption, "Über");
-    EXPECT_TRUE(answerer.boxes[0].text.contains("Quorbel"));
+    EXPECT_TRUE(answerer.boxes[0].text.startsWith("Quorbel\n"));
+    EXPECT_TRUE(answerer.boxes[0].text.contains(
+        QString("Version %1, freie Software unter der MIT-Lizenz (Expat).").arg(ProgramVersion)))
+        << answerer.boxes[0].text.toStdString();
   }
   TForm4 editor(form->Pictures(), form.get());
   form->SetWindows(nullptr, nullptr, &editor);

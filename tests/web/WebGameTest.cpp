@@ -12,6 +12,7 @@
 #include "levels/LevelLink.h"
 #include "support/LegendMap.h"
 #include "support/LevelLinkReader.h"
+#include "texts/ProgramVersion.h"
 #include "web/WebGame.h"
 
 using namespace quorbel;
@@ -111,7 +112,12 @@ TEST_F(WebGameTest, BoxesOpenOneAfterTheOther) {
   ASSERT_EQ(page.log.size(), 2u);
   EXPECT_EQ(page.log.back(), "box Fehler: " + Text(TextId::PageNoLevelData));
   game.MessageClosed();
-  EXPECT_EQ(page.log.back(), "box Über: " + Text(TextId::AboutText));
+  // "Über" names the version and the licence.
+  EXPECT_EQ(page.log.back().rfind("box Über: Quorbel\r\n", 0), 0u) << page.log.back();
+  EXPECT_NE(page.log.back().find("Version " + std::string(ProgramVersion) +
+                                 ", freie Software unter der MIT-Lizenz (Expat)."),
+            std::string::npos)
+      << page.log.back();
   EXPECT_TRUE(game.MessageOpen());
   game.MessageClosed();
   EXPECT_FALSE(game.MessageOpen());
