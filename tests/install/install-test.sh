@@ -56,6 +56,37 @@ levels=$prefix/share/quorbel/levels
 "$tool" check "$levels/Editor/Sternenreise.lvl" | grep -q 'unverschlüsselter Form' ||
   fail "no plain Sternenreise.lvl in share/quorbel/levels/Editor"
 
+# The collections' folder, as both manual pages of the game name it, holds them, and the
+# metainfo and the package description say how many levels come beside the nine built in.
+for page in "$prefix/share/man/man6/quorbel.6.gz" "$prefix/share/man/de/man6/quorbel.6.gz"; do
+  named=$(zcat "$page" | sed -n 's|^\.I \(/usr/share/[^ ]*\)$|\1|p' | grep '/levels/$' || true)
+  [ "$named" = "/usr/${levels#"$prefix"/}/" ] ||
+    fail "${page#"$prefix"/} names '$named', not the folder of the collections"
+done
+count=$("$tool" check "$levels/Sternenreise.lvl" | sed -n 's/^Zusammenfassung: \([0-9]*\) Level.*/\1/p')
+[ "$count" = 30 ] || fail "Sternenreise.lvl holds $count levels, the texts say thirty"
+grep -q 'thirty more' "$prefix/share/metainfo/io.github.quorbel.Quorbel.metainfo.xml" &&
+  grep -q 'dreißig weitere' "$prefix/share/metainfo/io.github.quorbel.Quorbel.metainfo.xml" ||
+  fail "the metainfo does not say that thirty more levels come with the game"
+
+# What is compiled into the programs from other projects carries its notice: the copyright
+# line of each header library, as Debian's own copyright file of it gives it, and its licence
+# (BSD-3-clause asks for its notice in binary copies).
+copyright=$prefix/share/doc/quorbel/copyright
+for package in libcli11-dev nlohmann-json3-dev; do
+  theirs=/usr/share/doc/$package/copyright
+  [ -r "$theirs" ] || fail "$theirs is missing: is $package installed?"
+  read -r notice < <(awk '/^Files: \*$/ { f = 1; next } f && sub(/^Copyright: */, "") { print; exit }' "$theirs")
+  read -r license < <(awk '/^Files: \*$/ { f = 1; next } f && /^License: / { print $2; exit }' "$theirs")
+  grep -qF "$notice" "$copyright" || fail "the copyright file lacks $package's notice: $notice"
+  # A licence paragraph stands alone, after a blank line.
+  awk -v paragraph="License: $license" 'previous == "" && $0 == paragraph { found = 1 }
+    { previous = $0 } END { exit !found }' "$copyright" ||
+    fail "the copyright file lacks the $license text"
+done
+grep -q '^ 2. Redistributions in binary form must reproduce the above copyright$' "$copyright" ||
+  fail "the copyright file lacks the BSD-3-clause condition on binary copies"
+
 # --help and --version answer on a terminal without any display.
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 [ "$("${headless[@]}" "$game" --version)" = "Quorbel $version" ] || fail "quorbel --version"
@@ -163,6 +194,30 @@ check_pictures self "$work/self-home" "$(id -un)"
 written=$(find "$prefix" -name '*.bmp')
 [ -z "$written" ] || fail "pictures written below the installation prefix: $written"
 
+# With no sound server and a home folder the user may not write, the sound libraries SDL
+# loads fail to make their folders there ("Failed to create secure directory ..."), also from
+# SDL's device watch, which looks every five seconds: nothing of theirs reaches the terminal.
+cat >"$work/read-only-home" <<'SCRIPT'
+#!/usr/bin/env bash
+chmod 555 "$HOME" && exec "$@"
+SCRIPT
+chmod 755 "$work/read-only-home"
+mkdir -p "$work/read-only"
+QT_QPA_PLATFORM=xcb "$support/run-as-user" "$work/read-only" "$work/read-only-home" "$game" \
+  >"$work/sound.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+sleep 7
+status=0
+kill -TERM "$game_pid" 2>/dev/null || wait "$game_pid" || status=$?
+wait "$game_pid" 2>/dev/null || true
+chmod 755 "$work/read-only"
+if [ "$status" -eq 77 ]; then
+  echo "install test: the sound libraries' messages are not checked: $(cat "$work/sound.log")"
+elif grep -E 'secure directory|ALSA lib|pulse' "$work/sound.log"; then
+  fail "the sound libraries' messages reached the terminal: $(cat "$work/sound.log")"
+fi
+
 # The metainfo names the release of the newest changelog entry, on its date, and is valid
 # AppStream where the validator is installed.
 metainfo=$prefix/share/metainfo/io.github.quorbel.Quorbel.metainfo.xml
@@ -183,6 +238,8 @@ fi
 cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/package/quorbel_*.deb)
+dpkg-deb -f "$deb" Description | grep -q 'thirty more levels' ||
+  fail "the package description does not say that thirty more levels come with the game"
 dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n ||
   fail "the package does not recommend the German Qt texts"
 ! dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n ||
