@@ -590,6 +590,7 @@
         soundPlaying: () => sound.playing(),
       },
     });
+    WithText(QuorbelTexts.language, (code) => engine._quorbel_choose_language(code));
     constants = JSON.parse(engine.UTF8ToString(engine._quorbel_page_constants()));
     ConnectHelpPictures();
     WithText(Kept.read(Kept.pictures) || "[]", (text) => engine._quorbel_set_saved_pictures(text));

@@ -9,6 +9,7 @@
 #include "engine/HeadlessHost.h"
 #include "engine/StateJson.h"
 #include "engine/Tape.h"
+#include "texts/Language.h"
 
 namespace quorbel {
 
@@ -49,7 +50,12 @@ std::string RunPlay(const std::string& source, const std::string& level, const s
   GameEngine engine(host);
   LoadSource(engine, source);
   auto steps = ParseTape(TapeText(tape));
-  StartLevel(engine, level);
+  const int number = ParseLevelNumber(level, engine.LevelCount);
+  // The state is a contract for scripts: its panels and boxes are the German ones in every
+  // language of the tool.
+  const ScopedLanguage german(Language::German);
+  engine.LevelNo = number - 1;
+  engine.NextLevel();
   PlayTape(engine, std::move(steps));
   return StateJson(engine, host.panels, host.messages);
 }

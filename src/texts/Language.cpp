@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <initializer_list>
-#include <optional>
 
 #include "texts/Text.h"
 
@@ -17,14 +16,6 @@ bool IsCLocale(std::string_view name) {
 // The language of a locale name or LANGUAGE entry, "ll" of "ll_CC.codeset@modifier".
 std::string_view LanguagePart(std::string_view name) {
   return name.substr(0, name.find_first_of("_.@"));
-}
-
-// The catalogue's language of one entry, if it holds that one.
-std::optional<Language> HeldLanguage(std::string_view entry) {
-  for (std::size_t index = 0; index < LanguageCount; ++index) {
-    if (LanguagePart(entry) == LanguageCodes[index]) return static_cast<Language>(index);
-  }
-  return std::nullopt;
 }
 
 std::string_view FirstSet(std::initializer_list<std::string_view> values) {
@@ -50,7 +41,9 @@ Language LanguageFor(const LanguageVariables& variables) {
     const std::string_view entry = entries.substr(0, colon);
     // gettext stops at "C": the untranslated texts, which are the German ones.
     if (IsCLocale(entry)) return Language::German;
-    if (const std::optional<Language> language = HeldLanguage(entry)) return *language;
+    if (const std::optional<Language> language = LanguageOfCode(LanguagePart(entry))) {
+      return *language;
+    }
     if (colon == std::string_view::npos) return Language::German;
     entries.remove_prefix(colon + 1);
   }
@@ -59,6 +52,13 @@ Language LanguageFor(const LanguageVariables& variables) {
 void ChooseLanguageFromEnvironment() {
   ChooseLanguage(LanguageFor(
       {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")}));
+}
+
+std::optional<Language> LanguageOfCode(std::string_view code) {
+  for (std::size_t index = 0; index < LanguageCount; ++index) {
+    if (code == LanguageCodes[index]) return static_cast<Language>(index);
+  }
+  return std::nullopt;
 }
 
 std::string_view CodeOf(Language language) {

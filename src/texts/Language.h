@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-#include "texts/TextId.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -32,7 +33,24 @@ Language LanguageFor(const LanguageVariables& variables);
 // before any text is shown.
 void ChooseLanguageFromEnvironment();
 
-// The code of a language ("de", "en"), as the page and a locale name write it.
+// The code of a language ("de", "en"), as the page and a locale name write it, and the
+// language of such a code when the catalogue holds it.
 std::string_view CodeOf(Language language);
+std::optional<Language> LanguageOfCode(std::string_view code);
+
+// Gives the texts in `language` while it lives, and the language chosen before once it ends:
+// for output that is the same in every language, such as the state quorbel-levels play prints.
+class ScopedLanguage {
+ public:
+  explicit ScopedLanguage(Language language) : before_(ChosenLanguage()) {
+    ChooseLanguage(language);
+  }
+  ~ScopedLanguage() { ChooseLanguage(before_); }
+  ScopedLanguage(const ScopedLanguage&) = delete;
+  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+ private:
+  Language before_;
+};
 
 }  // namespace quorbel

@@ -13,6 +13,8 @@
 #include "engine/StateJson.h"
 #include "engine/Tape.h"
 #include "levels/FileAccess.h"
+#include "texts/Language.h"
+#include "texts/Text.h"
 #include "web/WebGame.h"
 
 namespace {
@@ -95,6 +97,12 @@ EMSCRIPTEN_KEEPALIVE const char* quorbel_page_constants() {
       }
           .dump();
   return constants.c_str();
+}
+
+// The language of the texts the module gives ("de", "en"), chosen by the page before
+// quorbel_start; a code the catalogue does not hold changes nothing.
+EMSCRIPTEN_KEEPALIVE void quorbel_choose_language(const char* code) {
+  if (const auto language = quorbel::LanguageOfCode(code)) quorbel::ChooseLanguage(*language);
 }
 
 EMSCRIPTEN_KEEPALIVE void quorbel_start() {

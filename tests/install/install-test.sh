@@ -25,6 +25,9 @@ fail() { echo "install test: $*"; exit 1; }
 # The ordinary user must reach the installed files and the home folder below this one.
 chmod 755 "$work"
 prefix=$work/usr
+# The tool answers in German, as the checks below read it, whatever the system's language.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 game=$prefix/games/quorbel

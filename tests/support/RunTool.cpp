@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace quorbel {
 
@@ -42,12 +43,25 @@ class CaptureFile {
   int fd_ = -1;
 };
 
+bool IsLanguageVariable(std::string_view entry) {
+  for (const std::string_view name : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="}) {
+    if (entry.starts_with(name)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-ToolRun RunProgram(std::vector<std::string> argv) {
+ToolRun RunProgram(std::vector<std::string> argv, std::vector<std::string> language) {
   std::vector<char*> cargv;
   for (auto& arg : argv) cargv.push_back(arg.data());
   cargv.push_back(nullptr);
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (!IsLanguageVariable(*entry)) environment.push_back(*entry);
+  }
+  for (auto& entry : language) environment.push_back(entry.data());
+  environment.push_back(nullptr);
 
   const CaptureFile out;
   const CaptureFile err;
@@ -56,7 +70,8 @@ ToolRun RunProgram(std::vector<std::string> argv) {
   posix_spawn_file_actions_adddup2(&actions, out.fd(), STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err.fd(), STDERR_FILENO);
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
+  const int spawned =
+      posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
 
@@ -71,10 +86,10 @@ ToolRun RunProgram(std::vector<std::string> argv) {
   return run;
 }
 
-ToolRun RunTool(const std::vector<std::string>& args) {
+ToolRun RunTool(const std::vector<std::string>& args, std::vector<std::string> language) {
   std::vector<std::string> argv{QUORBEL_LEVELS_TOOL};
   argv.insert(argv.end(), args.begin(), args.end());
-  return RunProgram(std::move(argv));
+  return RunProgram(std::move(argv), std::move(language));
 }
 
 ToolRun RunToolAsOrdinaryUser(const std::string& home, const std::vector<std::string>& args) {

@@ -14,11 +14,14 @@ struct ToolRun {
 };
 
 // Runs `argv` (the program first, found through PATH when it names no folder) and waits for it;
-// stdout and stderr are caught whole.
-ToolRun RunProgram(std::vector<std::string> argv);
+// stdout and stderr are caught whole. The program speaks German, whatever the language of
+// the one running the tests: it gets the environment of this process without the variables
+// of the language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), and `language`'s "NAME=value" in
+// their place.
+ToolRun RunProgram(std::vector<std::string> argv, std::vector<std::string> language = {});
 
-// Runs the quorbel-levels binary of this build with `args` and waits for it.
-ToolRun RunTool(const std::vector<std::string>& args);
+// Runs the quorbel-levels binary of this build with `args` and waits for it, as RunProgram.
+ToolRun RunTool(const std::vector<std::string>& args, std::vector<std::string> language = {});
 
 // The exit code of tests/support/run-as-user when it cannot run a command as an ordinary user
 // (its stderr says why): the test is then skipped.

@@ -64,9 +64,14 @@ TEST_F(LanguageOfProcess, ChoosesFromTheEnvironmentAndGivesItsTexts) {
   EXPECT_EQ(Text(TextId::WonCaption), "Glückwunsch");
 }
 
-TEST(CodeOf, NamesEachLanguageAsALocaleDoes) {
+TEST(CodeOf, NamesEachLanguageAsALocaleDoesAndBack) {
   EXPECT_EQ(CodeOf(Language::German), "de");
   EXPECT_EQ(CodeOf(Language::English), "en");
+  EXPECT_EQ(LanguageOfCode("en"), Language::English);
+  EXPECT_EQ(LanguageOfCode("de"), Language::German);
+  for (const char* code : {"", "fr", "EN", "en_US", "d"}) {
+    EXPECT_EQ(LanguageOfCode(code), std::nullopt) << code;
+  }
 }
 
 }  // namespace

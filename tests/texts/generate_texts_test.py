@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """scripts/generate-texts on small catalogues: what it compiles, and the faults it refuses."""
+import json
 import pathlib
 import shutil
 import subprocess
@@ -86,6 +87,23 @@ console.log(QuorbelTexts.text("Plain"));
         self.assertEqual(run.stdout.splitlines(), [
             "Die Datei „a.lvl“ ({x})", "Die Datei „7“ ({cause})", "Congratulations",
             "Glückwunsch"])
+
+    @unittest.skipUnless(shutil.which("node"), "needs node")
+    def test_the_page_chooses_its_language_as_the_player_or_browser_asks(self):
+        result, script = self.run_script(GERMAN, english(), output=("--script", "OUT"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        cases = [  # the stored choice, navigator.languages, the language chosen
+            (None, ["en-US", "de"], "en"), (None, ["fr-FR", "EN_gb", "de"], "en"),
+            (None, ["de-AT", "en"], "de"), (None, ["fr", "it"], "de"), (None, [], "de"),
+            ("de", ["en-US"], "de"), ("en", ["de"], "en"), ("fr", ["en"], "en"),
+            ("__proto__", ["de"], "de"), (None, ["text", "language"], "de"),
+        ]
+        probe = script + "".join(
+            f"console.log(QuorbelTexts.choose({json.dumps(stored)}, {json.dumps(browser)}));\n"
+            for stored, browser, _ in cases)
+        run = subprocess.run(["node", "-e", probe], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(run.stdout.splitlines(), [chosen for _, _, chosen in cases])
 
     def test_refuses_faults(self):
         faults = {

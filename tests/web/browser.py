@@ -61,11 +61,12 @@ document.addEventListener('securitypolicyviolation', (event) => {
 
 class Browser:
     """Headless chromium with a fresh profile and a download folder of its own. The machine's
-    network is closed, so every service that would go out is switched off. With `mobile`
-    (width, height, device pixel ratio) it emulates a phone through the DevTools protocol: that
-    viewport, a mobile layout and a touch screen."""
+    network is closed, so every service that would go out is switched off. Its languages
+    (navigator.languages) are `language` alone, German unless asked, whatever the system's.
+    With `mobile` (width, height, device pixel ratio) it emulates a phone through the DevTools
+    protocol: that viewport, a mobile layout and a touch screen."""
 
-    def __init__(self, width=900, height=720, mobile=None):
+    def __init__(self, width=900, height=720, mobile=None, language="de-DE"):
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="quorbel-web-"))
         self.downloads = self.scratch / "downloads"
         self.downloads.mkdir()
@@ -75,7 +76,7 @@ class Browser:
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-dev-shm-usage", "--mute-audio",
                      "--autoplay-policy=no-user-gesture-required",
-                     f"--window-size={width},{height}",
+                     f"--window-size={width},{height}", f"--lang={language}",
                      f"--user-data-dir={self.scratch / 'profile'}"):
             options.add_argument(flag)
         if os.geteuid() == 0:
@@ -83,6 +84,7 @@ class Browser:
         options.add_experimental_option("prefs", {
             "download.default_directory": str(self.downloads),
             "download.prompt_for_download": False,
+            "intl.accept_languages": language,
         })
         service = Service(CHROMEDRIVER, log_output=os.devnull) if _service_takes_log_output() \
             else Service(CHROMEDRIVER, log_path=os.devnull)
