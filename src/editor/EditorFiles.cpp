@@ -61,9 +61,10 @@ std::optional<Message> PasswordsFromUtf8(LevelCollection& levels) {
       levels[i].Password = std::move(*converted);
       continue;
     }
-    return Message{"Fehler", Format(TextId::Utf8PasswordDoesNotFit,
-                                    {{"level", static_cast<long long>(i + 1)},
-                                     {"character", *FirstUnfitCharacter(levels[i].Password)}})};
+    return Message{Text(TextId::ErrorCaption),
+                   Format(TextId::Utf8PasswordDoesNotFit,
+                          {{"level", static_cast<long long>(i + 1)},
+                           {"character", *FirstUnfitCharacter(levels[i].Password)}})};
   }
   return std::nullopt;
 }
@@ -78,8 +79,8 @@ std::optional<Message> EditorModel::ReplaceQuestion(const std::string& path, boo
     return std::nullopt;
   }
   const std::string name = std::filesystem::path(path).filename().string();
-  return Message{"Frage", Format(TextId::ReplaceFileQuestion, {{"file", name}}),
-                 MessageKind::Question};
+  return Message{Text(TextId::QuestionCaption),
+                 Format(TextId::ReplaceFileQuestion, {{"file", name}}), MessageKind::Question};
 }
 
 EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
@@ -107,9 +108,10 @@ std::optional<Message> EditorModel::SavePlainFile(const std::string& path) {
     existing.erase(0, 3);
     auto converted = Utf8ToCodePage(existing);
     if (!converted) {
-      return Message{"Fehler", Format(TextId::Utf8FileDoesNotFit,
-                                      {{"file", std::filesystem::path(path).filename().string()},
-                                       {"character", *FirstUnfitCharacter(existing)}})};
+      return Message{Text(TextId::ErrorCaption),
+                     Format(TextId::Utf8FileDoesNotFit,
+                            {{"file", std::filesystem::path(path).filename().string()},
+                             {"character", *FirstUnfitCharacter(existing)}})};
     }
     existing = std::move(*converted);
   }
@@ -164,7 +166,7 @@ std::optional<EditorModel::LeftCopy> EditorModel::FindLeftCopy() const {
 }
 
 Message EditorModel::LeftCopyQuestion(const LeftCopy& copy) const {
-  return {"Frage",
+  return {Text(TextId::QuestionCaption),
           Format(TextId::LeftCopyQuestion,
                  {{"file", std::filesystem::path(CollectionFile).filename().string()},
                   {"count", static_cast<long long>(copy.Contents.levels.size())}}),
@@ -180,7 +182,8 @@ void EditorModel::TakeLeftCopy(LeftCopy copy) {
 
 EditorModel::SolutionFile EditorModel::SaveSolution(int levelNumber, int keys,
                                                     const std::string& tape) const {
-  if (CollectionFile.empty()) return {{}, Message{"Hinweis", Text(TextId::SolutionNeedsFile)}};
+  if (CollectionFile.empty())
+    return {{}, Message{Text(TextId::NoteCaption), Text(TextId::SolutionNeedsFile)}};
   const std::filesystem::path collection(CollectionFile);
   const std::string name =
       collection.stem().string() + "-level" + std::to_string(levelNumber) + ".tape";

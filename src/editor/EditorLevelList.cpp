@@ -4,6 +4,7 @@
 
 #include "editor/EditorModel.h"
 #include "levels/LevelFile.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -34,17 +35,16 @@ int SuccessorIndex(int deleted, int count) {
 }  // namespace
 
 std::optional<Message> EditorModel::DeletionRefusal(int selected) const {
-  if (!IsEntry(selected)) return Message{"Fehler", "Dieses Level gibt es nicht."};
-  const std::string name = "Level " + std::to_string(selected + 1);
+  const std::string& caption = Text(TextId::ErrorCaption);
+  if (!IsEntry(selected)) return Message{caption, Text(TextId::EditorLevelDoesNotExist)};
   if (LevelCount() == 1) {
-    return Message{"Fehler", name + " ist das einzige Level und kann nicht gelöscht werden."};
+    return Message{caption, Format(TextId::OnlyLevelCannotBeDeleted, {{"level", selected + 1}})};
   }
   // The level shown after the deletion must be one the grid can show.
   const int successor = SuccessorIndex(selected, LevelCount());
   if (auto problem = UnusableMapText(successor)) {
-    return Message{"Fehler", name + " kann nicht gelöscht werden, denn an seiner Stelle " +
-                                 "stünde dann ein Level, das nicht angezeigt werden kann. " +
-                                 *problem};
+    return Message{caption, Format(TextId::SuccessorCannotBeShown,
+                                   {{"level", selected + 1}, {"reason", *problem}})};
   }
   return std::nullopt;
 }

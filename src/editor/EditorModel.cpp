@@ -7,17 +7,18 @@
 
 #include "levels/LevelFile.h"
 #include "levels/LevelMap.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
 namespace {
 
-// "Level N kann nicht angezeigt werden. ..." when the map of entry `index` is not 240 digits.
+// The text EditorLevelCannotBeShown when the map of entry `index` is not 240 digits.
 std::optional<std::string> UnusableMap(int index, const std::string& map) {
   const auto problem = FindMapProblem(map, MapDigits::AnyDigit);
   if (!problem) return std::nullopt;
-  return "Level " + std::to_string(index + 1) + " kann nicht angezeigt werden. " +
-         DescribeMapProblem(*problem);
+  return Format(TextId::EditorLevelCannotBeShown,
+                {{"level", index + 1}, {"reason", DescribeMapProblem(*problem)}});
 }
 
 // Cuts every password to the longest the file forms keep and names the levels it cut, or
@@ -30,16 +31,16 @@ std::optional<Message> ShortenLongPasswords(LevelCollection& levels) {
     numbers.push_back(std::to_string(i + 1));
   }
   if (numbers.empty()) return std::nullopt;
-  const std::string limit = std::to_string(EditorModel::PasswordMaxLength);
+  const long long limit = EditorModel::PasswordMaxLength;
   if (numbers.size() == 1) {
-    return Message{"Hinweis", "Das Passwort von Level " + numbers.front() + " ist länger als " +
-                                  limit + " Zeichen und wurde auf " + limit + " Zeichen gekürzt."};
+    return Message{Text(TextId::NoteCaption),
+                   Format(TextId::PasswordCut, {{"level", numbers.front()}, {"limit", limit}})};
   }
   std::string list = numbers.front();
   for (std::size_t k = 1; k + 1 < numbers.size(); ++k) list += ", " + numbers[k];
-  list += " und " + numbers.back();
-  return Message{"Hinweis", "Die Passwörter der Level " + list + " sind länger als " + limit +
-                                " Zeichen und wurden auf " + limit + " Zeichen gekürzt."};
+  list = Format(TextId::ListLastItem, {{"list", list}, {"last", numbers.back()}});
+  return Message{Text(TextId::NoteCaption),
+                 Format(TextId::PasswordsCut, {{"levels", list}, {"limit", limit}})};
 }
 
 // The grid of a new level: all CellEmpty, the earth at (0, 0), the player at (1, 0).
@@ -55,18 +56,15 @@ PlayfieldGrid FreshGrid() {
 
 // Why "Laden" refuses a file, or nothing when its levels can replace the collection.
 std::optional<Message> EditorModel::LoadRefusal(const LevelFileContents& contents) {
-  const std::string failure = "Fehler beim Laden der Datei. ";
+  const std::string& caption = Text(TextId::ErrorCaption);
   // Without a level the file is most likely the scrambled form, which "Laden" cannot read.
-  if (contents.declaredCount < 1) {
-    return Message{"Fehler", failure + "Wahrscheinliche Ursache: Datei ist verschlüsselt."};
-  }
+  if (contents.declaredCount < 1) return Message{caption, Text(TextId::LoadFailedScrambled)};
   if (contents.MissingLevels()) {
-    return Message{"Fehler", failure + "Level " + std::to_string(contents.levels.size() + 1) +
-                                 " kann nicht angezeigt werden. Die Datei enthält keine "
-                                 "Daten für dieses Level."};
+    const auto missing = static_cast<long long>(contents.levels.size() + 1);
+    return Message{caption, Format(TextId::LoadFailedLevelMissing, {{"level", missing}})};
   }
   if (auto problem = UnusableMap(0, contents.levels.front().Map)) {
-    return Message{"Fehler", failure + *problem};
+    return Message{caption, Format(TextId::LoadFailedBecause, {{"reason", *problem}})};
   }
   return std::nullopt;
 }
@@ -249,10 +247,12 @@ std::optional<std::string> EditorModel::UnusableMapText(int i) const {
 }
 
 std::optional<Message> EditorModel::LoadEditorLevel(int i) {
-  if (!IsEntry(i)) return Message{"Fehler", "Dieses Level gibt es nicht."};
+  if (!IsEntry(i))
+    return Message{Text(TextId::ErrorCaption), Text(TextId::EditorLevelDoesNotExist)};
   const LevelEntry& entry = EditorLevels[static_cast<std::size_t>(i)];
   // Checked first, so that a bad map leaves the shown level whole.
-  if (auto problem = UnusableMap(i, entry.Map)) return Message{"Fehler", *problem};
+  if (auto problem = UnusableMap(i, entry.Map))
+    return Message{Text(TextId::ErrorCaption), *problem};
   LayMap(entry.Map, EditorGrid);
   ForgetToolState();
   // With several, the last one in reading order counts. With none, there is none: a position
@@ -277,8 +277,8 @@ std::optional<Message> EditorModel::SwitchLevel(int selected) {
   const LevelEntry& chosen = EditorLevels[static_cast<std::size_t>(selected)];
   // Checked first, so that the shown level stays whole when the chosen one cannot be shown.
   if (auto problem = UnusableMap(selected, chosen.Map)) {
-    return Message{"Frage",
-                   *problem + "\n\nSoll die Karte durch die eines neuen Levels ersetzt werden?",
+    return Message{Text(TextId::QuestionCaption),
+                   Format(TextId::ReplaceUnusableMapQuestion, {{"reason", *problem}}),
                    MessageKind::Question};
   }
   LoadEditorLevel(selected);

@@ -58,13 +58,13 @@ std::optional<std::string> CheckPlayable(int levelNo, std::string_view map) {
 
 std::string DescribeCellCounts(const std::array<int, 9>& counts, CellCountRule rule) {
   std::string problems;
-  const auto expect = [&](int count, const char* what) {
+  const auto expect = [&](int count, TextId sentence) {
     if (count == 1 || (rule == CellCountRule::AtLeastOne && count > 1)) return;
     if (!problems.empty()) problems += ' ';
-    problems += "Die Karte hat " + std::to_string(count) + " " + what + " statt genau einem.";
+    problems += Format(sentence, {{"count", count}});
   };
-  expect(counts[CellPlayer], "Spielerfelder");
-  expect(counts[CellEarth], "Erdfelder");
+  expect(counts[CellPlayer], TextId::MapPlayerCount);
+  expect(counts[CellEarth], TextId::MapEarthCount);
   return problems;
 }
 
