@@ -140,7 +140,7 @@ std::optional<Message> EditorModel::PasswordWarning() const {
                        {{"level", hidden.level}, {"reached", hidden.reachedLevel}});
   }
   if (warnings.empty()) return std::nullopt;
-  return Message{"Hinweis", warnings};
+  return Message{Text(TextId::NoteCaption), warnings};
 }
 
 std::optional<EditorModel::LeftCopy> EditorModel::FindLeftCopy() const {

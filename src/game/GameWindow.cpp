@@ -84,10 +84,10 @@ void TForm1::BuildWindow() {
   PaintBox1->SetOnPaint([this](QPainter& painter) { PaintBox1Paint(painter); });
   StatusBar1 = new PanelStatusBar({100, 100, 100}, client);
   StatusBar1->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
-  StatusBar1->SetPanelToolTip(0, QStringLiteral("Sonnen übrig"));
-  StatusBar1->SetPanelToolTip(1, QStringLiteral("Sprengladungen übrig"));
-  StatusBar1->SetPanelToolTip(2, QStringLiteral("Energiefelder übrig"));
-  StatusBar1->SetPanelToolTip(3, QStringLiteral("Level und Passwort; [Esc] beginnt das Level neu"));
+  StatusBar1->SetPanelToolTip(0, QString::fromStdString(Text(TextId::PanelSunsTip)));
+  StatusBar1->SetPanelToolTip(1, QString::fromStdString(Text(TextId::PanelChargesTip)));
+  StatusBar1->SetPanelToolTip(2, QString::fromStdString(Text(TextId::PanelFieldsTip)));
+  StatusBar1->SetPanelToolTip(3, QString::fromStdString(Text(TextId::PanelLevelTip)));
 
   SonnenIMG = new PictureBox(StatusBar1);
   SprengladungenIMG = new PictureBox(StatusBar1);
@@ -111,16 +111,16 @@ void TForm1::BuildWindow() {
 
 void TForm1::BuildMenu() {
   QMenuBar* bar = menuBar();
-  QMenu* datei = bar->addMenu(QStringLiteral("&Datei"));
-  Levelladen1 = datei->addAction(QStringLiteral("&Level laden "));
-  Ende1 = datei->addAction(QStringLiteral("&Ende"));
+  QMenu* datei = bar->addMenu(QString::fromStdString(Text(TextId::MenuFile)));
+  Levelladen1 = datei->addAction(QString::fromStdString(Text(TextId::MenuLoadLevels)));
+  Ende1 = datei->addAction(QString::fromStdString(Text(TextId::MenuEnd)));
   // Entries of the bar itself act when they are clicked there.
-  Nein1 = bar->addAction(QStringLiteral("Gehe zu &Level"));
-  QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
-  Hilfe2 = hilfe->addAction(QStringLiteral("Hilfe"));
-  ber1 = hilfe->addAction(QStringLiteral("Über"));
-  LevelEditor1 = bar->addAction(QStringLiteral("LevelEditor"));
-  BildSpeichern1 = bar->addAction(QStringLiteral("BildSpeichern"));
+  Nein1 = bar->addAction(QString::fromStdString(Text(TextId::MenuGoToLevel)));
+  QMenu* hilfe = bar->addMenu(QString::fromStdString(Text(TextId::MenuHelp)));
+  Hilfe2 = hilfe->addAction(QString::fromStdString(Text(TextId::MenuHelpWindow)));
+  ber1 = hilfe->addAction(QString::fromStdString(Text(TextId::MenuAbout)));
+  LevelEditor1 = bar->addAction(QString::fromStdString(Text(TextId::MenuLevelEditor)));
+  BildSpeichern1 = bar->addAction(QString::fromStdString(Text(TextId::MenuSavePicture)));
 
   connect(Levelladen1, &QAction::triggered, this, &TForm1::Levelladen1Click);
   connect(Ende1, &QAction::triggered, this, &TForm1::EndeClick);
@@ -133,7 +133,7 @@ void TForm1::BuildMenu() {
 
 void TForm1::OpenSound() {
   if (const auto error = sound_.Open()) {
-    ShowError("Die Tonausgabe kann nicht geöffnet werden.\r\n" + *error);
+    ShowError(Format(TextId::SoundCannotBeOpened, {{"reason", *error}}));
   }
 }
 
@@ -178,11 +178,11 @@ void TForm1::ReadSounds() {
   for (const auto& [id, name] : SoundFiles) {
     QFile file(folder.filePath(QString::fromLatin1(name)));
     if (!file.exists()) {
-      ShowError("File not found.");
+      ShowError(Text(TextId::SoundFileNotFound));
       return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-      ShowError("File access denied.");
+      ShowError(Text(TextId::SoundFileAccessDenied));
       return;
     }
     const QByteArray bytes = file.readAll();
@@ -408,7 +408,7 @@ void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCo
 
 bool TForm1::LayTestSet(const LevelCollection& levels, int levelNo, int levelCount) {
   if (levels.empty()) {
-    ShowMessage("Die Sammlung enthält kein Level, das getestet werden kann.", "Fehler");
+    ShowMessage(Text(TextId::NothingToTest), Text(TextId::ErrorCaption));
     return false;
   }
   if (const auto unplayable = FindUnplayableLevel(levels)) {
@@ -430,7 +430,7 @@ void TForm1::PlayTape(const LevelCollection& levels, int levelNo, const std::str
   try {
     steps = ParseTape(tape);
   } catch (const TapeError& error) {
-    ShowMessage(error.what(), "Fehler");
+    ShowMessage(error.what(), Text(TextId::ErrorCaption));
     return;
   }
   if (!LayTestSet(levels, levelNo, levelNo)) return;

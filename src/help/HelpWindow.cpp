@@ -24,7 +24,7 @@ const TextId TForm3::StartText = HelpStartText;
 const std::array<TextId, HelpKinds.size()> TForm3::Texts = HelpTexts;
 
 TForm3::TForm3(const CellPictures& pictures, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Quorbel Hilfe"));
+  setWindowTitle(QString::fromStdString(Text(TextId::HelpTitle)));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   UseWindowFont(*this);
   setFixedSize(HelpWidth, 251);

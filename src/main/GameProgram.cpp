@@ -35,9 +35,7 @@ void AnswerCommandLine(int argc, char* argv[]) {
   NameTheApplication();
   LoadQtTexts(terminal);
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Quorbel, ein Knobelspiel: sammle alle Sonnen ein und bring Quorbel zur Erde, bevor ihm "
-      "ein Mond auf den Kopf fällt. Mit Level-Editor."));
+  parser.setApplicationDescription(QString::fromStdString(Text(TextId::CommandLineDescription)));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.process(terminal);  // prints and ends the program for --help, --version and errors

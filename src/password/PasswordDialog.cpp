@@ -5,11 +5,12 @@
 #include <QPushButton>
 
 #include "platform/WindowPlacement.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Passwort eingeben"));
+  setWindowTitle(QString::fromStdString(Text(TextId::PasswordTitle)));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   UseWindowFont(*this);
   setFixedSize(209, 94);
@@ -18,12 +19,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   passwortEDIT->setObjectName(QStringLiteral("passwortEDIT"));
   passwortEDIT->setGeometry(16, 16, 177, 21);
 
-  OKBTN = new QPushButton(QStringLiteral("Ok"), this);
+  OKBTN = new QPushButton(QString::fromStdString(Text(TextId::ButtonOk)), this);
   OKBTN->setObjectName(QStringLiteral("OKBTN"));
   OKBTN->setGeometry(120, 56, 75, 25);
   OKBTN->setDefault(true);
 
-  Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+  Abbrechen = new QPushButton(QString::fromStdString(Text(TextId::ButtonCancel)), this);
   Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
   Abbrechen->setGeometry(16, 56, 75, 25);
 

@@ -52,13 +52,14 @@ bool LoadQtTexts(QCoreApplication& app) {
 void LabelInGerman(QFileDialog& dialog) {
   if (ChosenLanguage() != Language::German || QtSpeaksGerman()) return;
   const bool save = dialog.acceptMode() == QFileDialog::AcceptSave;
-  dialog.setWindowTitle(save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+  const auto text = [](TextId id) { return QString::fromStdString(Text(id)); };
+  dialog.setWindowTitle(text(save ? TextId::FileDialogSaveTitle : TextId::FileDialogOpenTitle));
+  dialog.setLabelText(QFileDialog::LookIn, text(TextId::FileDialogLookIn));
+  dialog.setLabelText(QFileDialog::FileName, text(TextId::FileDialogFileName));
+  dialog.setLabelText(QFileDialog::FileType, text(TextId::FileDialogFileType));
   dialog.setLabelText(QFileDialog::Accept,
-                      save ? QStringLiteral("&Speichern") : QStringLiteral("Ö&ffnen"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+                      text(save ? TextId::FileDialogSave : TextId::FileDialogOpen));
+  dialog.setLabelText(QFileDialog::Reject, text(TextId::ButtonCancel));
 }
 
 void SetUpLevelFileDialog(QFileDialog& dialog, LevelFileDialogPurpose purpose,
@@ -67,7 +68,7 @@ void SetUpLevelFileDialog(QFileDialog& dialog, LevelFileDialogPurpose purpose,
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilter(QStringLiteral("Level Datei (*.lvl)"));
+  dialog.setNameFilter(QString::fromStdString(Text(TextId::LevelFileFilter)));
   dialog.setDefaultSuffix(QStringLiteral("lvl"));
   if (!lastFile.isEmpty()) dialog.selectFile(lastFile);
   LabelInGerman(dialog);
