@@ -163,10 +163,6 @@ void TForm4::ShowNote(const QString& note) {
   statusBar()->showMessage(note, NoteMilliseconds);
 }
 
-void TForm4::ToolStep(bool changed) {
-  if (changed) history_->Record();
-}
-
 // The grid's own keys: a digit chooses the palette's kind of that map digit, if it has one, F fills
 // the area under the pointer, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste a selection at the
 // cell under the pointer. Every other key goes on to the window; no field hears it.
@@ -183,16 +179,16 @@ bool TForm4::PaintBox1KeyDown(const QKeyEvent& key) {
   history_->Record();
   if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F) {
     model_.FloodFill(pointer_.x(), pointer_.y());
-    ToolStep(true);
   } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_C) {
     if (model_.Copy()) ShowNote(QString::fromStdString(Text(TextId::SelectionCopied)));
   } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_X) {
-    ToolStep(model_.Cut());
+    model_.Cut();
   } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_V) {
-    ToolStep(model_.Paste(pointer_.x(), pointer_.y()));
+    model_.Paste(pointer_.x(), pointer_.y());
   } else {
     return false;  // on to the window, past every field
   }
+  history_->Record();  // what the tool changed is one step
   return true;
 }
 

@@ -131,8 +131,6 @@ class TForm4 : public QMainWindow, private EditorHost {
   void RefreshStatus();
   // A note in the status line on what a command did, for a few seconds.
   void ShowNote(const QString& note);
-  // A change the grid made through one of the designer's tools: one undo step.
-  void ToolStep(bool changed);
 
   int SelectedIndex() const;
   void FillSelector(int count, int selected);
