@@ -194,6 +194,15 @@ class SolverDialogTest : public EditorWithGameTest {
  protected:
   SolverDialogTest() { form.SolverBudget.shortest = true; }
   void Solve() { Action("Loesbar")->trigger(); }
+  // Stardust everywhere under a row of moons and a walled-in sun: more states than the search
+  // can visit soon.
+  void DrawALongSearch() {
+    Rectangle("Image2", 2, 0, 19, 11);
+    Rectangle("Image3", 2, 0, 19, 0);
+    Rectangle("Image5", 9, 5, 11, 7);
+    ClickPalette("Image4");
+    Click(10, 6);
+  }
   QProgressDialog* Dialog() { return form.findChild<QProgressDialog*>("LoesbarDialog"); }
   // A rectangle of `kind` from cell (c0, r0) to (c1, r1), painted with Shift and a drag.
   void Rectangle(const char* palette, int c0, int r0, int c1, int r1) {
@@ -364,11 +373,7 @@ TEST_F(SolverDialogTest, EscapeClosesTheAnswer) {
 
 // The lines of the progress make the dialog taller after it opened; it stays in the middle.
 TEST_F(SolverDialogTest, TheProgressStaysCentredOnTheEditor) {
-  Rectangle("Image2", 2, 0, 19, 11);
-  Rectangle("Image3", 2, 0, 19, 0);
-  Rectangle("Image5", 9, 5, 11, 7);
-  ClickPalette("Image4");
-  Click(10, 6);
+  DrawALongSearch();
   form.move(120, 90);
   ModalAnswerer answers({Button::Ok});
   Solve();
@@ -497,13 +502,7 @@ TEST_F(SolverDialogTest, ASearchOutOfBudgetTellsItsSeconds) {
 }
 
 TEST_F(SolverDialogTest, ASearchShowsItsProgressBlocksPaintingAndCanBeCancelled) {
-  // Stardust everywhere under a row of moons and a walled-in sun: more states than the search
-  // can visit soon.
-  Rectangle("Image2", 2, 0, 19, 11);
-  Rectangle("Image3", 2, 0, 19, 0);
-  Rectangle("Image5", 9, 5, 11, 7);
-  ClickPalette("Image4");
-  Click(10, 6);
+  DrawALongSearch();
   ModalAnswerer answers({Button::Ok});
   Solve();
   ASSERT_NE(Dialog(), nullptr);
