@@ -154,6 +154,42 @@ TEST_F(EditorHistoryTest, AtLeastTwoHundredStepsGoBackToTheStart) {
   EXPECT_EQ(ShownMap(), start);
 }
 
+// Past the limit the oldest steps go: the rest still undo and redo, back to where the first
+// kept step began.
+TEST_F(EditorHistoryTest, PastTheLimitTheOldestStepsGo) {
+  constexpr int Over = 3;
+  std::string oldest;
+  for (int k = 0; k < static_cast<int>(EditorHistory::StepLimit) + Over; ++k) {
+    if (k == Over) oldest = ShownMap();
+    // Each round over the 216 cells paints every cell the other kind than before.
+    model.SelectKind((k + k / 216) % 2 == 0 ? CellMoon : CellWall);
+    model.PressAt(X(2 + k % 18), Y(k / 18 % 12));
+    history.Record();
+  }
+  const std::string last = ShownMap();
+  std::size_t undone = 0;
+  while (history.CanUndo()) {
+    history.Undo();
+    ++undone;
+  }
+  EXPECT_EQ(undone, EditorHistory::StepLimit);
+  EXPECT_EQ(ShownMap(), oldest);
+  while (history.CanRedo()) history.Redo();
+  EXPECT_EQ(ShownMap(), last);
+}
+
+// A field still being typed when Undo comes is a step of its own: Undo takes it back, not the
+// step before it.
+TEST_F(EditorHistoryTest, UndoFirstRecordsWhatIsStillBeingTyped) {
+  Stroke(2, 2);
+  host.passwort = "Neu";
+  history.Undo();
+  EXPECT_NE(host.passwort, "Neu");
+  EXPECT_EQ(model.EditorGrid(2, 2), CellStardust);
+  history.Redo();
+  EXPECT_EQ(host.passwort, "Neu");
+}
+
 TEST_F(EditorHistoryTest, NothingChangedRecordsNoStep) {
   model.PressAt(X(0), Y(0));  // the earth's cell: nothing painted
   history.Record();

@@ -63,7 +63,9 @@ TEST_F(EditorToolsTest, ASelectionMarksTheCellsAsTheyAreAndChangesNone) {
 TEST_F(EditorToolsTest, CopyAndPasteIntoAnotherLevelCutAtTheGridsEdge) {
   Show({"E@*o", "#:::"});
   Select(2, 0, 3, 1);
+  host.Forget();
   ASSERT_TRUE(model.Copy());
+  EXPECT_EQ(host.draws.size(), 4u) << "copying ends the marking: the cells are drawn as they are";
   model.AppendLevel(0);
   ASSERT_TRUE(model.Paste(X(19), Y(10)));  // only the left column of the block fits
   EXPECT_TRUE(model.Modified);
@@ -100,12 +102,15 @@ TEST_F(EditorToolsTest, NothingSelectedOrCopiedDoesNothing) {
 }
 
 TEST_F(EditorToolsTest, FloodFillTakesTheAreaJoinedBySidesOnly) {
-  Show({"E@::#", "#::#:", "::#..", "#...."});
-  model.SelectKind(CellMoon);
-  model.FloodFill(X(2), Y(0));
-  // The stardust at (4, 1) touches the area only at a corner, (0, 2) through (1, 2).
-  EXPECT_EQ(Grid(), Expect({"E@oo#", "#oo#:", "oo#..", "#...."}));
-  EXPECT_TRUE(model.Modified);
+  // From the top the fill goes down and to the left, from the bottom left up and to the right.
+  for (const auto& [c, r] : {std::pair{2, 0}, std::pair{0, 2}}) {
+    Show({"E@::#", "#::#:", "::#..", "#...."});
+    model.SelectKind(CellMoon);
+    model.FloodFill(X(c), Y(r));
+    // The stardust at (4, 1) touches the area only at a corner, (0, 2) through (1, 2).
+    EXPECT_EQ(Grid(), Expect({"E@oo#", "#oo#:", "oo#..", "#...."})) << c << "," << r;
+    EXPECT_TRUE(model.Modified);
+  }
 }
 
 TEST_F(EditorToolsTest, FloodFillOfTheSameKindOrFromPlayerOrEarthChangesNothing) {
@@ -289,6 +294,13 @@ TEST_F(EditorCollectionFileTest, AUtf8FileIsConvertedWhereEveryCharacterFits) {
   EXPECT_EQ(model.EditorLevels[0].Password,
             "M\xFC"
             "de\x80");  // nothing replaced
+  // A byte that starts no character (0xC0 begins only overlong forms) is named by its code.
+  const std::string broken = folder.File("kaputt.lvl");
+  std::ofstream(broken, std::ios::binary)
+      << bom + WritePlainLevelFile({{SampleMap(), "a\xC0\x80", 0, 0}});
+  const EditorLoadResult garbled = model.LoadPlainFile(broken);
+  ASSERT_TRUE(garbled.Message);
+  EXPECT_NE(garbled.Message->Text.find("„\\xC0“"), std::string::npos) << garbled.Message->Text;
   // A save over it would mix the two: it is refused, and the file stays.
   const auto kept = model.SavePlainFile(unfit);
   ASSERT_TRUE(kept);

@@ -41,6 +41,8 @@ TEST(Format, ReplacesNamedPlaceholders) {
       {"a missing value stays visible", "a {missing} b", {"other", "1"}, {"", ""}, "a {missing} b"},
       {"a value is not read again", "{x}", {"x", "{x}{y}"}, {"y", "no"}, "{x}{y}"},
       {"an unclosed brace stays", "a {x", {"x", "1"}, {"", ""}, "a {x"},
+      {"a name ends only in a brace", "{x y}", {"x", "1"}, {"", ""}, "{x y}"},
+      {"names of letters, digits and _", "{level_2}{a1}", {"level_2", "x"}, {"a1", "y"}, "xy"},
       {"a brace around no name stays", "{} { x}", {"x", "1"}, {"", ""}, "{} { x}"},
   };
   for (const FormatCase& test : cases) {

@@ -276,6 +276,14 @@ TEST_F(WebGameTest, KeptCollectionOpensTheSameLevels) {
   later.Resume(kept, 2);
   EXPECT_EQ(laterPage.panels[3], "Level 2, Passwort: Zwei");
   EXPECT_EQ(later.CollectionBytes().find("Zwei"), std::string::npos);
+
+  // A file loaded after the link is what the next visit opens.
+  game.LoadLevelFile(WriteScrambledLevelFile({TwoLevels[1]}));
+  EXPECT_NE(game.CollectionNo(), linked);
+  WebGame visit{laterPage};
+  visit.Resume(game.CollectionBytes(), 1);
+  EXPECT_EQ(visit.Engine().LevelCount, 1);
+  EXPECT_EQ(laterPage.panels[3], "Level 1, Passwort: Zwei");
 }
 
 }  // namespace
