@@ -1,6 +1,7 @@
 #include "solver/NaivePlayer.h"
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class NaiveRuns {
  public:
   NaiveRuns(const LevelEntry& level, const AnalysisBudget& budget, const std::atomic<bool>* cancel)
       : budget_(budget),
+        cancel_(cancel),
         clock_(budget.seconds, cancel, noProgress_),
         play_(level),
         start_(play_.Layout().Words()),
@@ -42,6 +44,11 @@ class NaiveRuns {
   NaivePlay Play() {
     NaivePlay play;
     for (int run = 0; run < NaivePlay::Runs; ++run) {
+      // The first run may take half of the seconds, as the others start with its searches;
+      // each later run has its share of the rest and what the runs before it left, so that a
+      // search that outgrows the time cuts off its own run and not all that follow.
+      const double share = 0.5 + 0.5 * run / (NaivePlay::Runs - 1);
+      runClock_.emplace(budget_.seconds * share - clock_.Seconds(), cancel_, noProgress_);
       switch (Run(static_cast<std::uint64_t>(run) + 1)) {
         case NextSuns::End::Won:
           ++play.wins;
@@ -53,7 +60,7 @@ class NaiveRuns {
           break;
       }
     }
-    play.cancelled = clock_.Cancelled();
+    play.cancelled = runClock_->Cancelled();
     play.seconds = clock_.Seconds();
     return play;
   }
@@ -64,24 +71,27 @@ class NaiveRuns {
     std::mt19937_64 random(seed);
     Position at = start_;
     for (;;) {
-      const NextSuns& next = From(at);
+      const NextSuns next = From(at);
       if (next.end != NextSuns::End::Suns) return next.end;
       at = next.nearest[static_cast<std::size_t>(random() % next.nearest.size())];
     }
   }
 
-  // The search from `at`, made once however many runs pass there.
-  const NextSuns& From(const Position& at) {
+  // The search from `at`, made once however many runs pass there; one that was cut off is
+  // made again by the next run that needs it, within that run's time.
+  NextSuns From(const Position& at) {
     const auto known = searched_.find(at);
     if (known != searched_.end()) return known->second;
-    return searched_.emplace(at, Search(at)).first->second;
+    NextSuns found = Search(at);
+    if (found.end != NextSuns::End::CutOff) searched_.emplace(at, found);
+    return found;
   }
 
   // Breadth first from `at` until a key wins or a layer holds positions with a sun fewer: all
   // of those are equally near. A win comes only once every sun is taken, so never beside them.
   NextSuns Search(const Position& at) {
     NextSuns found;
-    if (clock_.OutOfTime(0)) return found;
+    if (runClock_->OutOfTime(0)) return found;
     StateTable table(play_.Layout().Bytes());
     table.Insert(at.data(), StateTable::NoParent, 0);
     const int suns = play_.Layout().Unpack(at.data()).SunsLeft;
@@ -93,7 +103,7 @@ class NaiveRuns {
         layerEnd = table.Size();
       }
       if ((number + 1) % solver::SearchClock::ExpansionsBetweenLooks == 0 &&
-          clock_.OutOfTime(table.Size())) {
+          runClock_->OutOfTime(table.Size())) {
         return found;
       }
       table.State(number, from_.data());
@@ -129,7 +139,9 @@ class NaiveRuns {
 
   AnalysisBudget budget_;
   const solver::SearchClock::Progress noProgress_;
-  solver::SearchClock clock_;
+  const std::atomic<bool>* cancel_;
+  solver::SearchClock clock_;                    // of all runs
+  std::optional<solver::SearchClock> runClock_;  // of the run being played
   solver::PatientPlay play_;
   Position start_;
   Position from_;    // the position being expanded

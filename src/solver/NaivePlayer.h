@@ -29,8 +29,9 @@ struct NaivePlay {
 // Plays `level` (its map must be one FindMapProblem accepts; otherwise throws
 // std::invalid_argument with a German sentence naming the problem) NaivePlay::Runs times.
 // Each way to the next sun is searched with at most `budget.states` states; all runs together
-// take at most `budget.seconds`. A run whose search runs out of either is cut off, and
-// counted neither as won nor as stuck.
+// take at most `budget.seconds`, the first up to half of them and each later one its share of
+// the rest. A run whose search runs out of either is cut off, and counted neither as won nor
+// as stuck.
 NaivePlay PlayNaively(const LevelEntry& level, const AnalysisBudget& budget,
                       const std::atomic<bool>* cancel = nullptr);
 
