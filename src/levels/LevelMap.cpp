@@ -56,7 +56,7 @@ std::optional<std::string> CheckPlayable(int levelNo, std::string_view map) {
   return std::nullopt;
 }
 
-std::string DescribeCellCounts(const std::array<int, 9>& counts, CellCountRule rule) {
+std::string DescribeCellCounts(const CellKindCounts& counts, CellCountRule rule) {
   std::string problems;
   const auto expect = [&](int count, TextId sentence) {
     if (count == 1 || (rule == CellCountRule::AtLeastOne && count > 1)) return;

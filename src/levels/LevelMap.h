@@ -55,7 +55,7 @@ enum class CellCountRule { ExactlyOne, AtLeastOne };
 // A German sentence for the player's start and one for the earth, each where its count breaks
 // `rule` ("Die Karte hat 0 Erdfelder statt genau einem."), joined by a blank; empty when
 // neither does.
-std::string DescribeCellCounts(const std::array<int, 9>& counts, CellCountRule rule);
+std::string DescribeCellCounts(const CellKindCounts& counts, CellCountRule rule);
 
 // The message of CheckPlayable for the first level of a collection that cannot be played, or
 // nothing when every level can be. A map without a player's start or an earth cannot be

@@ -38,7 +38,7 @@ TEST(FindUnplayableLevel, RefusesAMapWithoutPlayerOrEarth) {
 // A level whose counts are all wrong: `check` names each count, a collection to be played
 // only those that are missing.
 TEST(DescribeCellCounts, NamesEachCountTheRuleRefuses) {
-  std::array<int, 9> counts{};
+  CellKindCounts counts{};
   counts[CellEarth] = 2;
   EXPECT_EQ(DescribeCellCounts(counts, CellCountRule::ExactlyOne),
             "Die Karte hat 0 Spielerfelder statt genau einem. "
