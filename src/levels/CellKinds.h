@@ -41,6 +41,13 @@ enum class UnderMoon : std::uint8_t {
 // from the left; NoPlace keeps the kind out of that row.
 inline constexpr int NoPlace = -1;
 
+// A kind's picture in the help window: its place in the row and the text a click on it shows.
+struct HelpPicture {
+  int place = NoPlace;
+  TextId text{};  // read only where the kind has a place
+};
+inline constexpr HelpPicture NoHelp{};
+
 // Everything the program knows of one cell kind: the rules, the maps, the pictures, the editor
 // and the help read it from here, so that a kind is described in one row.
 struct CellKindInfo {
@@ -52,32 +59,35 @@ struct CellKindInfo {
   UnderMoon underMoon;
   bool clearedByBlast;  // a blast leaves a free cell of it
   int palette;          // its place in the editor's palette
-  int help;             // its place among the help window's pictures
+  HelpPicture help;     // its picture in the help window
   TextId name;          // its name, as the editor's status line shows it
 };
 
-// The cell kinds by their numbers.
+// The cell kinds by their numbers, a row a kind: kind, digit, picture; the player's step onto
+// it, whether it stays under him; what a moon does on it; whether a blast clears it; its
+// palette place; its help picture; its name.
+// clang-format off
 inline constexpr auto CellKinds = std::to_array<CellKindInfo>({
-    // kind, digit, picture, step, kept, under a moon, blast, palette, help, name
-    {CellPlayer, '0', 0, Step::Blocked, false, UnderMoon::StaysPut, true, 0, 0,
-     TextId::StatusKindPlayer},
-    {CellStardust, '1', 1, Step::Enters, false, UnderMoon::RollsOff, true, 3, 1,
-     TextId::StatusKindStardust},
-    {CellMoon, '2', 2, Step::Blocked, false, UnderMoon::RollsOff, true, 6, 2,
-     TextId::StatusKindMoon},
-    {CellSun, '3', 3, Step::CollectsSun, false, UnderMoon::RollsOff, true, 4, 3,
-     TextId::StatusKindSun},
-    {CellWall, '4', 4, Step::Blocked, false, UnderMoon::RollsOff, true, 5, 4,
-     TextId::StatusKindWall},
-    {CellEmpty, '5', 5, Step::Enters, false, UnderMoon::FallsInto, true, 2, NoPlace,
-     TextId::StatusKindEmpty},
-    {CellEarth, '6', 6, Step::ReachesGoal, true, UnderMoon::RollsOff, true, 1, 5,
-     TextId::StatusKindEarth},
-    {CellCharge, '7', 7, Step::Enters, true, UnderMoon::RollsOff, true, NoPlace, 6,
-     TextId::StatusKindCharge},
-    {CellEnergyField, '8', 8, Step::Enters, true, UnderMoon::RollsOff, true, NoPlace, 7,
-     TextId::StatusKindEnergyField},
+    {CellPlayer, '0', 0, Step::Blocked, false, UnderMoon::StaysPut, true,
+     0, {0, TextId::HelpPlayer}, TextId::StatusKindPlayer},
+    {CellStardust, '1', 1, Step::Enters, false, UnderMoon::RollsOff, true,
+     3, {1, TextId::HelpStardust}, TextId::StatusKindStardust},
+    {CellMoon, '2', 2, Step::Blocked, false, UnderMoon::RollsOff, true,
+     6, {2, TextId::HelpMoon}, TextId::StatusKindMoon},
+    {CellSun, '3', 3, Step::CollectsSun, false, UnderMoon::RollsOff, true,
+     4, {3, TextId::HelpSun}, TextId::StatusKindSun},
+    {CellWall, '4', 4, Step::Blocked, false, UnderMoon::RollsOff, true,
+     5, {4, TextId::HelpWall}, TextId::StatusKindWall},
+    {CellEmpty, '5', 5, Step::Enters, false, UnderMoon::FallsInto, true,
+     2, NoHelp, TextId::StatusKindEmpty},
+    {CellEarth, '6', 6, Step::ReachesGoal, true, UnderMoon::RollsOff, true,
+     1, {5, TextId::HelpEarth}, TextId::StatusKindEarth},
+    {CellCharge, '7', 7, Step::Enters, true, UnderMoon::RollsOff, true,
+     NoPlace, {6, TextId::HelpCharge}, TextId::StatusKindCharge},
+    {CellEnergyField, '8', 8, Step::Enters, true, UnderMoon::RollsOff, true,
+     NoPlace, {7, TextId::HelpField}, TextId::StatusKindEnergyField},
 });
+// clang-format on
 
 inline constexpr int CellKindCount = static_cast<int>(CellKinds.size());
 
@@ -187,7 +197,7 @@ constexpr bool PlacesInARow(Place place) {
 }
 
 inline constexpr auto PalettePlace = [](const CellKindInfo& info) { return info.palette; };
-inline constexpr auto HelpPlace = [](const CellKindInfo& info) { return info.help; };
+inline constexpr auto HelpPlace = [](const CellKindInfo& info) { return info.help.place; };
 static_assert(PlacesInARow(PalettePlace), "the palette places must be 0, 1, 2 ... each once");
 static_assert(PlacesInARow(HelpPlace), "the help places must be 0, 1, 2 ... each once");
 
