@@ -1,9 +1,10 @@
 """The browser edition's benchmarks, in headless chromium from 127.0.0.1 (run by scripts/bench):
-the size the page transfers (gzip) against the desktop program, page open to the first drawn
-playfield against a blank page with one canvas, a key press to the changed frame, and the CPU
-the page uses at rest.
+the size the page transfers (gzip) against the desktop program; page open to the first drawn
+playfield on a cold cache, loads interleaved with a blank page with one canvas; the same on a
+phone (390 x 844 at ratio 3) over a slow network (1.6 Mbit/s, 150 ms); a key press and a tap
+on the pad to the changed frame; and the CPU the page uses at rest.
 
-Usage: page_bench.py SITE DESKTOP_PROGRAM [--loads N] [--keys N] [--rest SECONDS]"""
+Usage: page_bench.py SITE DESKTOP_PROGRAM [--loads N] [--keys N] [--taps N] [--rest SECONDS]"""
 import argparse
 import gzip
 import pathlib
@@ -47,7 +48,8 @@ def gzip_size(path):
 def sizes(site, desktop):
     code = ["index.html", "quorbel.js", "quorbel.css", "quorbel-engine.js", "quorbel-engine.wasm"]
     code_bytes = sum(gzip_size(site / name) for name in code)
-    media = [p for p in site.rglob("*") if p.is_file() and p.name not in code]
+    media = [p for p in site.rglob("*")
+             if p.is_file() and p.name not in code and p.suffix not in (".gz", ".br")]
     media_bytes = sum(gzip_size(p) for p in media)
     desktop_bytes = pathlib.Path(desktop).stat().st_size
     stripped = pathlib.Path(tempfile.mkdtemp()) / "quorbel"
@@ -56,7 +58,10 @@ def sizes(site, desktop):
     subprocess.run(["strip", str(stripped)], check=True)
     stripped_bytes = stripped.stat().st_size
     shutil.rmtree(stripped.parent)
-    return [
+    served = [site / (name + ".br") for name in code]
+    brotli = [("page code as served, brotli", f"{sum(p.stat().st_size for p in served) / 1024:.1f} KiB")] \
+        if all(p.exists() for p in served) else []
+    return brotli + [
         ("page code, gzip (html, js, css, wasm)", f"{code_bytes / 1024:.1f} KiB"),
         ("  of it quorbel-engine.wasm, gzip", f"{gzip_size(site / 'quorbel-engine.wasm') / 1024:.1f} KiB"),
         ("pictures and sounds, gzip", f"{media_bytes / 1024:.1f} KiB"),
@@ -66,17 +71,60 @@ def sizes(site, desktop):
     ]
 
 
-def first_frames(driver, url, script, loads):
-    times = []
+PAGE_FRAME = "return window.quorbel && window.quorbel.firstFrame"
+BLANK_FRAME = "return window.firstFrame"
+
+# A tap on the pad: from the moment the browser made the touch's event to the end of its
+# handler, which has pressed the key, drawn the frame and copied it onto the canvas.
+TAP_RECORDER = """
+window.tapTimes = [];
+let begun = 0;
+addEventListener('pointerdown', (event) => { begun = event.timeStamp; }, true);
+document.addEventListener('pointerdown', () => tapTimes.push(performance.now() - begun));
+"""
+
+
+def cold(driver, network=None):
+    """Every load from the server: no cache, no service worker; `network` throttles it."""
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    if network:
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": network["latency"],
+            "downloadThroughput": network["bits"] / 8, "uploadThroughput": network["bits"] / 8})
+
+
+def first_frame(driver, url, script):
+    driver.get(url)
+    for _ in range(3000):
+        value = driver.execute_script(script)
+        if value is not None:
+            return value
+        time.sleep(0.005)
+    raise RuntimeError(f"{url} drew no frame")
+
+
+def first_frames(driver, page, blank, loads):
+    """Medians of `loads` loads of the page and of the blank page, taken in turns."""
+    pages, blanks = [], []
     for visit in range(loads):
-        driver.get(f"{url}?visit={visit}")
-        for _ in range(500):
-            value = driver.execute_script(script)
-            if value is not None:
-                break
-            time.sleep(0.01)
-        times.append(value)
-    return statistics.median(times)
+        pages.append(first_frame(driver, f"{page}?visit={visit}", PAGE_FRAME))
+        blanks.append(first_frame(driver, f"{blank}?visit={visit}", BLANK_FRAME))
+    return statistics.median(pages), statistics.median(blanks)
+
+
+def tap_times(browser, url, taps):
+    driver = browser.driver
+    added = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": TAP_RECORDER})
+    driver.get(url)
+    driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+    for i in range(taps):
+        browser.tap("pad-right" if i % 2 else "pad-left")
+    times = sorted(driver.execute_script("return tapTimes"))
+    driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                           {"identifier": added["identifier"]})
+    return times
 
 
 def rest_cpu(driver, url, seconds):
@@ -101,6 +149,7 @@ def main():
     parser.add_argument("desktop")
     parser.add_argument("--loads", type=int, default=10)
     parser.add_argument("--keys", type=int, default=400)
+    parser.add_argument("--taps", type=int, default=200)
     parser.add_argument("--rest", type=float, default=10.0)
     args = parser.parse_args()
 
@@ -113,14 +162,12 @@ def main():
         browser = Browser()
         try:
             driver = browser.driver
-            page = first_frames(driver, server.url + "site/index.html",
-                                "return window.quorbel && window.quorbel.firstFrame", args.loads)
-            blank = first_frames(driver, server.url + "blank.html", "return window.firstFrame",
-                                 args.loads)
-            rows.append(("page open to first playfield (median)", f"{page:.1f} ms"))
-            rows.append(("blank page with one canvas (median)", f"{blank:.1f} ms"))
+            cold(driver)
+            page, blank = first_frames(driver, server.url + "site/index.html",
+                                       server.url + "blank.html", args.loads)
+            rows.append(("page open to first playfield, cold cache (median)", f"{page:.1f} ms"))
+            rows.append(("blank page with one canvas, cold cache (median)", f"{blank:.1f} ms"))
             rows.append(("first playfield against the blank page", f"{page / blank:.2f}"))
-
             import base64
             import zlib
             packed = zlib.compressobj(9, zlib.DEFLATED, -15)
@@ -141,6 +188,24 @@ def main():
                              f"{rest_cpu(driver, url, args.rest):.2f} %"))
         finally:
             browser.close()
+        phone = Browser(mobile=(390, 844, 3))
+        try:
+            cold(phone.driver, {"latency": 150, "bits": 1.6e6})
+            page, blank = first_frames(phone.driver, server.url + "site/index.html",
+                                       server.url + "blank.html", max(3, args.loads // 2))
+            rows.append(("phone, 1.6 Mbit/s and 150 ms: first playfield (median)", f"{page:.0f} ms"))
+            rows.append(("phone, 1.6 Mbit/s and 150 ms: blank page (median)", f"{blank:.0f} ms"))
+            phone.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            if phone.driver.execute_script("return !!document.getElementById('pad-left')"):
+                taps = tap_times(phone, server.url + "site/index.html?taps#level=" + fragment,
+                                 args.taps)
+                rows.append(("tap on the pad to changed frame (median)",
+                             f"{statistics.median(taps):.3f} ms"))
+                rows.append(("tap on the pad to changed frame (95th percentile)",
+                             f"{taps[int(len(taps) * 0.95)]:.3f} ms"))
+        finally:
+            phone.close()
             server.close()
     finally:
         shutil.rmtree(served, ignore_errors=True)

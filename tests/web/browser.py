@@ -10,6 +10,7 @@ import shutil
 import socketserver
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -113,15 +114,23 @@ class Browser:
             sessionStorage.removeItem('cspViolations');
             return seen;""")
 
-    def touch(self, points):
+    def touch(self, points, hold=0.0):
         """A touch gesture: a list of (x, y) CSS pixel positions, pressed at the first, moved
-        through the others and lifted at the last."""
+        through the others and lifted at the last (a tap: one position), `hold` seconds after
+        the last move."""
         send = lambda kind, at: self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": kind, "touchPoints": [{"x": at[0], "y": at[1]}] if at else []})
         send("touchStart", points[0])
         for at in points[1:]:
             send("touchMove", at)
+        time.sleep(hold)
         send("touchEnd", None)
+
+    def tap(self, id, hold=0.0):
+        """A tap (held `hold` seconds) on the middle of the element `id`."""
+        rect = self.driver.execute_script(
+            "return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()", id)
+        self.touch([(rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2)], hold)
 
     def close(self):
         try:

@@ -543,14 +543,7 @@ class PhoneTest(PageCase):
     browser_options = {"mobile": (390, 844, 3)}
 
     def tap(self, id, hold=0.0):
-        rect = self.driver.execute_script(
-            "return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()", id)
-        at = (rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2)
-        send = lambda kind, points: self.driver.execute_cdp_cmd(
-            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-        send("touchStart", [{"x": at[0], "y": at[1]}])
-        time.sleep(hold)
-        send("touchEnd", [])
+        self.browser.tap(id, hold)
 
     def swipe(self, dx, dy):
         rect = self.driver.execute_script(
