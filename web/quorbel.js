@@ -609,8 +609,14 @@
     KeepForOffline();
   }
 
-  // The service worker keeps the site for a visit without a network (service-worker.js).
+  // The web app manifest and the service worker, which keeps the site for a visit without a
+  // network (service-worker.js). Both come after the first frame: the browser fetches the
+  // manifest's icons at once, which would slow the engine's download on a slow network.
   function KeepForOffline() {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "quorbel.webmanifest";
+    document.head.appendChild(manifest);
     if (!("serviceWorker" in navigator)) return;
     navigator.serviceWorker.register("service-worker.js").catch(() => {});
   }
