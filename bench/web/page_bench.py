@@ -74,12 +74,13 @@ def sizes(site, desktop):
 PAGE_FRAME = "return window.quorbel && window.quorbel.firstFrame"
 BLANK_FRAME = "return window.firstFrame"
 
-# A tap on the pad: from the moment the browser made the touch's event to the end of its
-# handler, which has pressed the key, drawn the frame and copied it onto the canvas.
+# A tap on the pad: from the start of the touch's pointer event in the page (its first
+# listener) to the end of the pad's handler, which has pressed the key, drawn the frame and
+# copied it onto the canvas.
 TAP_RECORDER = """
 window.tapTimes = [];
 let begun = 0;
-addEventListener('pointerdown', (event) => { begun = event.timeStamp; }, true);
+addEventListener('pointerdown', () => { begun = performance.now(); }, true);
 document.addEventListener('pointerdown', () => tapTimes.push(performance.now() - begun));
 """
 
@@ -197,7 +198,7 @@ def main():
             rows.append(("phone, 1.6 Mbit/s and 150 ms: blank page (median)", f"{blank:.0f} ms"))
             phone.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
                 "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-            if phone.driver.execute_script("return !!document.getElementById('pad-left')"):
+            if 'id="pad-left"' in (args.site / "index.html").read_text(encoding="utf-8"):
                 taps = tap_times(phone, server.url + "site/index.html?taps#level=" + fragment,
                                  args.taps)
                 rows.append(("tap on the pad to changed frame (median)",
