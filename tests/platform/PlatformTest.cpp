@@ -61,12 +61,12 @@ std::string Wav(std::uint32_t frames) {
 // Drawing every cell at once gives the picture that drawing them one by one gives, also for
 // pictures in another format.
 TEST(PlayfieldCanvasTest, DrawingAllCellsAtOnceEqualsDrawingEachCell) {
-  std::array<QImage, 10> pictures;
-  for (int k = 0; k < 10; ++k) {
+  std::array<QImage, PictureCount> pictures;
+  for (int k = 0; k < PictureCount; ++k) {
     pictures[static_cast<std::size_t>(k)] = Picture(qRgba(20 * k, 255 - 20 * k, 7 * k, 9 * k));
     pictures[static_cast<std::size_t>(k)].setPixel(31, 31, qRgb(k, k, 200));
   }
-  const auto kindAt = [](int c, int r) { return (c * 7 + r * 3) % 10; };
+  const auto kindAt = [](int c, int r) { return (c * 7 + r * 3) % PictureCount; };
   PlayfieldCanvas oneByOne;
   for (int c = 0; c < PlayfieldColumns; ++c) {
     for (int r = 0; r < PlayfieldRows; ++r) {

@@ -28,7 +28,7 @@ inline QColor PictureColour(int k) {
 
 inline CellPictures TestPictures() {
   CellPictures pictures;
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < PictureCount; ++k) {
     pictures.ImageList1[static_cast<std::size_t>(k)] = QImage(32, 32, QImage::Format_RGB32);
     pictures.ImageList1[static_cast<std::size_t>(k)].fill(PictureColour(k));
   }
