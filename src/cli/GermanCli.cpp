@@ -1,27 +1,29 @@
 #include "cli/GermanCli.h"
 
+#include "texts/Text.h"
+
 namespace quorbel {
 
 void MakeGerman(CLI::App& app) {
   auto formatter = app.get_formatter();
-  formatter->label("Usage", "Aufruf");
-  formatter->label("OPTIONS", "OPTIONEN");
-  formatter->label("SUBCOMMAND", "BEFEHL");
-  formatter->label("SUBCOMMANDS", "BEFEHLE");
-  formatter->label("Positionals", "Argumente");
-  formatter->label("REQUIRED", "Pflicht");
-  formatter->label("Needs", "Braucht");
-  formatter->label("Excludes", "Schließt aus");
-  formatter->label("Env", "Umgebung");
-  app.option_defaults()->group("Optionen");
-  app.set_help_flag("-h,--help", "Diese Hilfe zeigen und beenden");
+  formatter->label("Usage", Text(TextId::CliUsage));
+  formatter->label("OPTIONS", Text(TextId::CliOptionsLabel));
+  formatter->label("SUBCOMMAND", Text(TextId::CliCommandLabel));
+  formatter->label("SUBCOMMANDS", Text(TextId::CliCommandsLabel));
+  formatter->label("Positionals", Text(TextId::CliArguments));
+  formatter->label("REQUIRED", Text(TextId::CliRequired));
+  formatter->label("Needs", Text(TextId::CliNeeds));
+  formatter->label("Excludes", Text(TextId::CliExcludes));
+  formatter->label("Env", Text(TextId::CliEnvironment));
+  app.option_defaults()->group(Text(TextId::CliOptionsGroup));
+  app.set_help_flag("-h,--help", Text(TextId::CliHelpFlag));
 }
 
 CLI::App* AddGermanSubcommand(CLI::App& app, const std::string& name,
                               const std::string& description) {
-  CLI::App* command = app.add_subcommand(name, description)->group("Befehle");
+  CLI::App* command = app.add_subcommand(name, description)->group(Text(TextId::CliCommandsGroup));
   // The help flag a subcommand takes over keeps CLI11's own group name.
-  command->get_help_ptr()->group("Optionen");
+  command->get_help_ptr()->group(Text(TextId::CliOptionsGroup));
   return command;
 }
 
@@ -46,21 +48,21 @@ std::string CommandNames(const CLI::App& app) {
 
 std::string GermanParseError(const CLI::App& app, const CLI::ParseError& error) {
   const std::string message = error.what();
-  const std::string help = " Hilfe: quorbel-levels --help";
+  const std::string& help = Text(TextId::CliHelpHint);
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
     const std::string suffix = " is required";
     if (message.starts_with("A subcommand")) {
-      return "Es fehlt der Befehl (" + CommandNames(app) + ")." + help;
+      return Format(TextId::CliMissingCommand, {{"commands", CommandNames(app)}}) + help;
     }
     if (message.ends_with(suffix)) {
-      return "Es fehlt das Argument " + message.substr(0, message.size() - suffix.size()) + "." +
-             help;
+      const std::string argument = message.substr(0, message.size() - suffix.size());
+      return Format(TextId::CliMissingArgument, {{"argument", argument}}) + help;
     }
   }
   if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-    return "Unerwartete Argumente: " + ListedNames(message) + "." + help;
+    return Format(TextId::CliUnexpectedArguments, {{"arguments", ListedNames(message)}}) + help;
   }
-  return "Ungültiger Aufruf." + help;
+  return Text(TextId::CliInvalidCall) + help;
 }
 
 }  // namespace quorbel

@@ -5,6 +5,7 @@
 #include "levels/CodePage.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelMap.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -42,12 +43,9 @@ void WriteFileOrThrow(const std::string& path, const std::string& bytes) {
 std::optional<std::string> DescribeUnusableCount(const std::string& path,
                                                  const LevelFileContents& contents) {
   if (!contents.levelSectionsFound || !contents.levels.empty()) return std::nullopt;
-  const std::string start = "Die Datei „" + path + "“ hat Levelabschnitte, aber ";
-  if (!contents.countFound) {
-    return start + "keine Levelanzahl: im Abschnitt „Anzahlen“ fehlt der Schlüssel „Level“.";
-  }
-  return start + "keine brauchbare Levelanzahl: „Level=" + CodePageToShownUtf8(contents.countText) +
-         "“ im Abschnitt „Anzahlen“ ist keine Zahl ab 1.";
+  if (!contents.countFound) return Format(TextId::CliNoLevelCount, {{"path", path}});
+  return Format(TextId::CliUnusableLevelCount,
+                {{"path", path}, {"count", CodePageToShownUtf8(contents.countText)}});
 }
 
 LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path) {
@@ -60,8 +58,7 @@ LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path) {
   for (const LevelFileContents* form : {&plain, &scrambled}) {
     if (auto unusable = DescribeUnusableCount(path, *form)) throw UsageError(*unusable);
   }
-  throw UsageError("Die Datei „" + path +
-                   "“ enthält keine Leveldaten, weder unverschlüsselt noch verschlüsselt.");
+  throw UsageError(Format(TextId::CliNoLevelData, {{"path", path}}));
 }
 
 LevelCollection LoadSourceLevels(const std::string& source) {

@@ -6,6 +6,7 @@
 #include "cli/GermanCli.h"
 #include "cli/LevelSource.h"
 #include "engine/Tape.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -33,29 +34,28 @@ int RunToolCommand(ToolCommand& command, std::ostream& out, std::ostream& err) {
   try {
     return command.Run(out);
   } catch (const UsageError& error) {
-    err << "quorbel-levels: " << error.what() << '\n';
+    err << Format(TextId::CliError, {{"error", error.what()}}) << '\n';
   } catch (const TapeError& error) {
-    err << "quorbel-levels: " << error.what() << '\n';
+    err << Format(TextId::CliError, {{"error", error.what()}}) << '\n';
   } catch (const std::bad_alloc&) {
-    err << "quorbel-levels: Nicht genug Arbeitsspeicher.\n";
+    err << Text(TextId::CliNoMemory) << '\n';
   } catch (const std::exception& error) {
-    // Our own errors are German sentences; anything else is a fault of the program itself.
-    err << "quorbel-levels: Unerwarteter Fehler im Programm (" << error.what() << ").\n";
+    // Our own errors are sentences of the catalogue; anything else is a fault of the program.
+    err << Format(TextId::CliUnexpectedError, {{"error", error.what()}}) << '\n';
   }
   return 2;
 }
 
 void AddSourceArgument(CLI::App& parser, std::string& source) {
-  AddArgument(parser, "SOURCE", source,
-              "„builtin“ oder eine Leveldatei (unverschlüsselt oder verschlüsselt)");
+  AddArgument(parser, "SOURCE", source, Text(TextId::CliSourceArgument));
 }
 
 void AddLevelArgument(CLI::App& parser, std::string& level) {
-  AddArgument(parser, "LEVEL", level, "Nummer des Levels, ab 1");
+  AddArgument(parser, "LEVEL", level, Text(TextId::CliLevelArgument));
 }
 
 void AddLevelOrAllArgument(CLI::App& parser, std::string& level) {
-  AddArgument(parser, "LEVEL", level, "Nummer des Levels, ab 1, oder „all“");
+  AddArgument(parser, "LEVEL", level, Text(TextId::CliLevelOrAllArgument));
 }
 
 }  // namespace quorbel

@@ -9,18 +9,17 @@
 #include "cli/GermanCli.h"
 #include "cli/ToolCommand.h"
 #include "texts/Language.h"
+#include "texts/Text.h"
 
 using namespace quorbel;
 
 int main(int argc, char** argv) {
   ChooseLanguageFromEnvironment();
-  CLI::App app{
-      "Quorbel-Leveldateien: prüft und wandelt Leveldateien, spielt Tastenbänder auf Levelsätzen "
-      "ab. Gelesene Dateien dürfen auch Pipes sein (etwa /dev/stdin oder <(...))."};
+  CLI::App app{Text(TextId::CliDescription)};
   MakeGerman(app);
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("quorbel-levels ") + QUORBEL_VERSION,
-                       "Version ausgeben und beenden");
+                       Text(TextId::CliVersionFlag));
   std::vector<std::pair<CLI::App*, std::unique_ptr<ToolCommand>>> commands;
   for (const ToolCommandEntry& entry : ToolCommands()) {
     CLI::App* parser = AddGermanSubcommand(app, entry.name, entry.help);
