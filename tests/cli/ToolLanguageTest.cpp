@@ -33,4 +33,36 @@ TEST(ToolLanguageTest, PlayPrintsTheSameStateInEveryLanguage) {
   }
 }
 
+// The tool's own words follow the system's language: English where it asks for English,
+// German otherwise, exactly as the German tests read them.
+TEST(ToolLanguageTest, ErrorsAndHelpAreInTheSystemsLanguage) {
+  struct Case {
+    std::vector<std::string> language;
+    const char* error;
+    const char* usage;
+  };
+  const char* german =
+      "quorbel-levels: Die Datei „/nicht/da.lvl“ kann nicht geöffnet werden (Datei "
+      "oder Ordner nicht gefunden).\n";
+  const char* english =
+      "quorbel-levels: The file “/nicht/da.lvl” cannot be opened (no such file or folder).\n";
+  const Case cases[] = {
+      {{}, german, "Aufruf: "},
+      {{"LANG=de_DE.UTF-8"}, german, "Aufruf: "},
+      {{"LANG=fr_FR.UTF-8"}, german, "Aufruf: "},
+      {{"LANGUAGE=en", "LANG=C"}, german, "Aufruf: "},
+      {{"LANGUAGE=en", "LANG=de_DE.UTF-8"}, english, "Usage: "},
+      {{"LANG=en_US.UTF-8"}, english, "Usage: "},
+      {{"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"}, english, "Usage: "},
+  };
+  for (const Case& test : cases) {
+    const std::string name = test.language.empty() ? "(none)" : test.language.front();
+    const ToolRun check = RunTool({"check", "/nicht/da.lvl"}, test.language);
+    EXPECT_EQ(check.exitCode, 2) << name;
+    EXPECT_EQ(check.err, test.error) << name;
+    const ToolRun help = RunTool({"--help"}, test.language);
+    EXPECT_NE(help.out.find(test.usage), std::string::npos) << name << ": " << help.out;
+  }
+}
+
 }  // namespace
