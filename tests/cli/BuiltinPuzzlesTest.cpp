@@ -51,6 +51,29 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
   }
 }
 
+// No shortest win of levels 2 to 9 is a handful of straight runs of one key: the player turns
+// and changes his mind many times on the way. A run is a stretch of one key pressed over and
+// over; the shortest tapes of today take 21 runs and more.
+TEST(BuiltinLevelPuzzles, TheirShortestWinsAreNoHandfulOfStraightRuns) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  GTEST_SKIP() << "the shortest searches run in the optimised build without sanitizers";
+#endif
+  for (int level = 2; level <= 9; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const ToolRun run =
+        RunTool({"solve", "builtin", std::to_string(level), "--shortest", "--seconds", "600"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream tape(nlohmann::json::parse(run.out)["Tape"].get<std::string>());
+    int runs = 0;
+    char previous = 0;
+    for (std::string token; tape >> token;) {
+      runs += token[0] != previous;
+      previous = token[0];
+    }
+    EXPECT_GE(runs, 15);
+  }
+}
+
 // The default search needs more states from each level to the next: a level that its first
 // guesses win is easier than the one before it, whatever its length.
 TEST(BuiltinLevelPuzzles, TheDefaultSearchNeedsMoreStatesFromLevelToLevel) {
