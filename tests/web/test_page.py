@@ -442,11 +442,21 @@ class PageTest(PageCase):
         block = b"[" * (1 << 20)
         packed = b"".join(packer.compress(block) for _ in range(128)) + packer.flush()
         fragment = "#level=" + base64.urlsafe_b64encode(packed).decode().rstrip("=")
-        begun = time.monotonic()
-        self.open(fragment)
-        self.wait_for(lambda: self.message() is not None, seconds=3.0)
-        self.assertLess(time.monotonic() - begun, 3.0)
-        self.assertEqual(self.message(), BROKEN_LINK)
+        # The engine's memory grows by what it is handed: the inflated bytes never reach it.
+        with self.on_every_page("""
+                const grow = WebAssembly.Memory.prototype.grow;
+                window.grownPages = 0;
+                WebAssembly.Memory.prototype.grow = function (pages) {
+                  window.grownPages += pages;
+                  return grow.call(this, pages);
+                };"""):
+            begun = time.monotonic()
+            self.open(fragment)
+            self.wait_for(lambda: self.message() is not None, seconds=3.0)
+            self.assertLess(time.monotonic() - begun, 3.0)
+            self.assertEqual(self.message(), BROKEN_LINK)
+            grown = self.driver.execute_script("return grownPages") * 65536
+            self.assertLess(grown, 16 << 20)
 
     def test_input_before_the_engine_is_ready_is_ignored_without_an_error(self):
         # The engine's compilation waits a second; meanwhile keys, clicks and a tap come.
@@ -608,6 +618,30 @@ class PhoneTest(PageCase):
                 self.tap(button)
                 self.assertEqual(self.settled_state(),
                                  self.play(levels, f"R* {token}*", fields=2, charges=2))
+
+    def test_level_1_is_won_by_taps_alone(self):
+        pad = {37: "pad-left", 39: "pad-right", 38: "pad-up", 40: "pad-down",
+               32: "pad-charge", 13: "pad-field", 27: "pad-restart"}
+        wait_for_tick = """const done = arguments[0];
+            quorbel.timerRunning() ? quorbel.nextTick().then(() => done()) : done();"""
+        tape = TAPES / "builtin-1.tape"
+        self.open()
+        steps = self.driver.execute_script("return quorbel.tape(arguments[0])",
+                                           tape.read_text(encoding="utf-8"))
+        for step in steps:
+            for _ in range(step["count"]):
+                if self.message():
+                    self.tap("message-ok")
+                if step["kind"] == "key":
+                    self.tap(pad[step["key"]])
+                elif step["kind"] == "interval":
+                    self.driver.execute_async_script(wait_for_tick)
+                elif step["kind"] == "untilTimerOff":
+                    self.wait_for(lambda: not self.driver.execute_script(
+                        "return quorbel.timerRunning()"), seconds=30)
+        state = self.state()
+        self.assertIn({"caption": WON[0], "text": WON[1]}, state["Messages"])
+        self.assertEqual(state, json.loads(tool("play", "builtin", "1", f"@{tape}")))
 
     def test_a_swipe_on_the_playfield_is_a_step(self):
         levels = [(OPEN_MAP, "Offen")]
