@@ -505,8 +505,10 @@ class PageTest(PageCase):
         self.assertFalse(self.element("loading").is_displayed())
 
     def test_the_window_grows_in_whole_steps_on_a_large_screen(self):
+        # On 3840 x 2000 the window alone would fit four times its size, not with the hint.
         for width, height, ratio, scale in ((900, 720, 1, 1), (2000, 1400, 1, 2),
-                                            (3840, 2160, 1, 4), (1600, 900, 1.5, 4 / 3)):
+                                            (3840, 2160, 1, 4), (3840, 2000, 1, 3),
+                                            (1600, 900, 1.5, 4 / 3)):
             with self.subTest(width=width, height=height, ratio=ratio):
                 self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": width, "height": height, "deviceScaleFactor": ratio,
