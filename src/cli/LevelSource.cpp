@@ -4,6 +4,7 @@
 #include "engine/GameEngine.h"
 #include "levels/CodePage.h"
 #include "levels/FileAccess.h"
+#include "levels/LevelLink.h"
 #include "levels/LevelMap.h"
 #include "texts/Text.h"
 
@@ -61,13 +62,37 @@ LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path) {
   throw UsageError(Format(TextId::CliNoLevelData, {{"path", path}}));
 }
 
+namespace {
+
+// A link in a message: its start, enough to tell which one, since a whole link can run to
+// kilobytes.
+std::string ShownLink(const std::string& link) {
+  constexpr std::size_t Shown = 60;
+  return link.size() <= Shown ? link : link.substr(0, Shown) + "…";
+}
+
+// The collection a level link holds, read as the page reads it: as a plain level file.
+LevelFileContents ReadLinkedLevels(const std::string& link) {
+  const auto bytes = ReadLevelLink(link);
+  if (!bytes) throw UsageError(Format(TextId::CliLinkUnreadable, {{"link", ShownLink(link)}}));
+  LevelFileContents contents = ReadPlainLevelFile(*bytes);
+  if (contents.levels.empty()) {
+    throw UsageError(Format(TextId::CliLinkWithoutLevels, {{"link", ShownLink(link)}}));
+  }
+  return contents;
+}
+
+}  // namespace
+
 LevelCollection LoadSourceLevels(const std::string& source) {
   if (source == "builtin") return BuiltinLevelCollection();
-  auto file = ReadLevelFileOfEitherForm(source);
-  if (const auto unplayable = FindUnplayableLevel(file.contents)) {
-    throw UsageError("SOURCE „" + source + "“: " + *unplayable);
+  const bool link = IsLevelLink(source);
+  LevelFileContents contents =
+      link ? ReadLinkedLevels(source) : ReadLevelFileOfEitherForm(source).contents;
+  if (const auto unplayable = FindUnplayableLevel(contents)) {
+    throw UsageError("SOURCE „" + (link ? ShownLink(source) : source) + "“: " + *unplayable);
   }
-  return std::move(file.contents.levels);
+  return std::move(contents.levels);
 }
 
 void LoadSource(GameEngine& engine, const std::string& source) {

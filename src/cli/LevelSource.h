@@ -69,8 +69,10 @@ LevelFileOfEitherForm ReadLevelFileOfEitherForm(const std::string& path);
 std::optional<std::string> DescribeUnusableCount(const std::string& path,
                                                  const LevelFileContents& contents);
 
-// The levels named by SOURCE: the word "builtin" or a level collection file in either form.
-// Throws UsageError when it cannot be read, holds no level, or a level's map cannot be laid.
+// The levels named by SOURCE: the word "builtin", a level link to the browser edition (its
+// fragment "#level=..." or a whole address with it, see IsLevelLink), or a level collection file
+// in either form. Throws UsageError when it cannot be read, holds no level, or a level's map
+// cannot be laid.
 LevelCollection LoadSourceLevels(const std::string& source);
 
 // The level set named by SOURCE laid into `engine`, as LoadSourceLevels reads it; the built-in

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "levels/LevelCollection.h"
 
@@ -15,5 +17,15 @@ std::string LevelLinkFragment(const LevelCollection& levels);
 
 // The prefix of the fragment.
 inline constexpr char LevelLinkPrefix[] = "#level=";
+
+// The plain level file a level link holds, read back as the page reads it: base64url back to
+// bytes, then inflated. `link` is the fragment ("#level=...") or a whole address that ends in
+// one ("https://.../#level=..."). Nothing when it holds no fragment of that form, or one that
+// does not inflate, or inflates to more than a file may hold (MaxReadFileSize).
+std::optional<std::string> ReadLevelLink(std::string_view link);
+
+// Whether `text` names a level link rather than a file: the fragment itself, or an address
+// ("scheme://...") with the fragment in it.
+bool IsLevelLink(std::string_view text);
 
 }  // namespace quorbel

@@ -10,10 +10,10 @@
 
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
+#include "levels/LevelLink.h"
 #include "levels/ProgramRandom.h"
 #include "levels/TextLines.h"
 #include "support/LegendMap.h"
-#include "support/LevelLinkReader.h"
 #include "support/RunTool.h"
 #include "support/ScratchFolder.h"
 #include "support/SpecialFiles.h"
@@ -366,6 +366,45 @@ TEST_F(LevelsToolTest, LinkHoldsTheLevelsOfAFileOfEitherForm) {
   const ToolRun outside = RunTool({"link", plain.string(), "4"});
   EXPECT_EQ(outside.exitCode, 2);
   EXPECT_EQ(outside.err, "quorbel-levels: LEVEL 4 liegt nicht zwischen 1 und 3.\n");
+}
+
+// A link that `link` printed is a SOURCE like the file it came from, as its fragment or as the
+// whole address of the page.
+TEST_F(LevelsToolTest, ALinkIsASourceLikeTheFileItHolds) {
+  const LevelCollection levels = {ExampleLevel(), TestLevels::MadeUpLevel(2)};
+  const std::string file = File("zwei.lvl", WriteScrambledLevelFile(levels)).string();
+  const std::string fragment = LevelLinkFragment(levels);
+  const ToolRun fromFile = RunTool({"play", file, "2", "R*"});
+  ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  for (const std::string& link : {fragment, "https://example.org/quorbel/" + fragment}) {
+    const ToolRun fromLink = RunTool({"play", link, "2", "R*"});
+    EXPECT_EQ(fromLink.exitCode, 0) << fromLink.err;
+    EXPECT_EQ(fromLink.out, fromFile.out) << link;
+  }
+  const ToolRun links = RunTool({"link", fragment, "1"});
+  EXPECT_EQ(links.out, LevelLinkFragment({ExampleLevel()}) + "\n") << links.err;
+}
+
+TEST_F(LevelsToolTest, ALinkThatCannotBeReadGivesOneLine) {
+  const std::string fragment = LevelLinkFragment({ExampleLevel()});
+  const struct {
+    std::string link;
+    std::string message;
+  } cases[] = {
+      {fragment.substr(0, 40), "Der Level-Link „" + fragment.substr(0, 40) +
+                                   "“ lässt sich nicht lesen. Ist er vollständig kopiert?"},
+      {"https://example.org/" + fragment.substr(0, 60),
+       "Der Level-Link „https://example.org/" + fragment.substr(0, 40) +
+           "…“ lässt sich nicht lesen. Ist er vollständig kopiert?"},
+      {LevelLinkFragment({}),
+       "Der Level-Link „" + LevelLinkFragment({}) + "“ enthält keine Leveldaten."},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool({"render", c.link, "1", (folder / "bild.bmp").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "quorbel-levels: " + c.message + "\n");
+    EXPECT_FALSE(fs::exists(folder / "bild.bmp"));
+  }
 }
 
 }  // namespace

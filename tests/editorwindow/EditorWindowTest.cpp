@@ -15,9 +15,9 @@
 
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
+#include "levels/LevelLink.h"
 #include "support/EditorWindowTestSupport.h"
 #include "support/LegendMap.h"
-#include "support/LevelLinkReader.h"
 #include "support/ScratchFolder.h"
 
 using namespace quorbel;

@@ -11,7 +11,6 @@
 #include "levels/LevelFile.h"
 #include "levels/LevelLink.h"
 #include "support/LegendMap.h"
-#include "support/LevelLinkReader.h"
 #include "texts/ProgramVersion.h"
 #include "web/WebGame.h"
 
