@@ -387,14 +387,13 @@ class PageTest(PageCase):
 
     def test_a_step_plays_the_step_sound_through_web_audio(self):
         # Every sound the page starts is recorded by the length of its buffer.
-        recorder = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-            window.startedSounds = [];
-            const start = AudioBufferSourceNode.prototype.start;
-            AudioBufferSourceNode.prototype.start = function (...args) {
-              window.startedSounds.push(this.buffer.duration);
-              return start.apply(this, args);
-            };"""})
-        try:
+        with self.on_every_page("""
+                window.startedSounds = [];
+                const start = AudioBufferSourceNode.prototype.start;
+                AudioBufferSourceNode.prototype.start = function (...args) {
+                  window.startedSounds.push(this.buffer.duration);
+                  return start.apply(this, args);
+                };"""):
             self.open()
             self.wait_for(lambda: self.driver.execute_script(
                 "return performance.getEntriesByType('resource')"
@@ -407,10 +406,6 @@ class PageTest(PageCase):
             started = self.driver.execute_script("return startedSounds")
             self.assertEqual(len(started), 1)
             self.assertAlmostEqual(started[0], length, places=2)
-        finally:
-            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                        {"identifier": recorder["identifier"]})
-
 
     def test_a_hostile_password_is_shown_as_text_and_runs_nothing(self):
         hostile = "<img src=x onerror=alert(1)>"
