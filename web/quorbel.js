@@ -299,6 +299,7 @@
       event.target instanceof HTMLTextAreaElement;
     if (ArrowCodes.has(event.code) && !inField) event.preventDefault();
     if (!ready || document.querySelector("dialog[open]")) return;
+    if (event.target.closest && event.target.closest("#editor")) return;  // the editor's own
     if (event.ctrlKey || event.metaKey) return;  // the browser's own shortcuts
     const key = KeyCode(event);
     if (GameKeyNames.some((name) => constants.keys[name] === key)) event.preventDefault();
@@ -601,6 +602,7 @@
       if (!Resume()) engine._quorbel_start();
       Remember();
     }
+    QuorbelEditor.attach(engine, WithText);
     byId("loading").hidden = true;
     ready = true;
     FocusGame();

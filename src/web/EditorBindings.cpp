@@ -1,0 +1,274 @@
+// The level editor of the page: the Qt-free EditorModel and its undo history behind entry
+// points that the page's editor script (web/editor.js) calls through Module._quorbel_editor_...
+// The script sets Module.editorPage before it calls quorbel_editor_open. The order of the
+// history's records is the desktop editor's: before each press and command, after each
+// release, command and finished field.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "editor/EditorHistory.h"
+#include "editor/EditorModel.h"
+#include "levels/CodePage.h"
+#include "levels/LevelFile.h"
+#include "levels/PlayfieldGeometry.h"
+#include "resources/CellArt.h"
+
+namespace {
+
+using quorbel::Pixel;
+using quorbel::PlayfieldHeight;
+using quorbel::PlayfieldWidth;
+using quorbel::TileSize;
+
+// clang-format off
+EM_JS(void, EditorPagePresent, (const std::uint8_t* pixels), {
+  Module.editorPage.present(pixels);
+});
+EM_JS(void, EditorPageShowFields, (int charges, int fields, const char* password), {
+  Module.editorPage.showFields(charges, fields, UTF8ToString(password));
+});
+// clang-format on
+
+// The editor's buffer as the canvas takes it (red, green, blue, alpha), kept up to date cell by
+// cell as the model draws, so that presenting hands over the whole buffer at once.
+class PageEditorHost : public quorbel::EditorHost {
+ public:
+  PageEditorHost() : rgba_(static_cast<std::size_t>(PlayfieldWidth) * PlayfieldHeight * 4) {}
+
+  void DrawEditorCell(int kind, int c, int r) override {
+    quorbel::DrawCellPicture(pixels_.Rows(), kind, c * TileSize, r * TileSize);
+    CopyCell(c, r, false);
+  }
+  // A preview cell is paled and framed in the blue of the palette's marker, as on the desktop.
+  void DrawEditorPreviewCell(int kind, int c, int r) override {
+    quorbel::DrawCellPicture(pixels_.Rows(), kind, c * TileSize, r * TileSize);
+    CopyCell(c, r, true);
+  }
+  void PresentEditor() override { presentWanted_ = true; }
+
+  int SprengValue() const override { return charges_; }
+  int EnergieValue() const override { return fields_; }
+  std::string PasswortText() const override { return password_; }
+  void ShowLevelFields(int charges, int fields, const std::string& password) override {
+    SetFields(std::clamp(charges, 0, 99), std::clamp(fields, 0, 99), password);
+    EditorPageShowFields(charges_, fields_, quorbel::CodePageToUtf8(password_).c_str());
+  }
+
+  // The fields as the designer typed them; the password in UTF-8.
+  void SetFields(int charges, int fields, std::string password) {
+    charges_ = charges;
+    fields_ = fields;
+    password_ = std::move(password);
+  }
+  // What the model drew since the last call reaches the canvas, once per call of the page.
+  void PresentIfWanted() {
+    if (!presentWanted_) return;
+    presentWanted_ = false;
+    EditorPagePresent(rgba_.data());
+  }
+
+ private:
+  void CopyCell(int c, int r, bool preview) {
+    const quorbel::PixelRows rows = pixels_.Rows();
+    for (int y = r * TileSize; y < (r + 1) * TileSize; ++y) {
+      for (int x = c * TileSize; x < (c + 1) * TileSize; ++x) {
+        Pixel pixel = rows.first[rows.stride * static_cast<std::size_t>(y) + x];
+        if (preview) pixel = PreviewPixel(pixel, x - c * TileSize, y - r * TileSize);
+        std::uint8_t* to = &rgba_[(static_cast<std::size_t>(y) * PlayfieldWidth + x) * 4];
+        to[0] = static_cast<std::uint8_t>(pixel >> 16);
+        to[1] = static_cast<std::uint8_t>(pixel >> 8);
+        to[2] = static_cast<std::uint8_t>(pixel);
+        to[3] = 0xff;
+      }
+    }
+  }
+  // White laid over at 110 / 255, and a dashed blue frame.
+  static Pixel PreviewPixel(Pixel pixel, int x, int y) {
+    const bool edge = x == 0 || y == 0 || x == TileSize - 1 || y == TileSize - 1;
+    if (edge && (x + y) / 3 % 2 == 0) return 0xff0000ffu;
+    const auto pale = [](Pixel channel) { return (channel * 145 + 255 * 110) / 255; };
+    return 0xff000000u | pale((pixel >> 16) & 0xff) << 16 | pale((pixel >> 8) & 0xff) << 8 |
+           pale(pixel & 0xff);
+  }
+
+  quorbel::PlayfieldPixels pixels_;
+  std::vector<std::uint8_t> rgba_;
+  bool presentWanted_ = false;
+  int charges_ = 0;
+  int fields_ = 0;
+  std::string password_ = quorbel::StartPassword;
+};
+
+// The press gestures the page tells apart.
+enum Gesture { PaintGesture = 0, RectangleGesture = 1 };
+
+// The one editor of the page, made when the designer first opens it.
+struct PageEditor {
+  PageEditorHost host;
+  quorbel::EditorModel model{host};
+  quorbel::EditorHistory history{model, [] {}};
+  // The pixel of the last press or move while a button is held; a move paints every cell on
+  // the way from there, so that a fast drag leaves no gaps.
+  int lastX = -1;
+  int lastY = -1;
+  std::string answer;  // the last answer of quorbel_editor_state or quorbel_editor_file
+};
+
+PageEditor& TheEditor() {
+  static const auto editor = std::make_unique<PageEditor>();
+  return *editor;
+}
+
+// A move of a held button from (x0, y0) to (x1, y1): the model hears every cell the segment
+// crosses, in order, one pixel step at a time; a cell is told only when the way enters it.
+void DragAlong(PageEditor& editor, int x0, int y0, int x1, int y1) {
+  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  int lastCell = -1;
+  for (int k = 1; k <= steps; ++k) {
+    const int x = x0 + static_cast<int>(std::lround(static_cast<double>(x1 - x0) * k / steps));
+    const int y = y0 + static_cast<int>(std::lround(static_cast<double>(y1 - y0) * k / steps));
+    const int cell = (y / TileSize) * PlayfieldWidth + x / TileSize;
+    if (cell == lastCell && k < steps) continue;
+    lastCell = cell;
+    editor.model.DragTo(x, y, true);
+  }
+}
+
+// Every command: what was still being typed becomes a step first, the command's change another.
+template <typename Command>
+void RecordedCommand(Command command) {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  command(editor);
+  editor.history.Record();
+  editor.host.PresentIfWanted();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The editor view was opened: the grid and the fields are shown as they are.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_open() {
+  PageEditor& editor = TheEditor();
+  editor.model.DrawEditorGrid();
+  editor.host.ShowLevelFields(editor.host.SprengValue(), editor.host.EnergieValue(),
+                              editor.host.PasswortText());
+  editor.host.PresentEditor();
+  editor.host.PresentIfWanted();
+}
+
+// The palette's kinds from left to right, as JSON: [kind, ...].
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_palette() {
+  static const std::string palette =
+      nlohmann::json(std::vector<int>(quorbel::PaletteKinds.begin(), quorbel::PaletteKinds.end()))
+          .dump();
+  return palette.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_select(int kind) {
+  TheEditor().model.SelectKind(kind);
+}
+
+// A press at pixel (x, y) of the grid: a stroke (PaintGesture) or a rectangle (Shift).
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_press(int x, int y, int gesture) {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  if (gesture == RectangleGesture) {
+    editor.model.StartRectangle(x, y);
+  } else {
+    editor.model.PressAt(x, y);
+  }
+  editor.lastX = x;
+  editor.lastY = y;
+  editor.host.PresentIfWanted();
+}
+
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_move(int x, int y, int held) {
+  PageEditor& editor = TheEditor();
+  if (editor.model.RectangleActive()) {
+    if (held) editor.model.DragRectangleTo(x, y);
+  } else if (held && editor.lastX >= 0) {
+    DragAlong(editor, editor.lastX, editor.lastY, x, y);
+  }
+  editor.lastX = held ? x : -1;
+  editor.lastY = held ? y : -1;
+  editor.host.PresentIfWanted();
+}
+
+// The release ends the stroke or the rectangle: one undo step.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_release() {
+  PageEditor& editor = TheEditor();
+  editor.model.FinishRectangle();
+  editor.history.Record();
+  editor.lastX = editor.lastY = -1;
+  editor.host.PresentIfWanted();
+}
+
+// The designer typed into a count or the password (UTF-8); the step is recorded when the
+// field is left (quorbel_editor_record).
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_fields(int charges, int fields, const char* password) {
+  PageEditor& editor = TheEditor();
+  editor.host.SetFields(charges, fields, quorbel::Utf8ToCodePageLossy(password));
+  editor.model.FieldEdited();
+}
+
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_record() {
+  TheEditor().history.Record();
+}
+
+// "Levelauswahl": switching is no undo step.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_switch(int selected) {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  editor.model.SwitchLevel(selected);
+  editor.history.Follow();
+  editor.host.PresentIfWanted();
+}
+
+// "Neu" > "Level".
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_new_level() {
+  RecordedCommand([](PageEditor& editor) { editor.model.AppendLevel(editor.model.CurrentLevel); });
+}
+
+// An undo or redo makes what was still being typed a step of its own first.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_undo() {
+  TheEditor().history.Undo();
+  TheEditor().host.PresentIfWanted();
+}
+
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_redo() {
+  TheEditor().history.Redo();
+  TheEditor().host.PresentIfWanted();
+}
+
+// What the editor's controls show: {"levels", "current", "canUndo", "canRedo", "modified",
+// "counts" (the count line), "file" (the file's status)}.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_state() {
+  PageEditor& editor = TheEditor();
+  editor.answer =
+      nlohmann::json{{"levels", editor.model.LevelCount()}, {"current", editor.model.CurrentLevel},
+                     {"canUndo", editor.history.CanUndo()}, {"canRedo", editor.history.CanRedo()},
+                     {"modified", editor.model.Modified},   {"counts", editor.model.CountStatus()},
+                     {"file", editor.model.FileStatus()}}
+          .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return editor.answer.c_str();
+}
+
+// The plain file "Speichern" writes for the collection now, the shown level stored into it, as
+// UTF-8 text (the file's bytes are in the code page of level files).
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_file() {
+  PageEditor& editor = TheEditor();
+  editor.model.LevelSichern(editor.model.CurrentLevel);
+  editor.answer = quorbel::CodePageToUtf8(quorbel::WritePlainLevelFile(editor.model.EditorLevels));
+  return editor.answer.c_str();
+}
+
+}  // extern "C"
