@@ -74,10 +74,11 @@ void TForm4::CreateShortcuts() {
     connect(action, &QAction::triggered, this, handler);
     addAction(action);  // a shortcut of the window, in no menu
   };
-  shortcut("Rueckgaengig", "Rückgängig", {UndoKey}, &TForm4::RueckgaengigClick);
-  shortcut("Wiederholen", "Wiederholen", RedoKeys, &TForm4::WiederholenClick);
-  shortcut("SchnellSpeichern", "Speichern", {QuickSaveKey}, &TForm4::SchnellSpeichernClick);
-  shortcut("Loesbar", "Lösbar?", {SolveKey}, &TForm4::LoesbarClick);
+  shortcut("Rueckgaengig", UiText(TextId::EditorUndo), {UndoKey}, &TForm4::RueckgaengigClick);
+  shortcut("Wiederholen", UiText(TextId::EditorRedo), RedoKeys, &TForm4::WiederholenClick);
+  shortcut("SchnellSpeichern", UiText(TextId::EditorMenuSave), {QuickSaveKey},
+           &TForm4::SchnellSpeichernClick);
+  shortcut("Loesbar", UiText(TextId::EditorSolvable), {SolveKey}, &TForm4::LoesbarClick);
   // The text fields would take these keys for their own undo; the collection's history has
   // them, and a change still being typed is its last step.
   for (QWidget* field : {static_cast<QWidget*>(SprengEDIT), static_cast<QWidget*>(EnergieEDIT),
@@ -107,13 +108,15 @@ void TForm4::CreateLevelMenu() {
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, handler);
   };
-  entry("LevelDuplizieren", "Level duplizieren", [this] { LevelDuplizierenClick(); });
-  entry("LevelLoeschen", "Level löschen", [this] { LevelLoeschenClick(); });
-  entry("LevelNachVorn", "Level nach vorn", [this] { LevelVerschiebenClick(-1); });
-  entry("LevelNachHinten", "Level nach hinten", [this] { LevelVerschiebenClick(+1); });
+  entry("LevelDuplizieren", UiText(TextId::EditorDuplicateLevel),
+        [this] { LevelDuplizierenClick(); });
+  entry("LevelLoeschen", UiText(TextId::EditorDeleteLevel), [this] { LevelLoeschenClick(); });
+  entry("LevelNachVorn", UiText(TextId::EditorLevelForward), [this] { LevelVerschiebenClick(-1); });
+  entry("LevelNachHinten", UiText(TextId::EditorLevelBackward),
+        [this] { LevelVerschiebenClick(+1); });
   LevelMenu->addSeparator();
-  entry("LevelLoesbar", "Lösbar?", [this] { LoesbarClick(); });
-  entry("LinkKopieren", "Link kopieren", [this] { LinkKopierenClick(); });
+  entry("LevelLoesbar", UiText(TextId::EditorSolvable), [this] { LoesbarClick(); });
+  entry("LinkKopieren", UiText(TextId::EditorCopyLink), [this] { LinkKopierenClick(); });
   // The editable selector's text field would show its own menu of cut and paste.
   for (QWidget* target :
        {static_cast<QWidget*>(LevelauswahlCB), static_cast<QWidget*>(LevelauswahlCB->lineEdit())}) {
@@ -237,7 +240,8 @@ void TForm4::LevelLoeschenClick() {
     Show(*refusal);
     return;
   }
-  const Message question{"Frage", "Wollen Sie Level " + std::to_string(selected + 1) + " löschen?",
+  const Message question{Text(TextId::QuestionCaption),
+                         Format(TextId::DeleteLevelQuestion, {{"level", selected + 1}}),
                          MessageKind::Question};
   if (Ask(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
   model_.DeleteLevel(selected);
@@ -269,8 +273,9 @@ void TForm4::LoesbarClick() {
 bool TForm4::ShownLevelPlayable(const EditorState& state) {
   const LevelEntry& level = state.Levels[static_cast<std::size_t>(state.CurrentLevel)];
   if (const auto problem = FindMapProblem(level.Map)) {
-    Show({"Fehler", "Level " + std::to_string(state.CurrentLevel + 1) +
-                        " kann nicht gespielt werden. " + DescribeMapProblem(*problem)});
+    Show({Text(TextId::ErrorCaption),
+          Format(TextId::LevelUnplayable,
+                 {{"level", state.CurrentLevel + 1}, {"reason", DescribeMapProblem(*problem)}})});
     return false;
   }
   return true;

@@ -40,20 +40,20 @@ struct PaletteSlot {
   const char* name;
   CellKind kind;
   int height;
-  const char* toolTip;
+  TextId toolTip;
 };
 // The palette pictures by their given names (Image1 the player, Image6 the earth, Image9 the
 // free cell, Image2 stardust, Image4 the sun, Image5 the wall, Image3 the moon); Image7 and
 // Image8 only label the two counts.
 // The tooltip names the key that chooses the picture's kind: its digit in a map.
 constexpr PaletteSlot Palette[] = {
-    {"Image1", CellPlayer, 32, "Quorbel, der Spieler (nur einmal im Level), Taste 0"},
-    {"Image6", CellEarth, 32, "Erde, das Ziel (nur einmal im Level), Taste 6"},
-    {"Image9", CellEmpty, 32, "Freies Feld, Taste 5"},
-    {"Image2", CellStardust, 32, "Sternenstaub, Taste 1"},
-    {"Image4", CellSun, 32, "Sonne, Taste 3"},
-    {"Image5", CellWall, 33, "Mauer, Taste 4"},
-    {"Image3", CellMoon, 32, "Mond, Taste 2"},
+    {"Image1", CellPlayer, 32, TextId::PaletteTipPlayer},
+    {"Image6", CellEarth, 32, TextId::PaletteTipEarth},
+    {"Image9", CellEmpty, 32, TextId::PaletteTipEmpty},
+    {"Image2", CellStardust, 32, TextId::PaletteTipStardust},
+    {"Image4", CellSun, 32, TextId::PaletteTipSun},
+    {"Image5", CellWall, 33, TextId::PaletteTipWall},
+    {"Image3", CellMoon, 32, TextId::PaletteTipMoon},
 };
 constexpr bool PaletteHoldsThePaletteKinds() {
   for (const PaletteSlot& slot : Palette) {
@@ -62,11 +62,6 @@ constexpr bool PaletteHoldsThePaletteKinds() {
   return std::size(Palette) == PaletteKinds.size();
 }
 static_assert(PaletteHoldsThePaletteKinds(), "one palette picture for each kind with a place");
-const char* const ChargesToolTip = "Sprengladungen des Levels (0 bis 99)";
-const char* const FieldsToolTip = "Energiefelder des Levels (0 bis 99)";
-const char* const PasswordToolTip =
-    "Passwort des Levels. Es behält die Zeichen mit den Codes 40 bis 125: Ziffern, Buchstaben "
-    "ohne Umlaute und ( ) * + , - . / : ; < = > ? @ [ \\ ] ^ _ ` { | }";
 
 std::string ToPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -102,7 +97,7 @@ TForm4::TForm4(const CellPictures& pictures, QWidget* parent)
     previewPictures_[k] = PreviewPicture(pictures_.ImageList1[k]);
   }
   setObjectName("Form4");
-  setWindowTitle("Quorbel Level-Editor");
+  setWindowTitle(UiText(TextId::EditorTitle));
   UseWindowFont(*this);
   move(568, 126);
 
@@ -166,15 +161,15 @@ void TForm4::CreatePalette() {
     picture->setGeometry(PaletteLeft + PaletteStep * place, PaletteTop, 32, slot.height);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap::fromImage(pictures_.ImageList1.at(slot.kind)));
-    picture->setToolTip(slot.toolTip);
+    picture->setToolTip(UiText(slot.toolTip));
     picture->OnClick = [this](PalettePicture* sender) { Image6Click(sender); };
     picture->setFocusPolicy(Qt::NoFocus);  // a click gives the keyboard to the grid
   }
   // Labels of the two spin edits; charges and fields are granted as numbers, not painted.
   PictureLabel(client, "Image7", pictures_.ImageList1.at(CellCharge), 312, 8, 32)
-      ->setToolTip(ChargesToolTip);
+      ->setToolTip(UiText(TextId::ChargesToolTip));
   PictureLabel(client, "Image8", pictures_.ImageList1.at(CellEnergyField), 312, 44, 32)
-      ->setToolTip(FieldsToolTip);
+      ->setToolTip(UiText(TextId::FieldsToolTip));
 
   QImage bar(32, 8, QImage::Format_RGB32);
   bar.fill(QColor(0, 0, 255));
@@ -192,20 +187,20 @@ void TForm4::CreateFields() {
   EnergieEDIT = new CountSpinEdit(client);
   EnergieEDIT->setObjectName("EnergieEDIT");
   EnergieEDIT->setGeometry(352, 48, 41, 22);
-  SprengEDIT->setToolTip(ChargesToolTip);
-  EnergieEDIT->setToolTip(FieldsToolTip);
+  SprengEDIT->setToolTip(UiText(TextId::ChargesToolTip));
+  EnergieEDIT->setToolTip(UiText(TextId::FieldsToolTip));
   for (CountSpinEdit* edit : {SprengEDIT, EnergieEDIT}) {
     edit->setRange(0, 99);
     edit->setValue(0);
   }
 
-  auto* passwortLabel = new QLabel("Passwort", client);
+  auto* passwortLabel = new QLabel(UiText(TextId::EditorPasswordLabel), client);
   passwortLabel->setObjectName("PasswortLBL");
   passwortLabel->move(408, 8);
   PWEDIT = new QLineEdit(QString::fromStdString(StartPassword), client);
   PWEDIT->setObjectName("PWEDIT");
   PWEDIT->setGeometry(408, 24, 89, 21);
-  PWEDIT->setToolTip(PasswordToolTip);
+  PWEDIT->setToolTip(UiText(TextId::PasswordToolTip));
   PWEDIT->setMaxLength(static_cast<int>(EditorModel::PasswordMaxLength));
   PasswortFilter = new PasswordValidator(PWEDIT);
   PWEDIT->setValidator(PasswortFilter);
@@ -228,7 +223,7 @@ void TForm4::CreateFields() {
   }
   connect(PWEDIT, &QLineEdit::editingFinished, this, [this] { history_->Record(); });
 
-  auto* selectorLabel = new QLabel("Levelauswahl", client);
+  auto* selectorLabel = new QLabel(UiText(TextId::EditorSelectorLabel), client);
   selectorLabel->setObjectName("Label1");
   selectorLabel->move(520, 8);
   LevelauswahlCB = new QComboBox(client);
@@ -255,25 +250,27 @@ void TForm4::CreateMenu() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  QMenu* datei = menuBar()->addMenu("Datei");
+  QMenu* datei = menuBar()->addMenu(UiText(TextId::EditorMenuFile));
   datei->setObjectName("Datei1");
-  item(datei, "Laden1", "Laden", &TForm4::Laden1Click);
-  item(datei, "Speichern1", "Speichern", &TForm4::Speichern1Click);
+  item(datei, "Laden1", UiText(TextId::EditorMenuLoad), &TForm4::Laden1Click);
+  item(datei, "Speichern1", UiText(TextId::EditorMenuSave), &TForm4::Speichern1Click);
   datei->addSeparator()->setObjectName("N1");
-  item(datei, "VerschlsseltSpeichern1", "Verschlüsselt Speichern",
+  item(datei, "VerschlsseltSpeichern1", UiText(TextId::EditorMenuSaveScrambled),
        &TForm4::VerschlsseltSpeichern1Click);
-  item(datei, "Verschlsseltladen1", "Verschlüsselt laden", &TForm4::Verschlsseltladen1Click);
+  item(datei, "Verschlsseltladen1", UiText(TextId::EditorMenuLoadScrambled),
+       &TForm4::Verschlsseltladen1Click);
 
-  QMenu* neu = menuBar()->addMenu("Neu");
+  QMenu* neu = menuBar()->addMenu(UiText(TextId::EditorMenuNew));
   neu->setObjectName("Neu1");
-  item(neu, "Level1", "Level", &TForm4::Level1Click);
-  item(neu, "Levelsammlung1", "Levelsammlung", &TForm4::Levelsammlung1Click);
+  item(neu, "Level1", UiText(TextId::EditorMenuNewLevel), &TForm4::Level1Click);
+  item(neu, "Levelsammlung1", UiText(TextId::EditorMenuNewCollection),
+       &TForm4::Levelsammlung1Click);
 
-  QMenu* testen = menuBar()->addMenu("Testen");
+  QMenu* testen = menuBar()->addMenu(UiText(TextId::EditorMenuTest));
   testen->setObjectName("Testen");
-  NurdiesesLevel1 = testen->addAction("Nur dieses Level");
+  NurdiesesLevel1 = testen->addAction(UiText(TextId::EditorMenuTestThisLevel));
   NurdiesesLevel1->setObjectName("NurdiesesLevel1");
-  QAction* alle = testen->addAction("Alle Level");
+  QAction* alle = testen->addAction(UiText(TextId::EditorMenuTestAllLevels));
   alle->setObjectName("AlleLEvel1");
   for (QAction* action : {NurdiesesLevel1, alle}) {
     connect(action, &QAction::triggered, this, [this, action] { TestenClick(action); });
@@ -548,7 +545,7 @@ void TForm4::VerschlsseltSpeichern1Click() {
 }
 
 void TForm4::Verschlsseltladen1Click() {
-  Show({"Fehler", "Tut mir leid, diese Funktion ist natürlich abgeschaltet!"});
+  Show({Text(TextId::ErrorCaption), Text(TextId::FunctionSwitchedOff)});
 }
 
 void TForm4::TestenClick(QAction* sender) {
@@ -579,8 +576,8 @@ QString TForm4::DialogFolder() const {
 }
 
 const Message& TForm4::SaveQuestion() {
-  static const Message question{
-      "Frage", "Wollen Sie die Änderungen in der Levelsammlung speichern?", MessageKind::Question};
+  static const Message question{Text(TextId::QuestionCaption), Text(TextId::SaveChangesQuestion),
+                                MessageKind::Question};
   return question;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "levels/Message.h"
+#include "texts/Text.h"
 
 class QCoreApplication;
 class QFileDialog;
@@ -45,6 +46,11 @@ void SetUpLevelFileDialog(QFileDialog& dialog, LevelFileDialogPurpose purpose,
 // was cancelled.
 QString RunLevelFileDialog(QWidget* parent, LevelFileDialogPurpose purpose, const QString& lastFile,
                            const QString& folder = {});
+
+// The text `id` of the catalogue, for a widget.
+inline QString UiText(TextId id) {
+  return QString::fromStdString(Text(id));
+}
 
 // Widens a message box so that its title bar shows the whole caption: Qt sizes the box for its
 // text alone, so a short text under a longer caption ("Glückwunsch") is cut to "G…h".

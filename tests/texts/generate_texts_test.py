@@ -58,6 +58,17 @@ class GenerateTexts(unittest.TestCase):
         self.assertIn('"Zeile 1\\r\\nZeile \\"2\\"",', source)
         self.assertLess(source.index('"Glückwunsch"'), source.index('"Congratulations"'))
 
+    def test_a_text_without_placeholders_has_single_braces(self):
+        # Text() shows such a text as it stands; Format() reads the doubled braces of the others.
+        german = header("de") + entry("Braces", "a {{b}}") + entry(
+            "Named", "{{x}} {path}", flags="python-brace-format")
+        translated = header("en") + entry("Braces", "a {{b}}", "c {{d}}") + entry(
+            "Named", "{{x}} {path}", "{{y}} {path}", "python-brace-format")
+        result, source = self.run_script(german, translated, output=("--source", "OUT"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        for compiled in ('"a {b}",', '"c {d}",', '"{{x}} {path}",', '"{{y}} {path}",'):
+            self.assertIn(compiled, source)
+
     def test_a_translation_in_another_order_gives_each_id_its_text(self):
         parts = english().split("\n\n")
         shuffled = "\n\n".join([parts[0], parts[3], parts[1], parts[2]])
