@@ -174,7 +174,7 @@ bool TForm4::PaintBox1KeyDown(const QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
   if (modifiers == Qt::NoModifier && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) {
     const int kind = key.key() - Qt::Key_0;
-    for (auto* picture : centralWidget()->findChildren<PalettePicture*>()) {
+    for (PalettePicture* picture : palettePictures_) {
       if (picture->Tag == kind) Image6Click(picture);
     }
     return true;

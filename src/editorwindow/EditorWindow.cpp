@@ -164,6 +164,7 @@ void TForm4::CreatePalette() {
     picture->setToolTip(UiText(slot.toolTip));
     picture->OnClick = [this](PalettePicture* sender) { Image6Click(sender); };
     picture->setFocusPolicy(Qt::NoFocus);  // a click gives the keyboard to the grid
+    palettePictures_.push_back(picture);
   }
   // Labels of the two spin edits; charges and fields are granted as numbers, not painted.
   PictureLabel(client, "Image7", pictures_.ImageList1.at(CellCharge), 312, 8, 32)

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "editor/EditorHost.h"
 #include "editor/EditorModel.h"
@@ -167,6 +168,7 @@ class TForm4 : public QMainWindow, private EditorHost {
   std::unique_ptr<EditorHistory> history_;
   std::unique_ptr<SolverRun> solverRun_;           // while "Lösbar?" searches
   ReplaySpeed replaySpeed_ = ReplaySpeed::Normal;  // chosen last in the answer of "Lösbar?"
+  std::vector<PalettePicture*> palettePictures_;   // in the order of the table's palette
 
   // Components, with their given names; the palette pictures Image1 .. Image9 are named in
   // EditorWindow.cpp.
