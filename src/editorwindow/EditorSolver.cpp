@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/StandardDialogs.h"
 #include "texts/Text.h"
 
 namespace quorbel {
@@ -14,13 +15,15 @@ namespace quorbel {
 namespace {
 
 QString StartText(int levelNumber) {
-  return QString("Level %1 wird gelöst …").arg(levelNumber);
+  return QString::fromStdString(Format(TextId::SolverProgressStart, {{"level", levelNumber}}));
 }
 
 QString ProgressText(int levelNumber, const SolveProgress& progress) {
-  return StartText(levelNumber) + QString("\nBesuchte Zustände: %1\nSekunden: %2")
-                                      .arg(progress.states)
-                                      .arg(progress.seconds, 0, 'f', 1);
+  return QString::fromStdString(
+      Format(TextId::SolverProgress,
+             {{"level", levelNumber},
+              {"states", static_cast<long long>(progress.states)},
+              {"seconds", QString::number(progress.seconds, 'f', 1).toStdString()}}));
 }
 
 }  // namespace
@@ -32,9 +35,9 @@ SolverRun::SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const S
       done_(std::move(done)),
       dialog_(new QProgressDialog(editor)) {
   dialog_->setObjectName("LoesbarDialog");
-  dialog_->setWindowTitle("Lösbar?");
+  dialog_->setWindowTitle(UiText(TextId::EditorSolvable));
   dialog_->setLabelText(StartText(levelNumber));
-  dialog_->setCancelButtonText("Abbrechen");
+  dialog_->setCancelButtonText(UiText(TextId::ButtonCancel));
   dialog_->setRange(0, 0);  // no end is known: a busy bar
   dialog_->setAutoClose(false);
   dialog_->setAutoReset(false);
@@ -44,7 +47,7 @@ SolverRun::SolverRun(QWidget* editor, int levelNumber, LevelEntry level, const S
   dialog_->setWindowModality(Qt::ApplicationModal);
   connect(dialog_, &QProgressDialog::canceled, this, [this] {
     cancel_ = true;
-    dialog_->setLabelText("Wird abgebrochen …");
+    dialog_->setLabelText(UiText(TextId::SolverCancelling));
   });
   dialog_->show();
   CentreOnEditor();
@@ -147,7 +150,7 @@ std::string DeadShare(const LevelAnalysis& analysis) {
   long percent = std::lround(share);
   if (analysis.dead > 0) percent = std::max(percent, 1L);
   if (analysis.winning > 0) percent = std::min(percent, 99L);
-  return " " + std::to_string(percent) + " % der erreichbaren Stellungen sind Sackgassen.";
+  return " " + Format(TextId::SolverDeadShare, {{"percent", percent}});
 }
 
 // What a search with one of the level's `count` charges or fields fewer proved, or nothing.
@@ -174,25 +177,25 @@ std::string DeadEndText(const SolverFindings& findings) {
 
 Message SolverAnswer(const SolverFindings& findings, int levelNumber) {
   const SolveOutcome& outcome = findings.outcome;
-  const std::string level = "Level " + std::to_string(levelNumber);
+  const std::string& caption = Text(TextId::EditorSolvable);
   switch (outcome.result) {
     case SolveResult::Solved:
-      return {"Lösbar?", level + " ist lösbar: " + std::to_string(outcome.keys) + " Tastendrücke." +
-                             NeedText(findings.needs.oneChargeFewer, findings.charges,
-                                      TextId::SolverChargeNeeded, TextId::SolverChargesNeeded,
-                                      TextId::SolverChargeSpare, TextId::SolverChargesSpare) +
-                             NeedText(findings.needs.oneFieldFewer, findings.fields,
-                                      TextId::SolverFieldNeeded, TextId::SolverFieldsNeeded,
-                                      TextId::SolverFieldSpare, TextId::SolverFieldsSpare) +
-                             DeadEndText(findings)};
+      return {caption,
+              Format(TextId::SolverSolved, {{"level", levelNumber}, {"keys", outcome.keys}}) +
+                  NeedText(findings.needs.oneChargeFewer, findings.charges,
+                           TextId::SolverChargeNeeded, TextId::SolverChargesNeeded,
+                           TextId::SolverChargeSpare, TextId::SolverChargesSpare) +
+                  NeedText(findings.needs.oneFieldFewer, findings.fields, TextId::SolverFieldNeeded,
+                           TextId::SolverFieldsNeeded, TextId::SolverFieldSpare,
+                           TextId::SolverFieldsSpare) +
+                  DeadEndText(findings)};
     case SolveResult::Unsolvable:
-      return {"Lösbar?", Format(TextId::SolverUnsolvable, {{"level", levelNumber}})};
+      return {caption, Format(TextId::SolverUnsolvable, {{"level", levelNumber}})};
     case SolveResult::Unknown:
       break;
   }
-  if (outcome.cancelled) return {"Lösbar?", "Die Suche wurde abgebrochen."};
-  return {"Lösbar?",
-          "Keine Antwort nach " + std::to_string(std::lround(outcome.seconds)) + " Sekunden."};
+  if (outcome.cancelled) return {caption, Text(TextId::SolverCancelled)};
+  return {caption, Format(TextId::SolverNoAnswer, {{"seconds", std::lround(outcome.seconds)}})};
 }
 
 }  // namespace quorbel
