@@ -22,6 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "install test: $*"; exit 1; }
+# grep over a pipe that reads it to the end: grep -q stops at the first match, and a writer
+# that is still writing then dies of SIGPIPE, which pipefail reports as a failure.
+contains() { grep "$@" >/dev/null; }
 # The ordinary user must reach the installed files and the home folder below this one.
 chmod 755 "$work"
 prefix=$work/usr
@@ -44,9 +47,9 @@ done
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = "$game" ] || fail "the menu entry does not run $game"
 # The manual pages in English where man looks first, in German under de/.
 for page in quorbel quorbel-levels; do
-  zcat "$prefix/share/man/man6/$page.6.gz" | grep -qx '\.SH SYNOPSIS' ||
+  zcat "$prefix/share/man/man6/$page.6.gz" | contains -x '\.SH SYNOPSIS' ||
     fail "man6/$page.6 is not the English page"
-  zcat "$prefix/share/man/de/man6/$page.6.gz" | grep -qx '\.SH ÜBERSICHT' ||
+  zcat "$prefix/share/man/de/man6/$page.6.gz" | contains -x '\.SH ÜBERSICHT' ||
     fail "de/man6/$page.6 is not the German page"
 done
 for sound in click jelly drip bite explo06 drone01; do
@@ -54,9 +57,9 @@ for sound in click jelly drip bite explo06 drone01; do
 done
 # The collection that comes with the game: scrambled for the game, plain for the editor.
 levels=$prefix/share/quorbel/levels
-"$tool" check "$levels/Sternenreise.lvl" | grep -q ' in verschlüsselter Form' ||
+"$tool" check "$levels/Sternenreise.lvl" | contains ' in verschlüsselter Form' ||
   fail "no scrambled Sternenreise.lvl in share/quorbel/levels"
-"$tool" check "$levels/Editor/Sternenreise.lvl" | grep -q 'unverschlüsselter Form' ||
+"$tool" check "$levels/Editor/Sternenreise.lvl" | contains 'unverschlüsselter Form' ||
   fail "no plain Sternenreise.lvl in share/quorbel/levels/Editor"
 
 # The collections' folder, as both manual pages of the game name it, holds them, and the
@@ -93,7 +96,7 @@ grep -q '^ 2. Redistributions in binary form must reproduce the above copyright$
 # --help and --version answer on a terminal without any display.
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 [ "$("${headless[@]}" "$game" --version)" = "Quorbel $version" ] || fail "quorbel --version"
-"${headless[@]}" "$game" --help | grep -q -- '--version' || fail "quorbel --help"
+"${headless[@]}" "$game" --help | contains -- '--version' || fail "quorbel --help"
 [ "$("${headless[@]}" "$tool" --version)" = "quorbel-levels $version" ] ||
   fail "quorbel-levels --version"
 case "$("$tool" play builtin 1 'R')" in
@@ -241,11 +244,11 @@ fi
 cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/package/quorbel_*.deb)
-dpkg-deb -f "$deb" Description | grep -q 'thirty more levels' ||
+dpkg-deb -f "$deb" Description | contains 'thirty more levels' ||
   fail "the package description does not say that thirty more levels come with the game"
-dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n ||
+dpkg-deb -f "$deb" Recommends | contains qt6-translations-l10n ||
   fail "the package does not recommend the German Qt texts"
-! dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n ||
+! dpkg-deb -f "$deb" Depends | contains qt6-translations-l10n ||
   fail "the package requires the German Qt texts, which it only needs to recommend"
 # Every tag lintian knows, down to the pedantic and experimental ones, as Debian's own checks
 # run it; the German words its spelling lists take for typos are overridden in the package.
