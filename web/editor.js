@@ -16,7 +16,7 @@ window.QuorbelEditor = (() => {
   const PaletteLeft = 16;  // the first picture's left edge; each next one 40 pixels on
   const PaletteStep = 40;
   let engine = null;
-  let withText = null;
+  let page = null;  // quorbel.js's withText and download
   let opened = false;
 
   function Present(pixels) {
@@ -102,7 +102,7 @@ window.QuorbelEditor = (() => {
 
   // --- The fields: each change reaches the model at once; leaving a field ends the step.
   function FieldsEdited() {
-    withText(password.value, (text) => engine._quorbel_editor_fields(
+    page.withText(password.value, (text) => engine._quorbel_editor_fields(
       Number.parseInt(charges.value, 10) || 0, Number.parseInt(fields.value, 10) || 0, text));
     Show();
   }
@@ -128,6 +128,12 @@ window.QuorbelEditor = (() => {
     });
   }
   Command("editor-neu-level", () => engine._quorbel_editor_new_level());
+  // "Speichern": the plain file, byte for byte the desktop's, as a download.
+  Command("editor-speichern", () => {
+    const data = engine._quorbel_editor_save();
+    const bytes = engine.HEAPU8.slice(data, data + engine._quorbel_editor_saved_size());
+    page.download(bytes, "text/plain", engine.UTF8ToString(engine._quorbel_editor_file_name()));
+  });
   Command("editor-undo", () => engine._quorbel_editor_undo());
   Command("editor-redo", () => engine._quorbel_editor_redo());
   // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) anywhere in the editor, also in its fields, undo the
@@ -167,10 +173,11 @@ window.QuorbelEditor = (() => {
   window.addEventListener("resize", () => { if (!editor.hidden) Layout(); });
 
   return {
-    // `withText(text, use)` hands a string to the module.
-    attach(module, textPasser) {
+    // `helpers.withText(text, use)` hands a string to the module, `helpers.download(bytes,
+    // type, name)` a file to the browser.
+    attach(module, helpers) {
       engine = module;
-      withText = textPasser;
+      page = helpers;
       engine.editorPage = { present: Present, showFields: ShowFields };
       byId("menu-leveleditor").addEventListener("click", (event) => {
         event.stopPropagation();

@@ -276,15 +276,20 @@
   Command("menu-bildspeichern", () => {
     const data = engine._quorbel_save_picture();
     const bytes = engine.HEAPU8.slice(data, data + engine._quorbel_saved_picture_size());
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([bytes], { type: "image/bmp" }));
-    link.download = engine.UTF8ToString(engine._quorbel_saved_picture_name());
+    const name = engine.UTF8ToString(engine._quorbel_saved_picture_name());
     RememberPictures();
+    Download(bytes, "image/bmp", name);
+  });
+  // Hands `bytes` to the browser's downloads as a file named `name`.
+  function Download(bytes, type, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type }));
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-  });
+  }
 
   // --- Keys: every key press goes to the rules while no dialog is open. The arrows never
   // scroll the page, also under a box; in a text field they move the caret.
@@ -602,7 +607,7 @@
       if (!Resume()) engine._quorbel_start();
       Remember();
     }
-    QuorbelEditor.attach(engine, WithText);
+    QuorbelEditor.attach(engine, { withText: WithText, download: Download });
     byId("loading").hidden = true;
     ready = true;
     FocusGame();

@@ -19,6 +19,7 @@
 #include "levels/LevelFile.h"
 #include "levels/PlayfieldGeometry.h"
 #include "resources/CellArt.h"
+#include "texts/Text.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ struct PageEditor {
   int lastX = -1;
   int lastY = -1;
   std::string answer;  // the last answer of quorbel_editor_state or quorbel_editor_file
+  std::string saved;   // the bytes of the last "Speichern", until the page took them
 };
 
 PageEditor& TheEditor() {
@@ -139,6 +141,12 @@ void DragAlong(PageEditor& editor, int x0, int y0, int x1, int y1) {
     lastCell = cell;
     editor.model.DragTo(x, y, true);
   }
+}
+
+// The plain file of the collection, the shown level stored into it first.
+std::string PlainFile(PageEditor& editor) {
+  editor.model.LevelSichern(editor.model.CurrentLevel);
+  return quorbel::WritePlainLevelFile(editor.model.EditorLevels);
 }
 
 // Every command: what was still being typed becomes a step first, the command's change another.
@@ -266,9 +274,31 @@ EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_state() {
 // UTF-8 text (the file's bytes are in the code page of level files).
 EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_file() {
   PageEditor& editor = TheEditor();
-  editor.model.LevelSichern(editor.model.CurrentLevel);
-  editor.answer = quorbel::CodePageToUtf8(quorbel::WritePlainLevelFile(editor.model.EditorLevels));
+  editor.answer = quorbel::CodePageToUtf8(PlainFile(editor));
   return editor.answer.c_str();
+}
+
+// "Speichern": the plain file's bytes, which the page downloads under quorbel_editor_file_name;
+// they stay until the next save, their size is asked for with quorbel_editor_saved_size. The
+// collection counts as saved from here, as after the desktop's save.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_save() {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  editor.saved = PlainFile(editor);
+  if (editor.model.CollectionFile.empty()) {
+    editor.model.CollectionFile = quorbel::Text(quorbel::TextId::EditorDownloadName);
+  }
+  editor.model.Modified = false;
+  editor.history.MarkSaved();
+  return editor.saved.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorbel_editor_saved_size() {
+  return static_cast<int>(TheEditor().saved.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_file_name() {
+  return TheEditor().model.CollectionFile.c_str();
 }
 
 }  // extern "C"

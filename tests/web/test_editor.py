@@ -26,12 +26,14 @@ def tearDownModule():
     test_page.tearDownModule()
 
 
+def desktop_bytes(steps):
+    """The plain file of the desktop's model after `steps` (lines of editor-steps)."""
+    return subprocess.run([str(STEPS)], input=("\n".join(steps) + "\n").encode("cp1252"),
+                          capture_output=True, check=True).stdout
+
+
 def desktop_file(steps):
-    """The plain file of the desktop's model after `steps` (lines of editor-steps), as text."""
-    out = subprocess.run([str(STEPS)], input=("\n".join(steps) + "\n").encode("cp1252"),
-                         capture_output=True,
-                         check=True).stdout
-    return out.decode("cp1252")
+    return desktop_bytes(steps).decode("cp1252")
 
 
 def centre(c, r):
@@ -173,6 +175,18 @@ class EditorPaintingTest(EditorCase):
         self.assertEqual(self.element("editor-password").get_attribute("value"), shown)
         self.element("editor-grid").send_keys(Keys.CONTROL, "z")
         self.assertEqual(self.file(), desktop_file(steps))
+
+    def test_speichern_downloads_the_desktops_bytes_and_counts_as_saved(self):
+        steps = self.draw_two_levels() + stroke_steps(DIAGONAL)
+        self.assertTrue(self.element("editor-file-status").text.endswith(" *"))
+        self.click("editor-speichern")
+        self.assertEqual(self.downloaded("Levelsammlung.lvl"), desktop_bytes(steps))
+        self.assertEqual(self.element("editor-file-status").text, "Levelsammlung.lvl")
+        # Undoing a step takes the collection away from the saved one, redoing brings it back.
+        self.click("editor-undo")
+        self.assertTrue(self.element("editor-file-status").text.endswith(" *"))
+        self.click("editor-redo")
+        self.assertEqual(self.element("editor-file-status").text, "Levelsammlung.lvl")
 
     def test_the_game_keeps_its_keys_while_typing_in_the_editor(self):
         before = self.state()
