@@ -30,15 +30,6 @@ nlohmann::json OnlyIf(bool known, Number number) {
   return known ? nlohmann::json(number) : nlohmann::json(nullptr);
 }
 
-std::string AnalysisLine(int level, const LevelAnalysis& analysis, const LevelNeeds& needs,
-                         const NaivePlay& naive, double seconds) {
-  nlohmann::ordered_json line;
-  line["Level"] = level;
-  line.update(AnalysisFigures(analysis, needs, naive));
-  line["Seconds"] = std::round(seconds * 10) / 10;
-  return line.dump();
-}
-
 std::unique_ptr<ToolCommand> SetUpAnalyse(CLI::App& parser) {
   auto command = std::make_unique<ArgumentsCommand<AnalyseArguments, RunAnalyse>>();
   AddSourceArgument(parser, command->arguments.source);
@@ -97,6 +88,14 @@ nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const Leve
   return figures;
 }
 
+nlohmann::ordered_json MeasureLevel(const LevelEntry& level, const SolveBudget& budget) {
+  const LevelAnalysis analysis = AnalyseLevel(level, budget);
+  // Only a level that can be won can need anything, and only a complete analysis tells.
+  const LevelNeeds needs =
+      analysis.complete && analysis.shortestKeys ? FindNeeds(level, budget) : LevelNeeds{};
+  return AnalysisFigures(analysis, needs, PlayNaively(level, budget));
+}
+
 int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out) {
   const LevelCollection levels = LoadSourceLevels(arguments.source);
   const std::vector<int> numbers = LevelNumbers(arguments.level, static_cast<int>(levels.size()));
@@ -106,14 +105,13 @@ int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out) {
   for (const int number : numbers) {
     const LevelEntry& level = levels[static_cast<std::size_t>(number - 1)];
     const auto started = std::chrono::steady_clock::now();
-    const LevelAnalysis analysis = AnalyseLevel(level, budget);
-    // Only a level that can be won can need anything, and only a complete analysis tells.
-    const LevelNeeds needs =
-        analysis.complete && analysis.shortestKeys ? FindNeeds(level, budget) : LevelNeeds{};
-    const NaivePlay naive = PlayNaively(level, budget);
+    nlohmann::ordered_json line;
+    line["Level"] = number;
+    line.update(MeasureLevel(level, budget));
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
-    out << AnalysisLine(number, analysis, needs, naive, seconds.count()) << std::endl;
-    allComplete = allComplete && analysis.complete;
+    line["Seconds"] = std::round(seconds.count() * 10) / 10;
+    out << line.dump() << std::endl;
+    allComplete = allComplete && line["Result"] == "complete";
   }
   return allComplete ? 0 : 1;
 }

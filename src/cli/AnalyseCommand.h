@@ -9,6 +9,8 @@
 namespace quorbel {
 
 struct LevelAnalysis;
+struct LevelEntry;
+struct SolveBudget;
 struct LevelNeeds;
 struct NaivePlay;
 
@@ -33,6 +35,10 @@ struct AnalyseArguments {
 // null where it is unknown. Returns 0 when every level's analysis is complete, 1 otherwise.
 // Throws UsageError for bad arguments.
 int RunAnalyse(const AnalyseArguments& arguments, std::ostream& out);
+
+// The figures of `level` within `budget` (its analysis, its needs and the naive player's runs),
+// from "Result" to "Difficulty", as RunAnalyse prints them.
+nlohmann::ordered_json MeasureLevel(const LevelEntry& level, const SolveBudget& budget);
 
 // The figures of one level's line, from "Result" to "Difficulty", as RunAnalyse prints them.
 nlohmann::ordered_json AnalysisFigures(const LevelAnalysis& analysis, const LevelNeeds& needs,

@@ -50,11 +50,18 @@ const ToolCommandRegistration RenderEntry(
 }  // namespace
 
 void RunRender(const std::string& source, const std::string& level, const std::string& out) {
+  const LevelCollection levels = LoadSourceLevels(source);
+  const int number = ParseLevelNumber(level, static_cast<int>(levels.size()));
+  WriteFileOrThrow(out, StartPictureBmp(levels, number));
+}
+
+std::string StartPictureBmp(const LevelCollection& levels, int number) {
   CanvasHost host;
   GameEngine engine(host);
-  LoadSource(engine, source);
-  StartLevel(engine, level);
-  WriteFileOrThrow(out, host.canvas.BmpBytes());
+  engine.SetLevelSet(levels);
+  engine.LevelNo = number - 1;
+  engine.NextLevel();
+  return host.canvas.BmpBytes();
 }
 
 }  // namespace quorbel

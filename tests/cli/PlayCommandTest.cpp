@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"NoCommand",
                 {},
                 "Es fehlt der Befehl (play, check, scramble, unscramble, render, link, solve, "
-                "analyse, generate)."},
+                "analyse, generate, gallery)."},
         BadCall{"ExtraArgument", {"play", "builtin", "1", "R", "L"}, "Unerwartete Argumente: L."}),
     [](const auto& info) { return info.param.name; });
 
