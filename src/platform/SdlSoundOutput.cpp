@@ -10,6 +10,8 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include "texts/Text.h"
+
 namespace quorbel {
 
 // SDL2's audio functions, taken from the library when the sound output first needs it rather
@@ -176,20 +178,19 @@ bool Mentions(const std::string& text, const char* part) {
 
 std::string DescribeAudioError(const std::string& sdlError) {
   if (Mentions(sdlError, "busy")) {
-    return "Die Soundkarte wird gerade von einem anderen Programm benutzt.";
+    return Text(TextId::SoundDeviceBusy);
   }
   if (Mentions(sdlError, "ermission denied")) {
-    return "Der Zugriff auf die Soundkarte ist verweigert.";
+    return Text(TextId::SoundDeviceDenied);
   }
   if (Mentions(sdlError, "target") && Mentions(sdlError, "not available")) {
-    return "Der in SDL_AUDIODRIVER genannte Audiotreiber ist nicht vorhanden.";
+    return Text(TextId::SoundDriverMissing);
   }
   if (Mentions(sdlError, "PulseAudio") || Mentions(sdlError, "PipeWire") ||
       Mentions(sdlError, "No such file or directory") || Mentions(sdlError, "No available")) {
-    return "Es läuft kein Soundserver (PulseAudio oder PipeWire), und es ist keine Soundkarte "
-           "erreichbar.";
+    return Text(TextId::SoundNoServer);
   }
-  return "Meldung des Systems: " + sdlError;
+  return Format(TextId::SoundSystemMessage, {{"message", sdlError}});
 }
 
 SdlSoundOutput::SdlSoundOutput() {
