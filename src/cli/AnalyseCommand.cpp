@@ -12,6 +12,7 @@
 #include "solver/Analysis.h"
 #include "solver/Difficulty.h"
 #include "solver/NaivePlayer.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -34,33 +35,16 @@ std::unique_ptr<ToolCommand> SetUpAnalyse(CLI::App& parser) {
   auto command = std::make_unique<ArgumentsCommand<AnalyseArguments, RunAnalyse>>();
   AddSourceArgument(parser, command->arguments.source);
   AddLevelOrAllArgument(parser, command->arguments.level);
-  command->arguments.budget.AddTo(parser,
-                                  "Zeit je Level und je Suche mit einem weniger, in Sekunden (60)",
-                                  "verschiedene Zustände je Level (20000000: unter 4 GiB)");
+  command->arguments.budget.AddTo(parser, Text(TextId::CliAnalyseSecondsHelp),
+                                  Text(TextId::CliAnalyseStatesHelp));
   return command;
 }
 
 const ToolCommandRegistration AnalyseEntry(
     {"analyse", 80,
-     "Misst, wie viel Rätsel Level LEVEL von SOURCE ist: besucht jeden Zustand, den geduldiges "
-     "Spiel (wie bei solve) vom Start aus erreicht, und gibt eine JSON-Zeile je Level aus. "
-     "Level, Result („complete“: alle Zustände besucht, „unknown“: das Budget war vorher "
-     "aufgebraucht), States (erreichbare Zustände), Winning (Zustände, von denen aus das Level "
-     "noch zu gewinnen ist), Dead (erreichbare Zustände, von denen aus nicht mehr: Sackgassen), "
-     "ShortestKeys (die wenigsten Tastendrücke, die gewinnen), FirstKeys (Tasten am Start, nach "
-     "denen es noch zu gewinnen ist) von FirstChoices (Tasten am Start, die etwas ändern, ohne "
-     "zu verlieren), Needs (was das Level braucht: mit einer Ladung „Charges“ oder einem "
-     "Energiefeld „Fields“ weniger ist es unlösbar), Spare (was es übrig hat: mit einem weniger "
-     "gelöst), NaiveWins und NaiveStuck (von " +
-         std::to_string(NaivePlay::Runs) +
-         " Läufen des naiven Spielers, der immer auf dem kürzesten Weg die nächste Sonne nimmt, "
-         "bei Gleichstand zufällig: die gewonnenen und die, in denen er stecken bleibt; die "
-         "übrigen brach das Budget ab), Difficulty (die Schwierigkeit von 0 bis 10: 4 mal der "
-         "Anteil der Läufe, in denen der naive Spieler stecken bleibt, 3 mal der Anteil der "
-         "Sackgassen, 3 mal die kürzesten Tastendrücke, bis " +
-         std::to_string(LongestKeys) + " gezählt, durch " + std::to_string(LongestKeys) +
-         "; null, wenn eine davon fehlt), Seconds. Exit 0: jede Analyse vollständig, 1: nicht, "
-         "2: Fehler.",
+     [] {
+       return Format(TextId::CliAnalyseHelp, {{"runs", NaivePlay::Runs}, {"keys", LongestKeys}});
+     },
      SetUpAnalyse});
 
 }  // namespace

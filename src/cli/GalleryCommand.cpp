@@ -128,25 +128,19 @@ std::unique_ptr<ToolCommand> SetUpGallery(CLI::App& parser) {
   auto command = std::make_unique<ArgumentsCommand<GalleryArguments, RunGallery>>();
   GalleryArguments& arguments = command->arguments;
   AddSourceArgument(parser, arguments.file);
-  AddArgument(parser, "OUT_DIR", arguments.outDir,
-              "der Ordner, in den index.html und die Bilder geschrieben werden");
-  parser.add_flag("--passwords", arguments.passwords, "die Passwörter zeigen (sonst verborgen)");
+  AddArgument(parser, "OUT_DIR", arguments.outDir, Text(TextId::CliGalleryFolderHelp));
+  parser.add_flag("--passwords", arguments.passwords, Text(TextId::CliPasswordsHelp));
   // A gallery of thirty levels is built in minutes, not in half an hour.
   arguments.budget.seconds = "5";
   arguments.budget.states = "2000000";
-  arguments.budget.AddTo(parser, "Zeit je Level und je Suche in Sekunden (5)",
-                         "verschiedene Zustände je Level (2000000)");
+  arguments.budget.AddTo(parser, Text(TextId::CliGallerySecondsHelp),
+                         Text(TextId::CliGalleryStatesHelp));
   return command;
 }
 
-const ToolCommandRegistration GalleryEntry(
-    {"gallery", 100,
-     "Schreibt eine statische Seite einer Sammlung nach OUT_DIR (index.html und ein Bild je "
-     "Level): Nummer, Bild, die Zahlen von analyse (Zustände, Anteil der Sackgassen, kürzeste "
-     "Lösung, was es braucht, Siege des naiven Spielers) und ein Link, der das Level in der "
-     "Browser-Ausgabe spielt (QUORBEL_WEB_URL davor, wenn gesetzt). Exit 0: geschrieben, 2: "
-     "Fehler.",
-     SetUpGallery});
+const ToolCommandRegistration GalleryEntry({"gallery", 100,
+                                            [] { return Text(TextId::CliGalleryHelp); },
+                                            SetUpGallery});
 
 }  // namespace
 

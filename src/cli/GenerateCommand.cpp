@@ -12,6 +12,7 @@
 #include "cli/ToolCommand.h"
 #include "levels/LevelFile.h"
 #include "solver/Generator.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -26,7 +27,8 @@ Value Choice(const std::string& name, const std::string& text,
     if (text == word) return value;
     names += names.empty() ? word : std::string(", ") + word;
   }
-  throw UsageError(name + " erwartet eines von " + names + ", nicht „" + text + "“.");
+  throw UsageError(
+      Format(TextId::CliChoiceError, {{"option", name}, {"choices", names}, {"text", text}}));
 }
 
 constexpr std::array<std::pair<const char*, Mechanic>, 5> Mechanics = {
@@ -41,43 +43,29 @@ constexpr std::array<std::pair<const char*, LevelSize>, 2> Sizes = {
 std::unique_ptr<ToolCommand> SetUpGenerate(CLI::App& parser) {
   auto command = std::make_unique<ArgumentsCommand<GenerateArguments, RunGenerate>>();
   GenerateArguments& arguments = command->arguments;
-  parser.add_option("--seed", arguments.seed, "Startwert, eine ganze Zahl ab 0")
+  parser.add_option("--seed", arguments.seed, Text(TextId::CliSeedHelp))
       ->required()
       ->type_name("N");
-  parser
-      .add_option("--mechanic", arguments.mechanic,
-                  "push (Monde schieben), roll (rollende Monde), field (Energiefelder), charge "
-                  "(Ladungen) oder all (alles; Vorgabe)")
+  parser.add_option("--mechanic", arguments.mechanic, Text(TextId::CliMechanicHelp))
       ->type_name("M");
+  parser.add_option("--size", arguments.size, Text(TextId::CliSizeHelp))->type_name("S");
   parser
-      .add_option("--size", arguments.size,
-                  "small (ein Raum von 10 x 7 Feldern; Vorgabe) oder large (das ganze Spielfeld)")
-      ->type_name("S");
-  parser
-      .add_option("--candidates", arguments.candidates,
-                  "Kandidaten, die gezogen werden (small " +
-                      std::to_string(DefaultCandidates(LevelSize::Small)) + ", large " +
-                      std::to_string(DefaultCandidates(LevelSize::Large)) + ")")
+      .add_option(
+          "--candidates", arguments.candidates,
+          Format(TextId::CliCandidatesHelp, {{"small", DefaultCandidates(LevelSize::Small)},
+                                             {"large", DefaultCandidates(LevelSize::Large)}}))
       ->type_name("C");
-  AddArgument(parser, "OUT", arguments.out, WrittenLevelFileHelp);
+  AddArgument(parser, "OUT", arguments.out, Text(TextId::CliWrittenLevelFileHelp));
   return command;
 }
 
-const ToolCommandRegistration GenerateEntry(
-    {"generate", 90,
-     "Entwirft ein Level als Skizze, die ein Leveldesigner im Editor fertigstellt: kein Ersatz "
-     "für Design. Zieht zum Startwert N Kandidaten, behält die, die solve gewinnt, die jede "
-     "Ladung und jedes Energiefeld brauchen, das sie haben (mit einem weniger unlösbar), in "
-     "denen mindestens die Hälfte der Zustände Sackgassen sind und in denen der naive Spieler "
-     "in mindestens " +
-         std::to_string(LeastNaiveDefeats) + " von " + std::to_string(NaivePlay::Runs) +
-         " Läufen stecken bleibt, und "
-         "wählt unter ihnen nach den Zahlen von analyse: mehr Sackgassen, dann ein längeres "
-         "kürzestes Tastenband. Das Budget zählt Kandidaten und Zustände, nicht Sekunden: derselbe "
-         "Startwert gibt überall dasselbe Level. Schreibt OUT als unverschlüsselte Leveldatei mit "
-         "einem Level und gibt eine JSON-Zeile aus: Seed, Candidates, Kept, Tape, Keys und die "
-         "Zahlen von analyse. Exit 0: geschrieben, 1: kein Kandidat behalten, 2: Fehler.",
-     SetUpGenerate});
+const ToolCommandRegistration GenerateEntry({"generate", 90,
+                                             [] {
+                                               return Format(TextId::CliGenerateHelp,
+                                                             {{"defeats", LeastNaiveDefeats},
+                                                              {"runs", NaivePlay::Runs}});
+                                             },
+                                             SetUpGenerate});
 
 }  // namespace
 
@@ -85,7 +73,7 @@ int RunGenerate(const GenerateArguments& arguments, std::ostream& out) {
   GeneratorRequest request;
   const auto seed = ReadNumber<std::uint64_t>(arguments.seed);
   if (!seed) {
-    throw UsageError("--seed erwartet eine ganze Zahl ab 0, nicht „" + arguments.seed + "“.");
+    throw UsageError(Format(TextId::CliSeedError, {{"text", arguments.seed}}));
   }
   request.seed = *seed;
   request.mechanic = Choice("--mechanic", arguments.mechanic, Mechanics);

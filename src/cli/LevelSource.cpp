@@ -12,10 +12,9 @@ namespace quorbel {
 
 int ParseLevelNumber(const std::string& text, int levelCount) {
   const auto number = ReadNumber<int>(text);
-  if (!number) throw UsageError("LEVEL „" + text + "“ ist keine ganze Zahl.");
+  if (!number) throw UsageError(Format(TextId::CliLevelNotANumber, {{"text", text}}));
   if (*number < 1 || *number > levelCount) {
-    throw UsageError("LEVEL " + text + " liegt nicht zwischen 1 und " + std::to_string(levelCount) +
-                     ".");
+    throw UsageError(Format(TextId::CliLevelOutOfRange, {{"text", text}, {"count", levelCount}}));
   }
   return *number;
 }
@@ -90,7 +89,9 @@ LevelCollection LoadSourceLevels(const std::string& source) {
   LevelFileContents contents =
       link ? ReadLinkedLevels(source) : ReadLevelFileOfEitherForm(source).contents;
   if (const auto unplayable = FindUnplayableLevel(contents)) {
-    throw UsageError("SOURCE „" + (link ? ShownLink(source) : source) + "“: " + *unplayable);
+    throw UsageError(
+        Format(TextId::CliSourceProblem,
+               {{"source", link ? ShownLink(source) : source}, {"problem", *unplayable}}));
   }
   return std::move(contents.levels);
 }

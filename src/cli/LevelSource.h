@@ -10,6 +10,7 @@
 #include "engine/GameEngineFwd.h"
 #include "levels/LevelCollection.h"
 #include "levels/LevelFile.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -38,8 +39,8 @@ template <class Number>
 Number PositiveNumber(const std::string& name, const std::string& text, Number most) {
   const auto number = ReadNumber<Number>(text);
   if (!number || !(*number > 0) || *number > most) {
-    throw UsageError(name + " erwartet eine Zahl größer als 0 (höchstens " + std::to_string(most) +
-                     "), nicht „" + text + "“.");
+    throw UsageError(Format(TextId::CliNotAPositiveNumber,
+                            {{"option", name}, {"most", std::to_string(most)}, {"text", text}}));
   }
   return *number;
 }

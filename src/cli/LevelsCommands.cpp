@@ -24,12 +24,16 @@ std::string LevelProblems(const LevelEntry& level, const CellKindCounts& counts)
 
 std::string LevelLine(int number, const LevelEntry& level, const std::string& problems,
                       const CellKindCounts& counts) {
-  return "Level " + std::to_string(number) + ": " + (problems.empty() ? "in Ordnung" : problems) +
-         " | Spieler " + std::to_string(counts[CellPlayer]) + ", Erde " +
-         std::to_string(counts[CellEarth]) + ", Sonnen " + std::to_string(counts[CellSun]) +
-         ", Monde " + std::to_string(counts[CellMoon]) + " | Sprengungen " +
-         std::to_string(level.Charges) + ", Energiefelder " + std::to_string(level.Fields) +
-         " | Passwort „" + CodePageToShownUtf8(level.Password) + "“";
+  return Format(TextId::CheckLevelLine,
+                {{"level", number},
+                 {"verdict", problems.empty() ? Text(TextId::CheckLevelFine) : problems},
+                 {"players", counts[CellPlayer]},
+                 {"earths", counts[CellEarth]},
+                 {"suns", counts[CellSun]},
+                 {"moons", counts[CellMoon]},
+                 {"charges", level.Charges},
+                 {"fields", level.Fields},
+                 {"password", CodePageToShownUtf8(level.Password)}});
 }
 
 LevelFileContents ReadNamingLevels(const std::string& path, bool scrambled) {
@@ -38,12 +42,12 @@ LevelFileContents ReadNamingLevels(const std::string& path, bool scrambled) {
       scrambled ? ReadScrambledLevelFile(bytes) : ReadPlainLevelFile(bytes);
   if (auto unusable = DescribeUnusableCount(path, contents)) throw UsageError(*unusable);
   if (contents.levels.empty()) {
-    throw UsageError("Die Datei „" + path + "“ enthält keine Leveldaten in " +
-                     (scrambled ? "verschlüsselter" : "unverschlüsselter") + " Form.");
+    throw UsageError(Format(scrambled ? TextId::CliNoScrambledLevels : TextId::CliNoPlainLevels,
+                            {{"file", path}}));
   }
   // A conversion that dropped a level would lose it without a word.
   if (auto missing = FindMissingLevel(contents)) {
-    throw UsageError("Die Datei „" + path + "“: " + *missing);
+    throw UsageError(Format(TextId::CliFileProblem, {{"file", path}, {"problem", *missing}}));
   }
   return contents;
 }
@@ -68,14 +72,19 @@ int RunCheck(const std::string& path, std::ostream& out) {
   const auto declared = static_cast<std::size_t>(file.contents.declaredCount);
   if (file.contents.MissingLevels()) {
     const std::size_t first = levels.size() + 1;
-    out << "Level " << first << ": kein Abschnitt in der Datei";
-    if (first < declared) out << "; Level " << first << " bis " << declared << " nicht gelesen";
-    out << '\n';
+    const auto firstNumber = static_cast<long long>(first);
+    out << (first < declared
+                ? Format(TextId::CheckNoSections,
+                         {{"first", firstNumber}, {"last", static_cast<long long>(declared)}})
+                : Format(TextId::CheckNoSection, {{"level", firstNumber}}))
+        << '\n';
     faulty += declared - levels.size();
   }
-  out << "Zusammenfassung: " << declared << " Level in "
-      << (file.scrambled ? "verschlüsselter" : "unverschlüsselter") << " Form, "
-      << declared - faulty << " in Ordnung, " << faulty << " fehlerhaft.\n";
+  out << Format(file.scrambled ? TextId::CheckSummaryScrambled : TextId::CheckSummaryPlain,
+                {{"declared", static_cast<long long>(declared)},
+                 {"fine", static_cast<long long>(declared - faulty)},
+                 {"faulty", static_cast<long long>(faulty)}})
+      << '\n';
   return faulty == 0 ? 0 : 1;
 }
 
@@ -105,14 +114,11 @@ struct CheckCommand final : ToolCommand {
 
 std::unique_ptr<ToolCommand> SetUpCheck(CLI::App& parser) {
   auto command = std::make_unique<CheckCommand>();
-  AddArgument(parser, "FILE", command->file, "eine Leveldatei");
+  AddArgument(parser, "FILE", command->file, Text(TextId::CliLevelFileHelp));
   return command;
 }
 
-const ToolCommandRegistration CheckEntry({"check", 20,
-                                          "Prüft jedes Level von FILE (unverschlüsselt oder "
-                                          "verschlüsselt). Exit 0: alle in Ordnung, 1: nicht, 2: "
-                                          "unlesbar.",
+const ToolCommandRegistration CheckEntry({"check", 20, [] { return Text(TextId::CliCheckHelp); },
                                           SetUpCheck});
 
 // scramble and unscramble: IN read in one form, OUT written in the other.
@@ -127,18 +133,18 @@ struct ConvertCommand final : ToolCommand {
 
   static std::unique_ptr<ToolCommand> SetUp(CLI::App& parser) {
     auto command = std::make_unique<ConvertCommand>();
-    AddArgument(parser, "IN", command->in, "die Leveldatei, die gelesen wird");
-    AddArgument(parser, "OUT", command->out, WrittenLevelFileHelp);
+    AddArgument(parser, "IN", command->in, Text(TextId::CliReadLevelFileHelp));
+    AddArgument(parser, "OUT", command->out, Text(TextId::CliWrittenLevelFileHelp));
     return command;
   }
 };
 
-const ToolCommandRegistration ScrambleEntry(
-    {"scramble", 30, "Speichert die unverschlüsselte Leveldatei IN verschlüsselt als OUT.",
-     ConvertCommand<RunScramble>::SetUp});
-const ToolCommandRegistration UnscrambleEntry(
-    {"unscramble", 40, "Speichert die verschlüsselte Leveldatei IN unverschlüsselt als OUT.",
-     ConvertCommand<RunUnscramble>::SetUp});
+const ToolCommandRegistration ScrambleEntry({"scramble", 30,
+                                             [] { return Text(TextId::CliScrambleHelp); },
+                                             ConvertCommand<RunScramble>::SetUp});
+const ToolCommandRegistration UnscrambleEntry({"unscramble", 40,
+                                               [] { return Text(TextId::CliUnscrambleHelp); },
+                                               ConvertCommand<RunUnscramble>::SetUp});
 
 struct LinkCommand final : ToolCommand {
   std::string file, level;
@@ -151,17 +157,13 @@ struct LinkCommand final : ToolCommand {
 
 std::unique_ptr<ToolCommand> SetUpLink(CLI::App& parser) {
   auto command = std::make_unique<LinkCommand>();
-  AddArgument(parser, "FILE", command->file,
-              "eine Leveldatei (unverschlüsselt oder verschlüsselt) oder „builtin“");
-  parser.add_option("LEVEL", command->level, "Nummer des Levels, ab 1 (ohne: alle)")->type_name("");
+  AddArgument(parser, "FILE", command->file, Text(TextId::CliLinkFileHelp));
+  parser.add_option("LEVEL", command->level, Text(TextId::CliLinkLevelHelp))->type_name("");
   return command;
 }
 
-const ToolCommandRegistration LinkEntry(
-    {"link", 60,
-     "Gibt das Fragment eines Links auf die Browser-Ausgabe aus (#level=...), das Level LEVEL "
-     "von FILE enthält, ohne LEVEL die ganze Sammlung.",
-     SetUpLink});
+const ToolCommandRegistration LinkEntry({"link", 60, [] { return Text(TextId::CliLinkHelp); },
+                                         SetUpLink});
 
 }  // namespace
 

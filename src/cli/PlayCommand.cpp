@@ -10,6 +10,7 @@
 #include "engine/StateJson.h"
 #include "engine/Tape.h"
 #include "texts/Language.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -33,15 +34,12 @@ std::unique_ptr<ToolCommand> SetUpPlay(CLI::App& parser) {
   auto command = std::make_unique<PlayCommand>();
   AddSourceArgument(parser, command->source);
   AddLevelArgument(parser, command->level);
-  AddArgument(parser, "TAPE", command->tape,
-              "Tasten L R U D S E X K, „.“ ein Timerintervall, „*“ Intervalle bis der Timer aus "
-              "ist, P\"Passwort\", Anzahlen vor Zeichen, „#“ Kommentare; @PFAD liest eine Datei");
+  AddArgument(parser, "TAPE", command->tape, Text(TextId::CliTapeHelp));
   return command;
 }
 
-const ToolCommandRegistration PlayEntry(
-    {"play", 10, "Spielt TAPE auf Level LEVEL von SOURCE und gibt den Endstand als JSON aus.",
-     SetUpPlay});
+const ToolCommandRegistration PlayEntry({"play", 10, [] { return Text(TextId::CliPlayHelp); },
+                                         SetUpPlay});
 
 }  // namespace
 

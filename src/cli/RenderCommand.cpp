@@ -7,6 +7,7 @@
 #include "engine/HeadlessHost.h"
 #include "resources/CellArt.h"
 #include "resources/PlayfieldPixels.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -39,13 +40,12 @@ std::unique_ptr<ToolCommand> SetUpRender(CLI::App& parser) {
   auto command = std::make_unique<RenderCommand>();
   AddSourceArgument(parser, command->source);
   AddLevelArgument(parser, command->level);
-  AddArgument(parser, "OUT", command->out, "die BMP-Datei, die geschrieben wird (ganz ersetzt)");
+  AddArgument(parser, "OUT", command->out, Text(TextId::CliBitmapHelp));
   return command;
 }
 
-const ToolCommandRegistration RenderEntry(
-    {"render", 50, "Zeichnet Level LEVEL von SOURCE beim Start in die Bitmap OUT (640 x 384).",
-     SetUpRender});
+const ToolCommandRegistration RenderEntry({"render", 50, [] { return Text(TextId::CliRenderHelp); },
+                                           SetUpRender});
 
 }  // namespace
 

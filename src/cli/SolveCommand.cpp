@@ -16,6 +16,7 @@
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
 #include "solver/Solver.h"
+#include "texts/Text.h"
 
 namespace quorbel {
 
@@ -107,28 +108,15 @@ std::unique_ptr<ToolCommand> SetUpSolve(CLI::App& parser) {
   SolveArguments& arguments = command->arguments;
   AddSourceArgument(parser, arguments.source);
   AddLevelOrAllArgument(parser, arguments.level);
-  arguments.budget.AddTo(parser, "Zeit je Level in Sekunden (60)",
-                         "verschiedene Zustände je Level (20000000); die Jobs teilen sie sich, "
-                         "zusammen nie mehr");
-  parser.add_flag("--shortest", arguments.shortest,
-                  "A*-Suche: die wenigsten Tastendrücke (sonst Bestensuche, schnell)");
-  parser
-      .add_option("--jobs", arguments.jobs, "Level von „all“, die nebeneinander gelöst werden (1)")
-      ->type_name("J");
+  arguments.budget.AddTo(parser, Text(TextId::CliSolveSecondsHelp),
+                         Text(TextId::CliSolveStatesHelp));
+  parser.add_flag("--shortest", arguments.shortest, Text(TextId::CliShortestHelp));
+  parser.add_option("--jobs", arguments.jobs, Text(TextId::CliJobsHelp))->type_name("J");
   return command;
 }
 
-const ToolCommandRegistration SolveEntry(
-    {"solve", 70,
-     "Sucht im geduldigen Spiel auf Level LEVEL von SOURCE ein Tastenband, das es gewinnt; "
-     "eine JSON-Zeile je Level: Level, Result, Tape, Keys, States, Seconds. Geduldiges Spiel: "
-     "nach jeder Taste (Pfeile, Leertaste, Eingabe) fallen die Monde, bis der Timer aus ist, "
-     "wie bei „*“; Escape und Passwörter kommen nie vor. „solved“: Tape gewinnt mit play. "
-     "„unsolvable“: jeder Zustand des geduldigen Spiels wurde besucht, keiner gewinnt; ein "
-     "Beweis nur für geduldiges Spiel (wer zieht, während Monde fallen, hat mehr "
-     "Möglichkeiten). „unknown“: das Budget war vorher aufgebraucht. Exit 0: jedes Level "
-     "gelöst, 1: nicht, 2: Fehler.",
-     SetUpSolve});
+const ToolCommandRegistration SolveEntry({"solve", 70, [] { return Text(TextId::CliSolveHelp); },
+                                          SetUpSolve});
 
 }  // namespace
 

@@ -30,12 +30,13 @@ struct ArgumentsCommand final : ToolCommand {
 };
 
 // A command's entry: its name, its place among the commands in --help (lowest first), its
-// German help, and the set-up that adds its arguments and options to `parser` and gives the
+// help from the catalogue (made once the language is chosen: entries register before main), and
+// the set-up that adds its arguments and options to `parser` and gives the
 // command they are read into.
 struct ToolCommandEntry {
   std::string name;
   int place = 0;
-  std::string help;
+  std::string (*help)() = nullptr;
   std::unique_ptr<ToolCommand> (*setUp)(CLI::App& parser) = nullptr;
 };
 
@@ -55,9 +56,5 @@ int RunToolCommand(ToolCommand& command, std::ostream& out, std::ostream& err);
 void AddSourceArgument(CLI::App& parser, std::string& source);
 void AddLevelArgument(CLI::App& parser, std::string& level);
 void AddLevelOrAllArgument(CLI::App& parser, std::string& level);
-
-// The help of an argument that names a level file the command writes.
-inline const std::string WrittenLevelFileHelp =
-    "die Leveldatei, die geschrieben wird (ganz ersetzt)";
 
 }  // namespace quorbel

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
                        Text(TextId::CliVersionFlag));
   std::vector<std::pair<CLI::App*, std::unique_ptr<ToolCommand>>> commands;
   for (const ToolCommandEntry& entry : ToolCommands()) {
-    CLI::App* parser = AddGermanSubcommand(app, entry.name, entry.help);
+    CLI::App* parser = AddGermanSubcommand(app, entry.name, entry.help());
     commands.emplace_back(parser, entry.setUp(*parser));
   }
 

@@ -40,6 +40,7 @@ TEST(ToolLanguageTest, ErrorsAndHelpAreInTheSystemsLanguage) {
     std::vector<std::string> language;
     const char* error;
     const char* usage;
+    const char* commandHelp;  // the help of one command, made when the tool starts
   };
   const char* german =
       "quorbel-levels: Die Datei „/nicht/da.lvl“ kann nicht geöffnet werden (Datei "
@@ -47,13 +48,16 @@ TEST(ToolLanguageTest, ErrorsAndHelpAreInTheSystemsLanguage) {
   const char* english =
       "quorbel-levels: The file “/nicht/da.lvl” cannot be opened (no such file or folder).\n";
   const Case cases[] = {
-      {{}, german, "Aufruf: "},
-      {{"LANG=de_DE.UTF-8"}, german, "Aufruf: "},
-      {{"LANG=fr_FR.UTF-8"}, german, "Aufruf: "},
-      {{"LANGUAGE=en", "LANG=C"}, german, "Aufruf: "},
-      {{"LANGUAGE=en", "LANG=de_DE.UTF-8"}, english, "Usage: "},
-      {{"LANG=en_US.UTF-8"}, english, "Usage: "},
-      {{"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"}, english, "Usage: "},
+      {{}, german, "Aufruf: ", "Sucht im geduldigen Spiel"},
+      {{"LANG=de_DE.UTF-8"}, german, "Aufruf: ", "Sucht im geduldigen Spiel"},
+      {{"LANG=fr_FR.UTF-8"}, german, "Aufruf: ", "Sucht im geduldigen Spiel"},
+      {{"LANGUAGE=en", "LANG=C"}, german, "Aufruf: ", "Sucht im geduldigen Spiel"},
+      {{"LANGUAGE=en", "LANG=de_DE.UTF-8"}, english, "Usage: ", "Searches patient play"},
+      {{"LANG=en_US.UTF-8"}, english, "Usage: ", "Searches patient play"},
+      {{"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"},
+       english,
+       "Usage: ",
+       "Searches patient play"},
   };
   for (const Case& test : cases) {
     const std::string name = test.language.empty() ? "(none)" : test.language.front();
@@ -62,6 +66,9 @@ TEST(ToolLanguageTest, ErrorsAndHelpAreInTheSystemsLanguage) {
     EXPECT_EQ(check.err, test.error) << name;
     const ToolRun help = RunTool({"--help"}, test.language);
     EXPECT_NE(help.out.find(test.usage), std::string::npos) << name << ": " << help.out;
+    const ToolRun solveHelp = RunTool({"solve", "--help"}, test.language);
+    EXPECT_NE(solveHelp.out.find(test.commandHelp), std::string::npos)
+        << name << ": " << solveHelp.out;
   }
 }
 
