@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <memory>
 
 #include "platform/StandardDialogs.h"
@@ -27,10 +29,24 @@ QStringList ActionTexts(const QMenu& menu) {
   return texts;
 }
 
+// Each test starts from a program with no Qt translation loaded and the system's locale, in
+// German: a translation or locale that one test loads never reaches the next.
+class StandardDialogsTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+    QLocale::setDefault(QLocale::system());
+    ChooseLanguage(Language::German);
+  }
+};
+
 }  // namespace
 
 // Without Qt's German texts (as in this test program) the file dialogs label themselves.
-TEST(StandardDialogsTest, FileDialogsLabelThemselvesWithoutQtsTranslation) {
+TEST_F(StandardDialogsTest, FileDialogsLabelThemselvesWithoutQtsTranslation) {
   struct Case {
     QFileDialog::AcceptMode mode;
     const char* title;
@@ -54,7 +70,7 @@ TEST(StandardDialogsTest, FileDialogsLabelThemselvesWithoutQtsTranslation) {
 // The game's "Level laden" and the editor's file commands share one dialog of level files: it
 // shows ".lvl" files, adds the suffix to a bare name, offers the file chosen last and lets a
 // save write over a file without a question of its own.
-TEST(StandardDialogsTest, LevelFileDialogsShowLevelFilesAndOfferTheLastOne) {
+TEST_F(StandardDialogsTest, LevelFileDialogsShowLevelFilesAndOfferTheLastOne) {
   const ScratchFolder scratch;
   const QString last = QString::fromStdString(scratch.File("letzte.lvl"));
   struct Case {
@@ -83,7 +99,7 @@ TEST(StandardDialogsTest, LevelFileDialogsShowLevelFilesAndOfferTheLastOne) {
 
 // With Qt's translation (the package qt6-translations-l10n) Qt itself speaks German, in the
 // context menu of a text field too, and the file dialogs keep Qt's own labels.
-TEST(StandardDialogsTest, QtsTranslationMakesQtsOwnTextsGerman) {
+TEST_F(StandardDialogsTest, QtsTranslationMakesQtsOwnTextsGerman) {
   if (!LoadQtTexts(*QCoreApplication::instance())) {
     GTEST_SKIP() << "Qt's German translation (qt6-translations-l10n) is not installed";
   }
@@ -106,7 +122,7 @@ TEST(StandardDialogsTest, QtsTranslationMakesQtsOwnTextsGerman) {
 
 // In English Qt keeps its own texts: no translation is loaded, and the file dialogs keep
 // Qt's labels even where its German ones would be missing.
-TEST(StandardDialogsTest, InEnglishQtKeepsItsOwnTexts) {
+TEST_F(StandardDialogsTest, InEnglishQtKeepsItsOwnTexts) {
   ChooseLanguage(Language::English);
   EXPECT_TRUE(LoadQtTexts(*QCoreApplication::instance()));
   QLineEdit edit(QStringLiteral("Text"));
@@ -120,13 +136,12 @@ TEST(StandardDialogsTest, InEnglishQtKeepsItsOwnTexts) {
   LabelInGerman(dialog);
   EXPECT_NE(dialog.labelText(QFileDialog::LookIn), "Suchen in:");
   EXPECT_NE(dialog.labelText(QFileDialog::Reject), "Abbrechen");
-  ChooseLanguage(Language::German);
 }
 
 // Every box of the windows is made by SetUpMessageBox: its icon from the message's kind, its
 // lines broken at LF, the buttons of a question labelled from the catalogue, and Escape
 // taken by a Cancel that is hidden where the box asks Yes or No only.
-TEST(StandardDialogsTest, MessageBoxesAreSetUpFromTheMessage) {
+TEST_F(StandardDialogsTest, MessageBoxesAreSetUpFromTheMessage) {
   struct Case {
     Message message;
     QMessageBox::StandardButtons buttons;
