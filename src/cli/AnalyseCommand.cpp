@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
 #include "solver/Analysis.h"

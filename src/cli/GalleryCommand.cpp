@@ -8,7 +8,7 @@
 
 #include "cli/AnalyseCommand.h"
 #include "cli/BudgetOptions.h"
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 #include "cli/LevelSource.h"
 #include "cli/RenderCommand.h"
 #include "cli/ToolCommand.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "cli/AnalyseCommand.h"
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
 #include "levels/LevelFile.h"

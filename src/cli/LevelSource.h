@@ -84,7 +84,7 @@ void LoadSource(GameEngine& engine, const std::string& source);
 // that every map can be laid. Throws UsageError when LEVEL is no level of the set.
 void StartLevel(GameEngine& engine, const std::string& level);
 
-// The bytes of `path`, which may also be a pipe or a device; throws UsageError with the German
+// The bytes of `path`, which may also be a pipe or a device; throws UsageError with the
 // reason when it cannot be read.
 std::string ReadFileOrThrow(const std::string& path);
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
 #include "levels/CellKinds.h"
@@ -16,7 +16,8 @@ namespace quorbel {
 
 namespace {
 
-// What keeps a level from being well-formed, as German sentences; empty when nothing does.
+// What keeps a level from being well-formed, as sentences of the chosen language; empty when
+// nothing does.
 std::string LevelProblems(const LevelEntry& level, const CellKindCounts& counts) {
   if (const auto problem = FindMapProblem(level.Map)) return DescribeMapProblem(*problem);
   return DescribeCellCounts(counts, CellCountRule::ExactlyOne);

@@ -6,7 +6,7 @@
 namespace quorbel {
 
 // The file subcommands of quorbel-levels. Each throws UsageError when a file cannot be read
-// or written or holds no level; the message is one German sentence naming the file.
+// or written or holds no level; the message is one sentence naming the file.
 
 // `check FILE`: one line per level, a warning for each level a jump by password cannot reach
 // (a later level has its password), and a summary on `out`. Returns the exit code: 0 when every

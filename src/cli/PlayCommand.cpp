@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
 #include "engine/GameEngine.h"

@@ -1,6 +1,6 @@
 #include "cli/RenderCommand.h"
 
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
 #include "engine/GameEngine.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 #include "cli/LevelSource.h"
 #include "cli/ToolCommand.h"
 #include "solver/Solver.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 #include "cli/ToolCommand.h"
 #include "texts/Language.h"
 #include "texts/Text.h"
@@ -16,13 +16,13 @@ using namespace quorbel;
 int main(int argc, char** argv) {
   ChooseLanguageFromEnvironment();
   CLI::App app{Text(TextId::CliDescription)};
-  MakeGerman(app);
+  UseCatalogueTexts(app);
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("quorbel-levels ") + QUORBEL_VERSION,
                        Text(TextId::CliVersionFlag));
   std::vector<std::pair<CLI::App*, std::unique_ptr<ToolCommand>>> commands;
   for (const ToolCommandEntry& entry : ToolCommands()) {
-    CLI::App* parser = AddGermanSubcommand(app, entry.name, entry.help());
+    CLI::App* parser = AddToolCommand(app, entry.name, entry.help());
     commands.emplace_back(parser, entry.setUp(*parser));
   }
 
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::Success& answered) {  // --help, --version
     return app.exit(answered);
   } catch (const CLI::ParseError& error) {
-    std::cerr << "quorbel-levels: " << GermanParseError(app, error) << '\n';
+    std::cerr << "quorbel-levels: " << ParseErrorText(app, error) << '\n';
     return 2;
   }
   for (auto& [parser, command] : commands) {

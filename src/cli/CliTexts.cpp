@@ -1,10 +1,10 @@
-#include "cli/GermanCli.h"
+#include "cli/CliTexts.h"
 
 #include "texts/Text.h"
 
 namespace quorbel {
 
-void MakeGerman(CLI::App& app) {
+void UseCatalogueTexts(CLI::App& app) {
   auto formatter = app.get_formatter();
   formatter->label("Usage", Text(TextId::CliUsage));
   formatter->label("OPTIONS", Text(TextId::CliOptionsLabel));
@@ -19,8 +19,7 @@ void MakeGerman(CLI::App& app) {
   app.set_help_flag("-h,--help", Text(TextId::CliHelpFlag));
 }
 
-CLI::App* AddGermanSubcommand(CLI::App& app, const std::string& name,
-                              const std::string& description) {
+CLI::App* AddToolCommand(CLI::App& app, const std::string& name, const std::string& description) {
   CLI::App* command = app.add_subcommand(name, description)->group(Text(TextId::CliCommandsGroup));
   // The help flag a subcommand takes over keeps CLI11's own group name.
   command->get_help_ptr()->group(Text(TextId::CliOptionsGroup));
@@ -46,7 +45,7 @@ std::string CommandNames(const CLI::App& app) {
 
 }  // namespace
 
-std::string GermanParseError(const CLI::App& app, const CLI::ParseError& error) {
+std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& error) {
   const std::string message = error.what();
   const std::string& help = Text(TextId::CliHelpHint);
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
