@@ -629,16 +629,11 @@
   }
 
   // Browsers refuse a page opened from disk the engine's file; it says how to start it.
-  const NoStartText = {
-    file: "Quorbel startet nicht aus einer Datei: der Browser lädt die Spieldateien nur von " +
-      "einem Webserver.\nIm Ordner von Quorbel starten Sie ihn mit\nbash scripts/web\nund " +
-      "öffnen dann http://127.0.0.1:8000/",
-    other: "Quorbel konnte nicht geladen werden. Bitte laden Sie die Seite neu.",
-  };
   function NoStart() {
     byId("loading").hidden = true;
     const box = byId("no-start");
-    box.textContent = location.protocol === "file:" ? NoStartText.file : NoStartText.other;
+    box.textContent = QuorbelTexts.text(location.protocol === "file:" ? "PageNoStartFromFile"
+      : "PageNoStart");
     box.hidden = false;
   }
   if (typeof createQuorbelEngine === "function") {

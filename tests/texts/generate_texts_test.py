@@ -34,15 +34,17 @@ def english(named="The file “{path}” ({cause})"):
 
 
 class GenerateTexts(unittest.TestCase):
-    def run_script(self, *catalogues, output=("--check",)):
+    def run_script(self, *catalogues, output=("--check",), page=""):
         with tempfile.TemporaryDirectory() as folder:
+            (pathlib.Path(folder) / "page.html").write_text(page, encoding="utf-8")
             paths = []
             for number, text in enumerate(catalogues):
                 path = pathlib.Path(folder) / f"{number}.po"
                 path.write_text(text, encoding="utf-8")
                 paths.append(str(path))
             out = pathlib.Path(folder) / "out"
-            arguments = [str(out) if part == "OUT" else part for part in output]
+            named = {"OUT": str(out), "PAGE": str(pathlib.Path(folder) / "page.html")}
+            arguments = [named.get(part, part) for part in output]
             result = subprocess.run([sys.executable, str(SCRIPT), *arguments, *paths],
                                     capture_output=True, text=True)
             written = out.read_text(encoding="utf-8") if out.exists() else ""
@@ -115,6 +117,32 @@ console.log(QuorbelTexts.text("Plain"));
         run = subprocess.run(["node", "-e", probe], capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertEqual(run.stdout.splitlines(), [chosen for _, _, chosen in cases])
+
+    def test_fills_the_page_with_its_german_texts(self):
+        german = header("de") + entry("Menu", "Gehe zu &Level && mehr") + entry(
+            "Tip", 'Sag \\"<ja>\\"')
+        page = ('<title>Q</title>\n<p id="m" data-text="Menu"></p>\n'
+                '<img src="x" data-text-alt="Tip"><b data-text="Tip"></b>')
+        result, filled = self.run_script(german, page=page, output=("--page", "PAGE", "OUT"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(filled, '<title>Q</title>\n'
+                         '<p id="m" data-text="Menu">Gehe zu <u>L</u>evel &amp; mehr</p>\n'
+                         '<img src="x" data-text-alt="Tip" alt="Sag &quot;&lt;ja&gt;&quot;">'
+                         '<b data-text="Tip">Sag "&lt;ja&gt;"</b>')
+
+    def test_refuses_a_page_that_names_its_texts_wrongly(self):
+        faults = {  # the fault's words, the page's second line
+            "Other is no text of the catalogue": '<p data-text="Other"></p>',
+            "is left empty": '<p data-text="Plain">Glückwunsch</p>',
+            "alt is given and filled": '<img alt="Glückwunsch" data-text-alt="Plain">',
+        }
+        for fault, line in faults.items():
+            with self.subTest(fault):
+                result, _ = self.run_script(GERMAN, page="<title>Q</title>\n" + line,
+                                            output=("--page", "PAGE", "OUT"))
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn("page.html:2: ", result.stderr)
+                self.assertIn(fault, result.stderr)
 
     def test_refuses_faults(self):
         faults = {

@@ -1,6 +1,7 @@
 """The page's language in headless chromium: German unless the browser's languages put English
 first among those the page has, and the player's own choice ("Deutsch" / "English"), which
-the page keeps across visits.
+the page keeps across visits. Its own texts (menus, dialogs, the pad, the hint, the editor)
+and the module's follow it.
 
 Needs the environment variables QUORBEL_WEB_SITE (the built site) and QUORBEL_TAPES_DIR
 (tests/data/tapes)."""
@@ -28,6 +29,60 @@ SHOWN = {
            "help": "Click the pictures", "about": "About",
            "won": ("Congratulations", "Level complete!")},
 }
+
+
+# The page's own texts in each language, from its menus, dialogs, hint, pad and editor.
+PAGE_TEXTS = """
+const at = (selector) => document.querySelector(selector);
+return {
+  file: at('#menubar .menu-title').innerHTML, load: at('#menu-level-laden').textContent,
+  goTo: at('#menu-gehe-zu-level').innerHTML, loading: at('#loading').textContent,
+  keys: at('.hint-keys').textContent, touch: at('.hint-touch').textContent,
+  hintClose: at('#hint-close').getAttribute('aria-label'), pad: at('#pad-restart').textContent,
+  ok: at('#message-ok').textContent, password: at('#password .titlebar span').textContent,
+  cancel: at('#password-cancel').textContent, picture: at('#help-image2').alt,
+  description: at('meta[name=description]').content,
+  editor: at('#editor .titlebar span').textContent, undo: at('#editor-undo').textContent,
+  charges: at('#editor-charges').title,
+};"""
+PAGE_SHOWN = {
+    "de": {"file": "<u>D</u>atei", "load": "Level laden ", "goTo": "Gehe zu <u>L</u>evel",
+           "loading": "Lädt ...",
+           "keys": "Pfeiltasten: gehen · Leertaste: Sprengladung · Return: Energiefeld · "
+                   "Esc: neu beginnen",
+           "touch": "Wischen oder Pfeile tippen: Quorbel geht", "hintClose": "Hinweis schließen",
+           "pad": "↺Neu beginnen", "ok": "OK", "password": "Passwort eingeben",
+           "cancel": "Abbrechen", "picture": "Sternenstaub",
+           "description": "Quorbel sammelt Sonnen und weicht fallenden Monden aus: ein "
+                          "Knobelspiel in 20 x 12 Feldern.",
+           "editor": "Quorbel Level-Editor", "undo": "Rückgängig", "charges": "Sprengung"},
+    "en": {"file": "<u>F</u>ile", "load": "Load levels ", "goTo": "Go to <u>l</u>evel",
+           "loading": "Loading ...",
+           "keys": "Arrow keys: move · Space: charge · Return: energy field · Esc: start again",
+           "touch": "Swipe or tap the arrows: Quorbel moves", "hintClose": "Close the hint",
+           "pad": "↺Start again", "ok": "OK", "password": "Enter password", "cancel": "Cancel",
+           "picture": "stardust",
+           "description": "Quorbel collects suns and dodges falling moons: a puzzle game on a "
+                          "board of 20 x 12 cells.",
+           "editor": "Quorbel level editor", "undo": "Undo", "charges": "Charges"},
+}
+# Each element and attribute that names its text by id, with the text it shows and the
+# catalogue's text in the page's language (the key that "&" marks is shown underlined).
+NAMED_TEXTS = """
+const texts = QuorbelTexts[QuorbelTexts.language];
+const shown = [];
+for (const element of document.querySelectorAll('*')) {
+  for (const attribute of element.attributes) {
+    if (attribute.name === 'data-text') {
+      shown.push([attribute.value, element.textContent,
+                  texts[attribute.value].replace(/&(.)/g, '$1')]);
+    } else if (attribute.name.startsWith('data-text-')) {
+      shown.push([attribute.value, element.getAttribute(attribute.name.slice(10)),
+                  texts[attribute.value]]);
+    }
+  }
+}
+return shown;"""
 
 
 def setUpModule():
@@ -59,6 +114,7 @@ class PageLanguageTest(unittest.TestCase):
         self.assertEqual(Select(self.element("language")).first_selected_option
                          .get_attribute("value"), code)
         self.assertEqual(self.element("language").get_attribute("title"), shown["title"])
+        self.assertEqual(self.driver.execute_script(PAGE_TEXTS), PAGE_SHOWN[code])
 
     def assert_level_1_in(self, code):
         """The texts of the module at level 1, and the box after its winning tape."""
@@ -87,6 +143,25 @@ class PageLanguageTest(unittest.TestCase):
                 self.open_in(browser_language)
                 self.assert_page_in(code)
                 self.assert_level_1_in(code)
+
+    def test_every_text_the_page_names_is_shown_in_english(self):
+        self.open_in("en-US")
+        shown = self.driver.execute_script(NAMED_TEXTS)
+        self.assertLessEqual({"MenuFile", "PageDescription", "CloseButton", "EditorTitle"},
+                             {text[0] for text in shown})
+        self.assertEqual([text for text in shown if text[1] != text[2]], [])
+        # The editor, once opened, is English too: its status line and level choice.
+        self.element("menu-leveleditor").click()
+        self.assertTrue(self.element("editor-counts").text.startswith("Suns: "),
+                        self.element("editor-counts").text)
+        self.assertEqual(self.element("editor-password-label").text, "Password")
+
+    def test_the_page_opened_from_disk_says_in_english_how_to_start_it(self):
+        self.open_in("en-GB")
+        self.driver.get((SITE / "index.html").resolve().as_uri())
+        WebDriverWait(self.driver, 20).until(lambda _: self.element("no-start").is_displayed())
+        self.assertTrue(self.element("no-start").text.startswith(
+            "Quorbel does not start from a file: the browser loads"), self.element("no-start").text)
 
     def choose(self, name):
         """Chooses a language in the list as a player does, and waits for the page it loads."""
