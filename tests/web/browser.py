@@ -32,11 +32,11 @@ serve_site = _serve_site()
 
 
 class SiteServer:
-    """Serves the folder `site` on 127.0.0.1 as `scripts/web` does, at a free port (or `port`),
-    in a thread."""
+    """Serves the folder `site` on 127.0.0.1 as `scripts/web` does (or with a `handler` of its
+    kind), at a free port (or `port`), in a thread."""
 
-    def __init__(self, site, port=0):
-        handler = functools.partial(serve_site.QuietSiteHandler, directory=str(site))
+    def __init__(self, site, port=0, handler=serve_site.QuietSiteHandler):
+        handler = functools.partial(handler, directory=str(site))
         socketserver.TCPServer.allow_reuse_address = True
         self.server = socketserver.ThreadingTCPServer(("127.0.0.1", port), handler)
         self.server.daemon_threads = True

@@ -7,13 +7,14 @@ Needs the environment variables QUORBEL_WEB_SITE (the built site) and QUORBEL_TA
 (tests/data/tapes)."""
 import os
 import pathlib
+import time
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from browser import Browser, SiteServer
+from browser import Browser, SiteServer, serve_site
 from test_page import TAPE_RUNNER
 
 SITE = pathlib.Path(os.environ.get("QUORBEL_WEB_SITE", "build-web/site"))
@@ -83,6 +84,25 @@ for (const element of document.querySelectorAll('*')) {
   }
 }
 return shown;"""
+
+
+class SlowPageHandler(serve_site.QuietSiteHandler):
+    """Sends slow.html, the page, in two parts half a second apart, as a slow network does: the
+    browser reads and may draw the first part before the rest comes."""
+
+    def do_GET(self):
+        if self.path != "/slow.html":
+            return super().do_GET()
+        page = (SITE / "index.html").read_bytes()
+        half = page.index(b'<div class="hint"')
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.end_headers()
+        self.wfile.write(page[:half])
+        self.wfile.flush()
+        time.sleep(0.5)
+        self.wfile.write(page[half:])
+        self.close_connection = True
 
 
 def setUpModule():
@@ -155,6 +175,32 @@ class PageLanguageTest(unittest.TestCase):
         self.assertTrue(self.element("editor-counts").text.startswith("Suns: "),
                         self.element("editor-counts").text)
         self.assertEqual(self.element("editor-password-label").text, "Password")
+
+    def test_no_german_text_shows_before_the_english_one(self):
+        # Each named text of the page's first part, visible or not once the browser has read
+        # that part (while the rest is still to come).
+        browser = Browser(language="en-US")
+        self.addCleanup(browser.close)
+        self.driver = browser.driver
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.seenWhileRead = [];
+            new MutationObserver((records) => {
+              if (document.readyState !== 'loading') return;
+              for (const record of records) {
+                for (const node of record.addedNodes) {
+                  if (!(node instanceof Element) || !node.matches('[data-text]')) continue;
+                  seenWhileRead.push([node.textContent, getComputedStyle(node).visibility]);
+                }
+              }
+            }).observe(document, { childList: true, subtree: true });"""})
+        slow = SiteServer(SITE, handler=SlowPageHandler)
+        self.addCleanup(slow.close)
+        self.driver.get(slow.url + "slow.html")
+        self.driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+        seen = self.driver.execute_script("return seenWhileRead")
+        self.assertIn(["Gehe zu Level", "hidden"], seen)
+        self.assertEqual([text for text, visibility in seen if visibility != "hidden"], [])
+        self.assertEqual(self.element("menu-gehe-zu-level").text, "Go to level")
 
     def test_the_page_opened_from_disk_says_in_english_how_to_start_it(self):
         self.open_in("en-GB")
