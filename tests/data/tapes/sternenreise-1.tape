@@ -1,5 +1,8 @@
-# Sternenreise level 1 as quorbel-levels solve found it: best-first, 41 keys, 99 states.
-D* D* D* D* R* R* R* R* U* U* D* D*
-L* D* D* R* R* R* R* R* R* R* R* R*
-R* U* U* U* U* D* D* D* D* D* L* L*
-L* L* L* L* D
+# Sternenreise level 1, Kieselweg: three suns along a corridor, each holding up a moon. Taken
+# on the way east, each moon drops behind the player down its shaft into the lower corridor.
+# Every key is followed by '*'.
+#
+# East through the three suns to the end of the corridor.
+R* R* R* R* R* R* R* R* R* R* R* R* R*
+# Down the last shaft to the earth.
+D* D* D

@@ -1,5 +1,7 @@
-# Sternenreise level 2 as quorbel-levels solve found it: best-first, 42 keys, 128 states.
-R* D* D* R* L* D* R* L* D* R* R* D*
-L* R* D* L* L* D* R* R* R* R* R* D*
-R* R* R* R* R* R* R* U* R* R* L* U*
-R* R* R* D* D* D
+# Sternenreise level 2, Pfoertner, as quorbel-levels solve found it: best-first, 65 keys, 108 states.
+L* D* D* D* D* D* R* R* R* D* D* D*
+U* U* R* R* R* R* R* U* R* R* R* D*
+D* D* U* U* R* R* U* U* U* U* U* L*
+U* L* L* L* D* D* D* U* U* R* R* R*
+R* D* D* D* D* L* L* L* L* L* D* L*
+L* L* L* L* L

@@ -1,6 +1,6 @@
-# Sternenreise level 3 as quorbel-levels solve found it: best-first, 52 keys, 158 states.
-R* D* D* R* R* R* R* R* D* D* D* D*
-L* L* L* L* L* R* R* U* R* R* R* D*
-R* R* R* R* R* R* R* R* R* R* L* U*
-U* U* U* L* L* L* L* L* D* D* D* D*
-L* L* D* D
+# Sternenreise level 3, Felsentor, as quorbel-levels solve found it: best-first, 49 keys, 192 states.
+R* R* D* D* R* U* R* U* R* R* R* R*
+D* D* L* D* D* D* D* R* R* R* U* R*
+U* U* S* U* U* D* R* R* R* R* R* U*
+U* L* L* L* D* D* L* D* D* R* R* R*
+D

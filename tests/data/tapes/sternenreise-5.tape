@@ -1,7 +1,9 @@
-# Sternenreise level 5 as quorbel-levels solve found it: best-first, 65 keys, 108 states.
-L* D* D* D* D* D* R* R* R* D* D* D*
-U* U* R* R* R* R* R* U* R* R* R* D*
-D* D* U* U* R* R* U* U* U* U* U* L*
-U* L* L* L* D* D* D* U* U* R* R* R*
-R* D* D* D* D* L* L* L* L* L* D* L*
-L* L* L* L* L
+# Sternenreise level 5, Kometenschweif: a moon keeps the corridor, and pushed, it rolls into
+# the shaft beyond it and shuts the niche of a sun at the shaft's foot. So the player leaves
+# it where it is and goes round: down, east to the niche, and up the shaft behind the moon.
+# Every key is followed by '*'.
+#
+# Down and east along the lower corridor to the sun in the niche.
+D* D* D* D* R* R* R* R* R* R*
+# Back to the shaft's foot, up behind the moon, and east past the sun to the earth.
+L* U* U* U* U* R* R* R* R* R* R* R* R* R

@@ -1,16 +1,14 @@
-# Sternenreise level 6, Weltraumhafen: a port with two gates, each a plug under a moon at the
-# top of a bend. Passed from the bend, a gate drops its moon into the bend behind the player;
-# entered from the side, it lets him only step back, and the moon drops all the same. The
-# right gate's plug is a sun, the nearest from the start: taken from inside the port, it shuts
-# the way home. Every key is followed by '*'.
+# Sternenreise level 6, Morgenrot: the sun beside the start holds up the moon over the earth,
+# which lies in a pit below it: taken, it drops the moon onto the earth, unless the player
+# steps down onto the earth at once, so it is the last sun. The moon in the corridor, pushed,
+# rolls into the shaft and shuts a sun's niche; the shaft is the way round. Every key is
+# followed by '*'.
 #
-# Out of the port: up through the plug of the left gate, whose moon drops behind into the
-# bend and shuts it.
-L* L* L* U* U* R* R* U* R*
-# The cave's seven suns, and down its eastern side to the bend of the right gate.
-R* R* R* U* U* L* U* U* R* U* R* R* R* R* R* R* R*
-R* D* R* R* D* D* D* L* L* L* L* L* R* D* D* D* L* D*
-# Along the bend and up through the gate's sun: its moon drops behind.
-L* L* L* U*
-# Back in the port, to the earth.
-L* L* L* L* L* D* L* L* L
+# West, down and along the lower corridor to the niche's sun.
+L* L* D* D* D* D* D* R* R* R* R* R* R* R* R* R* R* R*
+# Up the shaft behind the moon and east for the two suns of the corridor.
+L* L* U* U* U* U* U* R* R* R* R* R* R* R* R*
+# The same way back round to the start.
+L* L* L* L* L* L* L* L* D* D* D* D* D* L* L* L* L* L* L* L* L* L* U* U* U* U* U*
+# The last sun, and down onto the earth under its moon.
+R* R* R* D

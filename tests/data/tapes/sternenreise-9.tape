@@ -1,14 +1,13 @@
-# Sternenreise level 9, Kronenwache: a corridor between two caves, and in it, under a moon in
-# a niche each, the two suns that lead into the caves. A sun taken lets its moon drop into the
-# corridor behind the player; the one field, raised on the western sun, holds its moon up, so
-# that the western cave can be left again. Every key is followed by '*'.
+# Sternenreise level 9, Mondfinsternis: three rooms in a ring, joined by three gates, each a
+# sun under a moon at the top of a bend that lets the player pass from the bend only; the
+# ring must be walked in one direction, and the nearest gate from the start, entered from
+# the side, shuts the way home. Every key is followed by '*'.
 #
-# The sun in the niche over the corridor.
-L* U* D*
-# West to the first moon's sun; the field on it keeps the way back open.
-L* L* L* E*
-# The western cave's four suns.
-L* L* D* L* L* D* U* U* U* U* U* R* D* D* R* D* R*
-# Back east over the field and through the second moon's sun, which drops its moon behind:
-# the eastern cave's sun and the earth.
-R* R* R* R* R* R* R* R* R* R* R* R* R* R* U* U* U* L* D* D* D
+# West along the lower room, past the earth, for its sun and into the western bend.
+L* L* L* L* L* L* L* L*
+# Up through the first gate and round to the upper room, for its sun.
+U* L* L* U* U* U* U* R* R* R* R* R* R* R* R*
+# Up through the second gate into the top room, east for its sun and down its shaft.
+U* R* R* R* R* R* R* R* R* R* D* D* D* D* D* D*
+# West into the last bend, up through the third gate, and back down to the earth.
+L* L* L* L* U* L* L* D* L* L* L* L
