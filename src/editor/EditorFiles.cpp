@@ -87,11 +87,16 @@ EditorLoadResult EditorModel::LoadPlainFile(const std::string& path) {
   FileProblem problem;
   auto read = ReadLevelFileAt(path, ReadPlainLevelFile, problem);
   if (!read) return {false, ErrorMessage(FileProblemText(problem))};
-  if (read->utf8Mark) {
-    if (auto refusal = PasswordsFromUtf8(read->levels)) return {false, refusal};
+  return LoadPlainContents(std::move(*read), path);
+}
+
+EditorLoadResult EditorModel::LoadPlainContents(LevelFileContents contents,
+                                                const std::string& file) {
+  if (contents.utf8Mark) {
+    if (auto refusal = PasswordsFromUtf8(contents.levels)) return {false, refusal};
   }
-  EditorLoadResult result = ReplaceCollection(std::move(*read));
-  if (result.Loaded) CollectionFile = path;
+  EditorLoadResult result = ReplaceCollection(std::move(contents));
+  if (result.Loaded) CollectionFile = file;
   return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "editor/EditorModel.h"
 #include "levels/LevelFile.h"
+#include "levels/LevelMap.h"
 #include "texts/Text.h"
 
 namespace quorbel {
@@ -83,6 +84,15 @@ void EditorModel::Restore(const EditorState& state) {
   EditorLevels = state.Levels;
   CurrentLevel = state.CurrentLevel;
   LoadEditorLevel(CurrentLevel);
+}
+
+std::optional<Message> EditorModel::UnplayableShownLevel(const EditorState& state) {
+  const LevelEntry& level = state.Levels[static_cast<std::size_t>(state.CurrentLevel)];
+  const auto problem = FindMapProblem(level.Map);
+  if (!problem) return std::nullopt;
+  return Message{Text(TextId::ErrorCaption),
+                 Format(TextId::LevelUnplayable, {{"level", state.CurrentLevel + 1},
+                                                  {"reason", DescribeMapProblem(*problem)}})};
 }
 
 }  // namespace quorbel

@@ -182,6 +182,9 @@ class EditorModel {
   EditorState Snapshot() const;
   // Puts a state back and shows its level. Modified is the caller's to set.
   void Restore(const EditorState& state);
+  // Why the shown level of `state` cannot be played, solved or linked (the game's rules lay
+  // only the cell kinds 0 to 8), naming it by its number; nothing when it can.
+  static std::optional<Message> UnplayableShownLevel(const EditorState& state);
 
   // --- File commands. ---
   // The plain file the collection was loaded from or last saved to (Ctrl+S and the close
@@ -198,6 +201,9 @@ class EditorModel {
   // everything as it was. Passwords longer than PasswordMaxLength are shortened, and the
   // message names their levels.
   EditorLoadResult LoadPlainFile(const std::string& path);
+  // "Laden" of a plain file already read (the page's file picker): as LoadPlainFile, with
+  // `file` the collection's file from now on.
+  EditorLoadResult LoadPlainContents(LevelFileContents contents, const std::string& file);
   // The warning after a save when levels share a password: a jump by password reaches only the
   // last level that has it. Nothing when every password is its own.
   std::optional<Message> PasswordWarning() const;

@@ -23,7 +23,6 @@
 #include "editorwindow/EditorWidgets.h"
 #include "editorwindow/EditorWindow.h"
 #include "levels/LevelLink.h"
-#include "levels/LevelMap.h"
 #include "platform/StandardDialogs.h"
 #include "texts/Text.h"
 
@@ -271,11 +270,8 @@ void TForm4::LoesbarClick() {
 // The solver and the browser edition play by the game's rules, which lay only the cell kinds
 // 0 to 8; a map they cannot lay is refused with its message, naming the level.
 bool TForm4::ShownLevelPlayable(const EditorState& state) {
-  const LevelEntry& level = state.Levels[static_cast<std::size_t>(state.CurrentLevel)];
-  if (const auto problem = FindMapProblem(level.Map)) {
-    Show({Text(TextId::ErrorCaption),
-          Format(TextId::LevelUnplayable,
-                 {{"level", state.CurrentLevel + 1}, {"reason", DescribeMapProblem(*problem)}})});
+  if (auto refusal = EditorModel::UnplayableShownLevel(state)) {
+    Show(*refusal);
     return false;
   }
   return true;

@@ -265,6 +265,10 @@ std::vector<std::string> TemporariesOfKilledSaves(const std::string& folder) {
   return paths;
 }
 
+FileProblem TooLargeToRead(const std::string& path) {
+  return {path, FileAction::Read, TooLarge};
+}
+
 std::string FileErrorReason(int error) {
   const long long mebibytes = MaxReadFileSize >> 20;
   switch (error) {

@@ -59,6 +59,10 @@ std::vector<std::string> TemporariesOfKilledSaves(const std::string& folder);
 // set, when that fails.
 bool MakeFolders(const std::string& path, FileProblem& problem);
 
+// The problem of a file that is refused unread since it is larger than MaxReadFileSize (the
+// page learns the size of a picked file before it reads it).
+FileProblem TooLargeToRead(const std::string& path);
+
 // The cause of a failed file operation in words, for the errno values a user meets (not
 // found, access denied, read-only file system, no space left, name too long, busy, is a
 // folder ...); others are named by their number.
