@@ -413,10 +413,24 @@
   }
   async function OpenLink(fragment) {
     const bytes = await LinkBytes(fragment);
+    const before = Progress().collection;
     WithBytes(bytes || new Uint8Array(0), (data, size) => engine._quorbel_open_link(data, size));
+    if (bytes && Progress().collection !== before) linkPlayed = { bytes, collection: Progress().collection };
     Remember();
     FocusGame();
   }
+  // "Im Editor öffnen" stands under the window while the collection of a link is played.
+  let linkPlayed = null;
+  const linkBar = byId("link-bar");
+  function ShowLinkBar() {
+    const shown = linkPlayed !== null && Progress().collection === linkPlayed.collection;
+    if (linkBar.hidden === !shown) return;
+    linkBar.hidden = !shown;
+    Layout();
+  }
+  byId("im-editor-oeffnen").addEventListener("click", () => {
+    if (ready && linkPlayed) QuorbelEditor.openCollection(linkPlayed.bytes);
+  });
   window.addEventListener("hashchange", () => {
     const fragment = LinkFragment();
     if (ready && fragment !== null) OpenLink(fragment);
@@ -463,6 +477,7 @@
     return JSON.parse(engine.UTF8ToString(engine._quorbel_progress()));
   }
   function Remember() {
+    ShowLinkBar();
     const progress = Progress();
     if (progress.collection === kept.collectionNo && progress.level === kept.level) return;
     if (progress.collection !== kept.collectionNo) {
@@ -533,7 +548,8 @@
     // The hint is zoomed with the window, the pad is not.
     document.documentElement.style.setProperty("--zoom", "1");
     const margin = 48;  // the body's padding
-    const hintHeight = hint.hidden ? 0 : hint.offsetHeight + 8;
+    const hintHeight = (hint.hidden ? 0 : hint.offsetHeight + 8) +
+      (linkBar.hidden ? 0 : linkBar.offsetHeight + 8);
     const wide = Math.min((width - margin) / WindowSize.width,
       (height - margin) / (WindowSize.height + hintHeight));
     if (wide >= 1 && !touch) {
@@ -551,7 +567,8 @@
     const actions = pad.querySelector(".pad-actions");
     let roomWidth = width;
     const gaps = 12;  // the margins of the hint and the pad
-    let roomHeight = height - menubar.offsetHeight - statusbar.offsetHeight - hint.offsetHeight - gaps;
+    let roomHeight = height - menubar.offsetHeight - statusbar.offsetHeight - hint.offsetHeight -
+      linkBar.offsetHeight - gaps;
     if (landscape) {
       roomWidth -= directions.offsetWidth + actions.offsetWidth + 2 * gaps;
     } else if (touch) {
@@ -607,7 +624,8 @@
       if (!Resume()) engine._quorbel_start();
       Remember();
     }
-    QuorbelEditor.attach(engine, { withText: WithText, download: Download });
+    QuorbelEditor.attach(engine, { withText: WithText, withBytes: WithBytes, download: Download,
+      toBase64: ToBase64, fromBase64: FromBase64, keep: Kept, maxFileSize: constants.maxFileSize });
     byId("loading").hidden = true;
     ready = true;
     FocusGame();

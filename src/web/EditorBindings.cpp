@@ -6,16 +6,19 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/EditorHistory.h"
 #include "editor/EditorModel.h"
 #include "levels/CodePage.h"
+#include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
 #include "levels/PlayfieldGeometry.h"
 #include "resources/CellArt.h"
@@ -120,7 +123,9 @@ struct PageEditor {
   int lastX = -1;
   int lastY = -1;
   std::string answer;  // the last answer of quorbel_editor_state or quorbel_editor_file
-  std::string saved;   // the bytes of the last "Speichern", until the page took them
+  std::string saved;   // the bytes of the last save or link, until the page took them
+  // The box the last command wants shown, until the page takes it (quorbel_editor_message).
+  std::optional<quorbel::Message> message;
 };
 
 PageEditor& TheEditor() {
@@ -147,6 +152,21 @@ void DragAlong(PageEditor& editor, int x0, int y0, int x1, int y1) {
 std::string PlainFile(PageEditor& editor) {
   editor.model.LevelSichern(editor.model.CurrentLevel);
   return quorbel::WritePlainLevelFile(editor.model.EditorLevels);
+}
+
+// The file "Speichern" and "Verschlüsselt Speichern" download, once the shown level is stored.
+const std::string& DownloadName(PageEditor& editor) {
+  if (editor.model.CollectionFile.empty()) {
+    editor.model.CollectionFile = quorbel::Text(quorbel::TextId::EditorDownloadName);
+  }
+  return editor.model.CollectionFile;
+}
+
+// After either save: levels that share a password, as on the desktop.
+const char* SavedBytes(PageEditor& editor, std::string bytes) {
+  editor.saved = std::move(bytes);
+  editor.message = editor.model.PasswordWarning();
+  return editor.saved.data();
 }
 
 // Every command: what was still being typed becomes a step first, the command's change another.
@@ -246,6 +266,116 @@ EMSCRIPTEN_KEEPALIVE void quorbel_editor_new_level() {
   RecordedCommand([](PageEditor& editor) { editor.model.AppendLevel(editor.model.CurrentLevel); });
 }
 
+// "Neu" > "Levelsammlung", once the page has asked about unsaved changes: one fresh level and
+// no history.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_new_collection() {
+  PageEditor& editor = TheEditor();
+  editor.model.NewCollection();
+  editor.history.Forget();
+  editor.host.PresentIfWanted();
+}
+
+// The level list's commands on the shown level, each one undo step.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_duplicate() {
+  RecordedCommand(
+      [](PageEditor& editor) { editor.model.DuplicateLevel(editor.model.CurrentLevel); });
+}
+
+// "Level löschen": a level that must stay gives its refusal; otherwise, unless `confirmed`,
+// the desktop's question, and the page calls again with the answer Ja.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_delete(int confirmed) {
+  RecordedCommand([confirmed](PageEditor& editor) {
+    const int shown = editor.model.CurrentLevel;
+    if ((editor.message = editor.model.DeletionRefusal(shown))) return;
+    if (confirmed) {
+      editor.model.DeleteLevel(shown);
+      return;
+    }
+    editor.message = quorbel::Message{
+        quorbel::Text(quorbel::TextId::QuestionCaption),
+        quorbel::Format(quorbel::TextId::DeleteLevelQuestion, {{"level", shown + 1}}),
+        quorbel::MessageKind::Question};
+  });
+}
+
+// "Level nach vorn" (step -1) and "Level nach hinten" (step +1).
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_move_level(int step) {
+  RecordedCommand(
+      [step](PageEditor& editor) { editor.model.MoveLevel(editor.model.CurrentLevel, step); });
+}
+
+// "Laden" with the bytes of the picked file, read as the desktop reads a plain file; a file
+// that cannot be used gives its message and changes nothing.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_load(const char* data, int size, const char* name) {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  quorbel::EditorLoadResult result = editor.model.LoadPlainContents(
+      quorbel::ReadPlainLevelFile(std::string_view(data, static_cast<std::size_t>(size))), name);
+  if (result.Loaded) editor.history.Forget();
+  editor.message = std::move(result.Message);
+  editor.host.PresentIfWanted();
+}
+
+// The file picked for "Laden" could not be read, or is larger than the desktop reads.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_file_unreadable(const char* name, int tooLarge) {
+  const quorbel::FileProblem problem =
+      tooLarge ? quorbel::TooLargeToRead(name)
+               : quorbel::FileProblem{name, quorbel::FileAction::Read, EIO};
+  TheEditor().message = quorbel::ErrorMessage(quorbel::FileProblemText(problem));
+}
+
+// "Link kopieren": the plain file of the shown level alone, as it is painted and typed, which
+// the page deflates into the link (its size from quorbel_editor_saved_size); nothing, with its
+// message, when the game could not lay it.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_link_file() {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  const quorbel::EditorState shown = editor.model.Snapshot();
+  if ((editor.message = quorbel::EditorModel::UnplayableShownLevel(shown))) return nullptr;
+  editor.saved =
+      quorbel::WritePlainLevelFile({shown.Levels[static_cast<std::size_t>(shown.CurrentLevel)]});
+  return editor.saved.data();
+}
+
+// What the page keeps in the browser's storage after every step: the plain file of the
+// collection as it is painted and typed (its size from quorbel_editor_saved_size); the shown
+// level, whether it is saved and the file's name come from quorbel_editor_state.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_kept_file() {
+  PageEditor& editor = TheEditor();
+  editor.saved = quorbel::WritePlainLevelFile(editor.model.Snapshot().Levels);
+  return editor.saved.data();
+}
+
+// A later visit: the collection the page kept, at its level, with its file's name (UTF-8) and
+// whether it had unsaved changes; no history. What cannot be read as the editor's own file
+// leaves the fresh editor.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_resume(const char* data, int size, int current,
+                                                int modified, const char* name) {
+  PageEditor& editor = TheEditor();
+  const quorbel::EditorLoadResult result = editor.model.LoadPlainContents(
+      quorbel::ReadPlainLevelFile(std::string_view(data, static_cast<std::size_t>(size))), name);
+  if (!result.Loaded) return;
+  if (current > 0) editor.model.SwitchLevel(current);
+  editor.model.Modified = modified != 0;
+  editor.history.Forget();
+}
+
+// The box the last command wants shown, as JSON {"caption", "text", "question"}, or null; it is
+// handed over once.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_message() {
+  PageEditor& editor = TheEditor();
+  nlohmann::json box = nullptr;
+  if (editor.message) {
+    box = {{"caption", editor.message->Caption},
+           {"text", editor.message->Text},
+           {"question", editor.message->Kind == quorbel::MessageKind::Question},
+           {"error", editor.message->Kind == quorbel::MessageKind::Error}};
+  }
+  editor.message.reset();
+  editor.answer = box.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return editor.answer.c_str();
+}
+
 // An undo or redo makes what was still being typed a step of its own first.
 EMSCRIPTEN_KEEPALIVE void quorbel_editor_undo() {
   TheEditor().history.Undo();
@@ -258,14 +388,15 @@ EMSCRIPTEN_KEEPALIVE void quorbel_editor_redo() {
 }
 
 // What the editor's controls show: {"levels", "current", "canUndo", "canRedo", "modified",
-// "counts" (the count line), "file" (the file's status)}.
+// "counts" (the count line), "file" (the file's status), "name" (the file's name, empty for a
+// new collection)}.
 EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_state() {
   PageEditor& editor = TheEditor();
   editor.answer =
       nlohmann::json{{"levels", editor.model.LevelCount()}, {"current", editor.model.CurrentLevel},
                      {"canUndo", editor.history.CanUndo()}, {"canRedo", editor.history.CanRedo()},
                      {"modified", editor.model.Modified},   {"counts", editor.model.CountStatus()},
-                     {"file", editor.model.FileStatus()}}
+                     {"file", editor.model.FileStatus()},   {"name", editor.model.CollectionFile}}
           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return editor.answer.c_str();
 }
@@ -284,13 +415,21 @@ EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_file() {
 EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_save() {
   PageEditor& editor = TheEditor();
   editor.history.Record();
-  editor.saved = PlainFile(editor);
-  if (editor.model.CollectionFile.empty()) {
-    editor.model.CollectionFile = quorbel::Text(quorbel::TextId::EditorDownloadName);
-  }
+  DownloadName(editor);
+  std::string bytes = PlainFile(editor);
   editor.model.Modified = false;
   editor.history.MarkSaved();
-  return editor.saved.data();
+  return SavedBytes(editor, std::move(bytes));
+}
+
+// "Verschlüsselt Speichern": the scrambled file's bytes, as quorbel_editor_save hands them
+// over; the collection's unsaved changes stay unsaved, as on the desktop.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_save_scrambled() {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  DownloadName(editor);
+  editor.model.LevelSichern(editor.model.CurrentLevel);
+  return SavedBytes(editor, quorbel::WriteScrambledLevelFile(editor.model.EditorLevels));
 }
 
 EMSCRIPTEN_KEEPALIVE int quorbel_editor_saved_size() {

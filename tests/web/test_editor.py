@@ -8,6 +8,7 @@ import subprocess
 import unittest
 
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 
 import test_page
 from test_page import PageCase
@@ -26,10 +27,20 @@ def tearDownModule():
     test_page.tearDownModule()
 
 
+def run_steps(steps):
+    return subprocess.run([str(STEPS)], input=("\n".join(steps) + "\n").encode("cp1252"),
+                          capture_output=True, check=True)
+
+
 def desktop_bytes(steps):
     """The plain file of the desktop's model after `steps` (lines of editor-steps)."""
-    return subprocess.run([str(STEPS)], input=("\n".join(steps) + "\n").encode("cp1252"),
-                          capture_output=True, check=True).stdout
+    return run_steps(steps).stdout
+
+
+def desktop_load_message(path):
+    """Caption and text of the box the desktop's "Laden" of `path` shows."""
+    caption, text = run_steps([f"load {path}"]).stderr.decode("utf-8").rstrip("\n").split("\n", 1)
+    return caption, text.replace("\r\n", "\n")
 
 
 def desktop_file(steps):
@@ -98,6 +109,23 @@ class EditorCase(PageCase):
 
     def choose(self, kind):
         self.click(f"editor-palette-{kind}")
+
+    def box(self):
+        """Caption and text of the editor's open box, or None."""
+        if not self.element("editor-box").get_attribute("open"):
+            return None
+        return self.element("editor-box-caption").text, self.element("editor-box-text").text
+
+    def answer(self, button):
+        """Presses a button of the editor's box: ja, nein, abbrechen or ok."""
+        self.element(f"editor-box-{button}").click()
+        self.wait_for(lambda: self.box() is None)
+
+    def file_status(self):
+        return self.element("editor-file-status").text
+
+    def load_file(self, path):
+        self.element("editor-file").send_keys(str(path))
 
     def paint(self, *waypoints):
         """A press on the first cell, one move straight to each next one (however many cells
@@ -194,6 +222,283 @@ class EditorPaintingTest(EditorCase):
         self.assertEqual(self.state(), before)
 
 
+# The desktop's own question and refusal, by their texts.
+SAVE_QUESTION = ("Frage", "Wollen Sie die Änderungen in der Levelsammlung speichern?")
+SCRAMBLED = ("Fehler", "Fehler beim Laden der Datei. Wahrscheinliche Ursache: Datei ist verschlüsselt.")
+
+
+class EditorCollectionTest(EditorCase):
+    """"Neu > Levelsammlung", the level list's commands and the file commands, compared with
+    the desktop's model for the same steps."""
+
+    def three_levels(self):
+        """Three levels, each with a stroke of its own, the third one shown."""
+        steps = []
+        for number, kind in enumerate((SUN, WALL, MOON)):
+            if number:
+                self.click("editor-neu-level")
+                steps.append("newlevel")
+            self.choose(kind)
+            self.paint((2, 2 + number), (12, 2 + number))
+            steps += [f"select {kind}"] + stroke_steps(row(2 + number, 2, 12))
+        return steps
+
+    def test_the_level_list_commands_change_the_file_as_the_desktops_model(self):
+        steps = self.three_levels()
+        for command, step in (("editor-nach-vorn", "forward"), ("editor-duplizieren", "duplicate"),
+                              ("editor-nach-hinten", "backward"), ("editor-nach-hinten", "backward")):
+            self.click(command)
+            steps.append(step)
+            with self.subTest(steps=steps):
+                self.assertEqual(self.file(), desktop_file(steps))
+        self.assertFalse(self.element("editor-nach-hinten").is_enabled())
+        # A deletion asks first; Nein keeps the level, Ja deletes it.
+        self.click("editor-loeschen")
+        self.assertEqual(self.box(), ("Frage", "Wollen Sie Level 4 löschen?"))
+        self.answer("nein")
+        self.assertEqual(self.file(), desktop_file(steps))
+        self.click("editor-loeschen")
+        self.answer("ja")
+        steps.append("delete")
+        self.assertEqual(self.file(), desktop_file(steps))
+        self.assertEqual(self.element("editor-level").get_attribute("value"), "2")
+        # Each command is one undo step.
+        self.click("editor-undo")
+        self.assertEqual(self.file(), desktop_file(steps + ["undo"]))
+
+    def test_the_only_level_is_not_deleted(self):
+        self.click("editor-loeschen")  # a click on a disabled entry does nothing
+        self.assertIsNone(self.box())
+        self.driver.execute_script("document.getElementById('editor-loeschen').disabled = false")
+        self.click("editor-loeschen")
+        self.assertEqual(self.box()[0], "Fehler")
+        self.answer("ok")
+        self.assertEqual(self.file(), desktop_file([]))
+
+    def test_neue_levelsammlung_asks_before_unsaved_changes_go(self):
+        fresh = desktop_file([])
+        self.type_fields(4, 5, "Geheim")
+        self.click("editor-neu-sammlung")  # typed fields alone count as changes too
+        self.assertEqual(self.box(), SAVE_QUESTION)
+        self.answer("nein")
+        self.assertEqual(self.file(), fresh)
+        self.assertFalse(self.element("editor-undo").is_enabled())
+        # Nein left the changes unsaved: the next one asks again; Ja downloads them first.
+        steps = self.three_levels()
+        self.click("editor-neu-sammlung")
+        self.assertEqual(self.box(), SAVE_QUESTION)
+        self.answer("ja")
+        self.assertEqual(self.downloaded("Levelsammlung.lvl"), desktop_bytes(steps))
+        self.assertEqual((self.file(), self.file_status()), (fresh, "Neue Levelsammlung"))
+        self.click("editor-neu-sammlung")  # nothing to save: no question
+        self.assertIsNone(self.box())
+
+    def test_laden_reads_a_plain_file_and_refuses_a_scrambled_broken_or_large_one(self):
+        plain = self.scratch / "eigen.lvl"
+        plain.write_bytes(test_page.plain_level_file(
+            [(test_page.OWN_MAP, "Erstes"), (test_page.OPEN_MAP, "Zweites")], charges=150))
+        scrambled = self.scratch / "verschluesselt.lvl"
+        test_page.tool("scramble", str(plain), str(scrambled))
+        broken = self.scratch / "kaputt.lvl"
+        broken.write_bytes(test_page.plain_level_file([(test_page.OWN_MAP[:-1] + "x", "P")]))
+        large = self.scratch / "gross.lvl"
+        with open(large, "wb") as out:
+            out.truncate((64 << 20) + 1)
+        self.load_file(plain)
+        self.wait_for(lambda: self.file_status() == "eigen.lvl")
+        # Counts over 99 show as 99, as the desktop's spin boxes hold them.
+        self.assertEqual(self.file(), desktop_file([f"load {plain}"]))
+        self.assertEqual(self.element("editor-charges").get_attribute("value"), "99")
+        self.assertEqual([o.text for o in self.element("editor-level").find_elements(
+            "tag name", "option")], ["Level1", "Level2"])
+        loaded = self.file()
+        for path, message in ((scrambled, SCRAMBLED), (broken, desktop_load_message(broken)),
+                              (large, ("Quorbel", "Die Datei „gross.lvl“ kann nicht gelesen "
+                                                  "werden (die Datei ist größer als 64 MiB)."))):
+            with self.subTest(file=path.name):
+                self.load_file(path)
+                self.wait_for(lambda: self.box() is not None)
+                self.assertEqual(self.box(), message)
+                self.answer("ok")
+                self.assertEqual((self.file(), self.file_status()), (loaded, "eigen.lvl"))
+        self.assertEqual(desktop_load_message(scrambled), SCRAMBLED)
+
+    def test_laden_asks_before_unsaved_changes_go(self):
+        self.paint((5, 5))
+        painted = self.file()
+        self.click("editor-laden")
+        self.assertEqual(self.box(), SAVE_QUESTION)
+        self.assertTrue(self.element("editor-box-abbrechen").is_displayed())
+        self.answer("abbrechen")
+        self.assertEqual(self.file(), painted)
+        self.assertTrue(self.file_status().endswith(" *"))
+
+    def test_verschluesselt_speichern_downloads_the_scrambled_file_and_leaves_it_unsaved(self):
+        steps = self.three_levels()
+        self.click("editor-verschluesselt-speichern")
+        scrambled = self.scratch / "Levelsammlung.lvl"
+        scrambled.write_bytes(self.downloaded("Levelsammlung.lvl"))
+        self.assertNotIn(b"[Level1]", scrambled.read_bytes())
+        plain = self.scratch / "entschluesselt.lvl"
+        test_page.tool("unscramble", str(scrambled), str(plain))
+        self.assertEqual(plain.read_bytes(), desktop_bytes(steps))
+        self.assertTrue(self.file_status().endswith(" *"))
+        self.click("editor-verschluesselt-laden")
+        self.assertEqual(self.box(), ("Fehler", "Tut mir leid, diese Funktion ist natürlich abgeschaltet!"))
+        self.answer("ok")
+
+
+class EditorLinkTest(EditorCase):
+    """"Link kopieren" and a link's collection taken into the editor."""
+
+    def shown_link(self):
+        """The link "Link kopieren" gives for the second of two levels."""
+        self.choose(SUN)
+        self.paint((4, 4), (9, 4))
+        self.click("editor-neu-level")
+        self.choose(WALL)
+        self.paint((3, 6), (3, 9))
+        self.type_fields(2, 1, "Zweites")
+        self.click("editor-link-kopieren")
+
+    def level_map(self, number):
+        return self.file().split(f"[Level{number}]\r\nLevel=")[1][:240]
+
+    def assert_opens_the_level(self, link, level_map):
+        self.assertTrue(link.startswith(test_page.SERVER.url + "?visit="))
+        self.driver.get(link)
+        self.driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+        state = self.state()
+        self.assertEqual((state["LevelCount"], state["Playfield"]), (1, level_map))
+        self.assertEqual(self.element("panel3").text, "Level 1, Passwort: Zweites")
+        self.assertEqual(self.element("panel1").text.strip(), "2")
+
+    def test_link_kopieren_puts_the_shown_level_on_the_clipboard(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": test_page.SERVER.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.shown_link()
+        link = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))")
+        self.assertEqual(self.file_status(), f"Link zu Level 2 kopiert: {link}")
+        self.assert_opens_the_level(link, self.level_map(2))
+
+    def test_a_refused_clipboard_shows_the_link(self):
+        self.driver.execute_script("navigator.clipboard.writeText = () => "
+                                   "Promise.reject(new DOMException('nein', 'NotAllowedError'))")
+        self.shown_link()
+        self.wait_for(lambda: self.box() is not None)
+        self.assertEqual(self.box()[0], "Link kopieren")
+        link = self.element("editor-box-link").get_attribute("value")
+        self.answer("ok")
+        self.assert_opens_the_level(link, self.level_map(2))
+
+    def test_a_level_the_game_cannot_lay_gets_no_link(self):
+        plain = self.scratch / "neun.lvl"
+        plain.write_bytes(test_page.plain_level_file([(test_page.OWN_MAP[:-1] + "9", "P")]))
+        self.load_file(plain)
+        self.wait_for(lambda: self.file_status() == "neun.lvl")
+        self.click("editor-link-kopieren")
+        self.wait_for(lambda: self.box() is not None)
+        self.assertEqual(self.box()[0], "Fehler")
+        self.assertIn("Level 1", self.box()[1])
+
+    def test_im_editor_oeffnen_takes_the_links_collection(self):
+        plain = self.scratch / "verlinkt.lvl"
+        plain.write_bytes(test_page.plain_level_file(
+            [(test_page.OWN_MAP, "Erstes"), (test_page.OPEN_MAP, "Zweites")], fields=3))
+        self.open()
+        self.assertFalse(self.link_bar_shown())
+        self.open(test_page.tool("link", str(plain)).strip())
+        self.click("im-editor-oeffnen")
+        self.assertTrue(self.element("editor").is_displayed())
+        self.assertEqual(self.file(), desktop_file([f"load {plain}"]))
+        self.assertEqual(self.file_status(), "Neue Levelsammlung")
+        # A file the game refuses leaves the command; another collection takes it away.
+        self.element("level-file").send_keys(str(plain))
+        self.wait_for(lambda: self.element("message").get_attribute("open"))
+        self.element("message-ok").click()
+        self.click("editor-close")
+        self.assertTrue(self.link_bar_shown())
+        self.jump_to("Zweites")
+        self.assertEqual(self.element("panel3").text, "Level 2, Passwort: Zweites")
+        self.assertTrue(self.link_bar_shown())  # the same collection, another level
+        self.element("level-file").send_keys(str(self.scrambled(plain)))
+        self.wait_for(lambda: not self.link_bar_shown())
+
+    def link_bar_shown(self):
+        return self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('link-bar')).display !== 'none'")
+
+    def scrambled(self, plain):
+        scrambled = self.scratch / "verschluesselt.lvl"
+        test_page.tool("scramble", str(plain), str(scrambled))
+        return scrambled
+
+    def jump_to(self, password):
+        self.click("menu-gehe-zu-level")
+        field = self.element("password-text")
+        field.clear()
+        field.send_keys(password, Keys.RETURN)
+
+
+class EditorKeptTest(EditorCase):
+    """The collection being edited outlives a reload; leaving with unsaved changes asks."""
+
+    def leaving_asks(self):
+        return self.driver.execute_script(
+            "const leaving = new Event('beforeunload', {cancelable: true});"
+            "dispatchEvent(leaving); return leaving.defaultPrevented")
+
+    def reload(self):
+        self.driver.refresh()
+        self.driver.execute_async_script("window.quorbel.ready.then(() => arguments[0]())")
+
+    def test_a_reload_keeps_the_collection_and_its_unsaved_state(self):
+        self.assertFalse(self.leaving_asks())
+        self.choose(MOON)
+        self.paint((1, 1), (1, 8))
+        self.click("editor-neu-level")
+        self.type_fields(7, 0, "Über")
+        self.click("editor-neu-level")
+        Select(self.element("editor-level")).select_by_index(1)  # back to the second level
+        drawn = self.file()
+        self.assertTrue(self.leaving_asks())
+        self.reload()
+        self.assertTrue(self.element("editor").is_displayed())
+        self.assertEqual(self.file(), drawn)
+        self.assertEqual(self.element("editor-level").get_attribute("value"), "1")
+        self.assertEqual(self.element("editor-password").get_attribute("value"), "Über")
+        self.assertTrue(self.file_status().endswith(" *"))
+        self.assertTrue(self.leaving_asks())
+        # Saved and closed, it comes back saved and closed.
+        self.click("editor-speichern")
+        self.downloaded("Levelsammlung.lvl")
+        self.assertFalse(self.leaving_asks())
+        self.click("editor-close")
+        self.reload()
+        self.assertFalse(self.element("editor").is_displayed())
+        self.click("menu-leveleditor")
+        self.assertEqual((self.file(), self.file_status()), (drawn, "Levelsammlung.lvl"))
+
+    def test_a_full_or_broken_storage_changes_nothing_else(self):
+        self.driver.execute_script("localStorage.setItem('quorbel.editor', '{\"file\": \"!!\"}')")
+        self.open(keep=True)
+        self.click("menu-leveleditor")
+        self.assertEqual(self.file(), desktop_file([]))
+        with self.on_every_page("""
+                window.pageErrors = [];
+                addEventListener('error', (event) => pageErrors.push(String(event.message)));
+                Storage.prototype.setItem = () => {
+                  throw new DOMException('voll', 'QuotaExceededError'); };"""):
+            self.open()
+            self.click("menu-leveleditor")
+            self.choose(WALL)
+            self.paint((0, 5), (19, 5))
+            self.assertEqual(self.file(), desktop_file([f"select {WALL}"] + stroke_steps(row(5, 0, 19))))
+            self.assertEqual(self.driver.execute_script("return pageErrors"), [])
+
+
 class PhoneEditorTest(EditorCase):
     """A phone: the editor is a view of its own, zoomed to the screen, painted by a finger."""
     browser_options = {"mobile": (390, 844, 3)}
@@ -209,6 +514,15 @@ class PhoneEditorTest(EditorCase):
             stroke_steps([(9, 0)]) + stroke_steps(column(4, 1, 11))))
         self.click("editor-close")
         self.assertTrue(self.element("window").is_displayed())
+
+    def test_the_fill_tool_makes_the_next_drag_a_rectangle(self):
+        self.browser.tap("editor-rechteck")
+        self.browser.touch([self.grid_point(3, 3), self.grid_point(6, 5)])
+        self.browser.touch([self.grid_point(8, 8), self.grid_point(10, 8)])  # a stroke again
+        (x0, y0), (x1, y1) = centre(3, 3), centre(6, 5)
+        self.assertEqual(self.file(), desktop_file(
+            [f"shiftpress {x0} {y0}", f"drag {x1} {y1}", "release"] + stroke_steps(row(8, 8, 10))))
+        self.assertEqual(self.element("editor-rechteck").get_attribute("aria-pressed"), "false")
 
 
 if __name__ == "__main__":
