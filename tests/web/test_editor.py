@@ -378,8 +378,11 @@ class EditorLinkTest(EditorCase):
             "origin": test_page.SERVER.url.rstrip("/"),
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         self.shown_link()
-        link = self.driver.execute_async_script(
+        # The browser's clipboard takes its text a moment after the page handed it over.
+        clipboard = lambda: self.driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))")
+        self.wait_for(lambda: clipboard() != "")
+        link = clipboard()
         self.assertEqual(self.file_status(), f"Link zu Level 2 kopiert: {link}")
         self.assert_opens_the_level(link, self.level_map(2))
 
