@@ -422,8 +422,8 @@
   // "Im Editor öffnen" stands under the window while the collection of a link is played.
   let linkPlayed = null;
   const linkBar = byId("link-bar");
-  function ShowLinkBar() {
-    const shown = linkPlayed !== null && Progress().collection === linkPlayed.collection;
+  function ShowLinkBar(progress) {
+    const shown = linkPlayed !== null && progress.collection === linkPlayed.collection;
     if (linkBar.hidden === !shown) return;
     linkBar.hidden = !shown;
     Layout();
@@ -477,8 +477,8 @@
     return JSON.parse(engine.UTF8ToString(engine._quorbel_progress()));
   }
   function Remember() {
-    ShowLinkBar();
     const progress = Progress();
+    ShowLinkBar(progress);
     if (progress.collection === kept.collectionNo && progress.level === kept.level) return;
     if (progress.collection !== kept.collectionNo) {
       const data = engine._quorbel_collection();
