@@ -13,8 +13,6 @@ window.QuorbelEditor = (() => {
   const fields = byId("editor-fields");
   const password = byId("editor-password");
   const level = byId("editor-level");
-  const PaletteLeft = 16;  // the first picture's left edge; each next one 40 pixels on
-  const PaletteStep = 40;
   let engine = null;
   let page = null;  // quorbel.js's helpers, see attach
   let opened = false;
@@ -121,17 +119,17 @@ window.QuorbelEditor = (() => {
       picture.id = "editor-palette-" + kind;
       picture.src = "pictures/cell" + kind + ".png";
       picture.alt = "";
-      picture.style.left = (PaletteLeft + PaletteStep * place) + "px";
+      picture.style.setProperty("--place", String(place));  // the style sets it from the left
       picture.addEventListener("pointerdown", (event) => {
         event.preventDefault();
         engine._quorbel_editor_select(kind);
-        byId("editor-marker").style.left = picture.style.left;
+        byId("editor-marker").style.setProperty("--place", String(place));
         grid.focus({ preventScroll: true });
       });
       palette.appendChild(picture);
     });
     // The stardust is chosen at the start, as on the desktop.
-    byId("editor-marker").style.left = byId("editor-palette-1").style.left;
+    byId("editor-marker").style.setProperty("--place", String(kinds.indexOf(1)));
   }
 
   // --- The grid: a press paints (Shift: a rectangle), a held pointer paints every cell it
