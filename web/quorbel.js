@@ -640,7 +640,7 @@
   function KeepForOffline() {
     const manifest = document.createElement("link");
     manifest.rel = "manifest";
-    manifest.href = "quorbel.webmanifest";
+    manifest.href = `quorbel.${QuorbelTexts.language}.webmanifest`;
     document.head.appendChild(manifest);
     if (!("serviceWorker" in navigator)) return;
     navigator.serviceWorker.register("service-worker.js").catch(() => {});

@@ -144,6 +144,23 @@ console.log(QuorbelTexts.text("Plain"));
                 self.assertIn("page.html:2: ", result.stderr)
                 self.assertIn(fault, result.stderr)
 
+    def test_writes_the_web_app_manifest_in_each_language(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = pathlib.Path(folder) / "app.webmanifest"
+            source.write_text('{"name": "Q", "description": "Plain"}', encoding="utf-8")
+            result, _ = self.run_script(GERMAN, english(),
+                                        output=("--manifest", str(source), folder))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            for code, description in (("de", "Glückwunsch"), ("en", "Congratulations")):
+                written = json.loads((pathlib.Path(folder) / f"app.{code}.webmanifest")
+                                     .read_text(encoding="utf-8"))
+                self.assertEqual(written, {"name": "Q", "description": description,
+                                           "lang": code})
+            source.write_text('{"name": "Q", "description": "Other"}', encoding="utf-8")
+            result, _ = self.run_script(GERMAN, output=("--manifest", str(source), folder))
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn("the description names no text of the catalogue", result.stderr)
+
     def test_refuses_faults(self):
         faults = {
             "placeholders differ": (GERMAN, english("The file {file}")),

@@ -5,6 +5,7 @@ and the module's follow it.
 
 Needs the environment variables QUORBEL_WEB_SITE (the built site) and QUORBEL_TAPES_DIR
 (tests/data/tapes)."""
+import json
 import os
 import pathlib
 import time
@@ -175,6 +176,14 @@ class PageLanguageTest(unittest.TestCase):
         self.assertTrue(self.element("editor-counts").text.startswith("Suns: "),
                         self.element("editor-counts").text)
         self.assertEqual(self.element("editor-password-label").text, "Password")
+        # The web app manifest, which the page names after the first frame.
+        WebDriverWait(self.driver, 10).until(lambda _: self.driver.execute_script(
+            "return document.querySelector('link[rel=manifest]') !== null"))
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        data = json.loads(manifest["data"])
+        self.assertEqual(data["lang"], "en")
+        self.assertTrue(data["description"].startswith("Quorbel collects every sun"))
 
     def test_no_german_text_shows_before_the_english_one(self):
         # Each named text of the page's first part, visible or not once the browser has read
