@@ -26,7 +26,7 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      // moon pushed twice from the right side stops on the floor; pushed from the wrong side it
      // rolls into the pit of a sun beyond it, so the loop can be walked round one way only.
      .Map = "44444444444444444444"
-            "45565554553554555554"
+            "45565554555354555554"
             "40555552555552555554"
             "45444544454444444354"
             "45444444434444444454"
@@ -51,9 +51,9 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
             "44444455444444554444"
             "44444554444444455444"
             "44445544444444445544"
-            "44455444444444444554"
-            "44454444444444444454"
-            "44434444444444444434"
+            "44445444444444444544"
+            "44443444444444444344"
+            "44444444444444444444"
             "44444444444444444444"
             "44444444444444444444",
      .ScrambledPassword = "bEf]V\\e",
@@ -107,15 +107,16 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      // in front of the pocket opens the pocket alone, one beside a sun destroys it. The ceiling
      // moon at the right drops down the shaft into the pit once its sun is taken, so the pit
      // comes first; the earth sits in the lower wall, and only the blast at the foot of that
-     // wall opens the way to the left without destroying it.
+     // wall opens the way into the small room behind it, with the last sun, without destroying
+     // the earth.
      .Map = "23555434555434555424"
             "04531445555545555535"
             "55555455555545555555"
             "44444444444444444454"
             "44444444444444444454"
-            "55555555556455555555"
-            "55535555554555355555"
-            "53555555554555555555"
+            "44444445556455555555"
+            "44444445554555355555"
+            "44444445534555555555"
             "44444444444444444454"
             "44444444444444444434"
             "44444444444444444444"
@@ -128,19 +129,20 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      // way on by one place of the charge only, as in level 6. The first field holds the moon over
      // the start, the second the moon over the sun of a niche that opens downwards only; raising
      // the second switches the first off, and the start's moon falls down the shaft onto the sun at
-     // its foot unless that was taken first.
+     // its foot unless that was taken first. The earth lies at the foot of a deep shaft below the
+     // last room.
      .Map = "42453434245434553555"
-            "30551444345545555565"
+            "30551444345545555555"
             "45455455555545535555"
-            "45444444444444444444"
-            "45444444444444444444"
-            "43444444444444444444"
-            "44444444444444444444"
-            "44444444444444444444"
-            "44444444444444444444"
-            "44444444444444444444"
-            "44444444444444444444"
-            "44444444444444444444",
+            "45444444444444444445"
+            "45444444444444444445"
+            "43444444444444444445"
+            "44444444444444444445"
+            "44444444444444444445"
+            "44444444444444444445"
+            "44444444444444444445"
+            "44444444444444444445"
+            "44444444444465555555",
      .ScrambledPassword = "^kaebm^\\",
      .Charges = 2,
      .Fields = 2},
@@ -167,8 +169,9 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
      .Fields = 0},
     {// Level 9: everything at once: the player starts in an attic and pushes its moon down the
      // chute into a hall with three hanging suns over two pits and a shaft. A moon pushed or
-     // dropped into a pit before its sun is taken buries it; the moon over the pillar rolls to
-     // the side the player does not stand on. The last sun and the earth are walled in at the
+     // dropped into a pit before its sun is taken buries it (the right pit's sun lies in a pocket
+     // beside its foot, which a moon at the foot shuts); the moon over the pillar rolls to the
+     // side the player does not stand on. The last sun and the earth are walled in at the
      // bottom left, opened only by a blast at the shaft's foot (the pocket beside it would take
      // the earth too), and the moon of the ceiling sun above must not drop before it.
      .Map = "44444444444444444444"
@@ -180,9 +183,9 @@ const std::array<BuiltinLevel, 9> BuiltinLevels = {{
             "45555555555555555554"
             "44454444544444445444"
             "44454444544444445444"
-            "44454444544444443444"
-            "44554444344444444444"
-            "46444344444444444444",
+            "44454444544444445444"
+            "44554444344444445444"
+            "46444553444444445344",
      .ScrambledPassword = "_lS[SZiaRTX^",
      .Charges = 1,
      .Fields = 0},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DifficultyClimb.h"
 #include "support/RunTool.h"
 
 using namespace quorbel;
@@ -38,17 +39,26 @@ TEST(BuiltinLevelPuzzles, HaveDeadEndsLongWinsAndNeedWhatTheyHave) {
       {8, 90, 60, {"Charges"}},            // hanging moons and a charge
       {9, 90, 60, {"Charges"}},            // everything at once
   };
-  for (const Case& c : cases) {
+  const std::vector<nlohmann::json> analysed =
+      AnalyseLevels("builtin", cases.front().level, cases.back().level);
+  ASSERT_EQ(analysed.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const nlohmann::json& figures = analysed[i];
     SCOPED_TRACE("level " + std::to_string(c.level));
-    const ToolRun run =
-        RunTool({"analyse", "builtin", std::to_string(c.level), "--seconds", "600"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto figures = nlohmann::json::parse(run.out);
-    ASSERT_EQ(figures["Result"], "complete");
+    ASSERT_EQ(figures.value("Result", ""), "complete");
     EXPECT_GE(100 * figures["Dead"].get<long>(), c.minDeadPercent * figures["States"].get<long>());
     EXPECT_GE(figures["ShortestKeys"].get<int>(), c.minShortestKeys);
     EXPECT_EQ(figures["Needs"].get<std::vector<std::string>>(), c.needs);
   }
+}
+
+// Each level from 2 to 9 is harder than the one before it by the difficulty score of analyse.
+TEST(BuiltinLevelPuzzles, GrowHarderFromLevelToLevel) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  GTEST_SKIP() << "the analyses run in the optimised build without sanitizers";
+#endif
+  ExpectDifficultyClimbs("builtin", 2, 9);
 }
 
 // No shortest win of levels 2 to 9 is a handful of straight runs of one key: the player turns

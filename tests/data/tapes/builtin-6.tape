@@ -25,5 +25,5 @@ D* L* D* D* D* D* L* L* L* L*
 # The earth sits in the wall ahead: the charge at the wall's foot, two steps back, opens the
 # way below it; one step higher the blast would destroy the earth.
 D* L* L* L* S* R* R*
-# Through the opened foot into the left room, its two suns, and round to the earth.
-L* L* L* U* L* L* L* L* L* L* L* L* D* L* L* U* U* R* R* R* R* R* R* R* R* R* R
+# Through the opened foot into the room behind the wall, its sun, and up to the earth.
+L* L* L* L* U* U* R

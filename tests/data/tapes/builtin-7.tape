@@ -18,5 +18,7 @@ R* U* E* D*
 # The next wall's pocket is closed on every side: the charge at the wall's foot opens its
 # floor and the way on, two steps back.
 R* R* R* S* L* L*
-# Up into the pocket for its sun, then the last room's two suns and the earth.
-R* R* R* U* U* D* R* R* R* D* U* R* U* R* D* R
+# Up into the pocket for its sun, then the last room's two suns, and down the deep shaft at
+# its end to the earth.
+R* R* R* U* U* D* R* R* R* D* U* R* U* R* D* R* R* D* D* D* D* D* D* D* D* D* D* L* L* L*
+L* L* L* L

@@ -1,4 +1,4 @@
-# Level 6 as quorbel-levels solve found it: best-first, 108 keys, 20451 states.
+# Level 6 as quorbel-levels solve found it: best-first, 92 keys, 20400 states.
 E* D* R* R* R* U* L* U* L* R* R* R*
 D* S* U* L* L* R* R* R* R* L* D* D*
 R* R* R* R* R* R* S* U* L* L* R* R*
@@ -6,5 +6,4 @@ R* U* D* R* R* R* R* R* D* R* D* D*
 D* D* D* D* D* U* U* L* L* L* L* U*
 R* R* R* R* U* U* U* U* U* L* L* L*
 L* L* L* L* L* D* D* S* R* R* L* L*
-L* D* D* L* L* L* L* L* L* D* L* L*
-D* R* R* R* R* R* R* R* R* U* U* R
+L* D* D* D* D* U* U* R
