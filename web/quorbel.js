@@ -600,18 +600,58 @@
     nextTick: () => new Promise((resolve) => tickListeners.push(resolve)),
   };
 
-  // A link wins over the level kept from the last visit. The sounds load only after the
-  // first frame.
-  async function Start() {
-    engine = await createQuorbelEngine({
-      page: {
-        present: Present,
-        setPanel: (panel, text) => { byId("panel" + panel).textContent = text; },
-        showMessageBox: ShowMessageBox,
-        setTimer: SetTimer,
-        playSound: (id) => sound.play(id),
-        soundPlaying: () => sound.playing(),
+  // --- The page's own pictures (the status bar's icons, the pad's, the help window's, the wall
+  // strip) are the engine's, made into images once the first frame is drawn: the page fetches
+  // none of them, and none of them delays the first frame.
+  async function ShowPictures() {
+    const size = constants.pictureSize;
+    const canvas = document.createElement("canvas");
+    canvas.width = size;
+    canvas.height = size;
+    const context = canvas.getContext("2d");
+    const urls = new Map();
+    async function PictureUrl(picture) {
+      if (!urls.has(picture)) {
+        const bytes = new Uint8ClampedArray(engine.HEAPU8.buffer, engine._quorbel_picture(picture),
+          size * size * 4);
+        context.putImageData(new ImageData(bytes, size, size), 0, 0);
+        const blob = await new Promise((resolve) => canvas.toBlob(resolve));
+        urls.set(picture, URL.createObjectURL(blob));
+      }
+      return urls.get(picture);
+    }
+    for (const element of document.querySelectorAll("[data-picture]")) {
+      const url = await PictureUrl(Number(element.dataset.picture));
+      if (element instanceof HTMLImageElement) {
+        element.src = url;
+      } else {
+        element.style.backgroundImage = `url("${url}")`;
+      }
+    }
+  }
+
+  // The engine's module, compiled while it downloaded (engine-code.js).
+  async function CreateEngine(page) {
+    const code = await QuorbelEngineCode;
+    return createQuorbelEngine({
+      page,
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code), NoStart);
+        return {};
       },
+    });
+  }
+
+  // A link wins over the level kept from the last visit. The pictures and the sounds come
+  // only after the first frame.
+  async function Start() {
+    engine = await CreateEngine({
+      present: Present,
+      setPanel: (panel, text) => { byId("panel" + panel).textContent = text; },
+      showMessageBox: ShowMessageBox,
+      setTimer: SetTimer,
+      playSound: (id) => sound.play(id),
+      soundPlaying: () => sound.playing(),
     });
     WithText(QuorbelTexts.language, (code) => engine._quorbel_choose_language(code));
     constants = JSON.parse(engine.UTF8ToString(engine._quorbel_page_constants()));
@@ -630,6 +670,7 @@
     ready = true;
     FocusGame();
     resolveReady();
+    ShowPictures().catch(() => {});  // a picture that cannot be made is left out
     sound.load().catch(() => {});  // a sound that cannot be had plays nothing
     KeepForOffline();
   }
@@ -654,7 +695,7 @@
       : "PageNoStart");
     box.hidden = false;
   }
-  if (typeof createQuorbelEngine === "function") {
+  if (typeof createQuorbelEngine === "function" && window.QuorbelEngineCode) {
     Start().catch(NoStart);
   } else {
     NoStart();

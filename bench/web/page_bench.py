@@ -46,7 +46,8 @@ def gzip_size(path):
 
 
 def sizes(site, desktop):
-    code = ["index.html", "quorbel.js", "quorbel.css", "quorbel-engine.js", "quorbel-engine.wasm"]
+    code = [p.name for p in site.iterdir() if p.suffix in (".html", ".js", ".css", ".wasm")
+            and p.name != "service-worker.js"]
     code_bytes = sum(gzip_size(site / name) for name in code)
     media = [p for p in site.rglob("*")
              if p.is_file() and p.name not in code and p.suffix not in (".gz", ".br")]
@@ -106,12 +107,17 @@ def first_frame(driver, url, script):
     raise RuntimeError(f"{url} drew no frame")
 
 
-def first_frames(driver, page, blank, loads):
-    """Medians of `loads` loads of the page and of the blank page, taken in turns."""
+def first_frames(driver, page, blank, loads, settle):
+    """Medians of `loads` loads of the page and of the blank page, taken in turns. Each load
+    begins on a quiet network: `settle` seconds after a load, the files a page asks for after
+    its first frame (the sounds) have arrived, rather than sharing a slow network with the next
+    load."""
     pages, blanks = [], []
     for visit in range(loads):
         pages.append(first_frame(driver, f"{page}?visit={visit}", PAGE_FRAME))
+        time.sleep(settle)
         blanks.append(first_frame(driver, f"{blank}?visit={visit}", BLANK_FRAME))
+        time.sleep(settle)
     return statistics.median(pages), statistics.median(blanks)
 
 
@@ -165,7 +171,7 @@ def main():
             driver = browser.driver
             cold(driver)
             page, blank = first_frames(driver, server.url + "site/index.html",
-                                       server.url + "blank.html", args.loads)
+                                       server.url + "blank.html", args.loads, settle=0.5)
             rows.append(("page open to first playfield, cold cache (median)", f"{page:.1f} ms"))
             rows.append(("blank page with one canvas, cold cache (median)", f"{blank:.1f} ms"))
             rows.append(("first playfield against the blank page", f"{page / blank:.2f}"))
@@ -193,7 +199,8 @@ def main():
         try:
             cold(phone.driver, {"latency": 150, "bits": 1.6e6})
             page, blank = first_frames(phone.driver, server.url + "site/index.html",
-                                       server.url + "blank.html", max(3, args.loads // 2))
+                                       server.url + "blank.html", max(3, args.loads // 2),
+                                       settle=3.0)
             rows.append(("phone, 1.6 Mbit/s and 150 ms: first playfield (median)", f"{page:.0f} ms"))
             rows.append(("phone, 1.6 Mbit/s and 150 ms: blank page (median)", f"{blank:.0f} ms"))
             phone.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {

@@ -72,7 +72,7 @@ extern "C" {
 
 // The facts the page's script needs from the rules, so that it restates none of them: the
 // virtual key codes by name, the fall timer's interval, the largest file read and the number
-// of the help window's pictures.
+// of the help window's pictures, and the size of a picture.
 EMSCRIPTEN_KEEPALIVE const char* quorbel_page_constants() {
   namespace Key = quorbel::Key;
   static const std::string constants =
@@ -94,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* quorbel_page_constants() {
           {"fallTimerInterval", quorbel::FallTimerInterval},
           {"maxFileSize", quorbel::MaxReadFileSize},
           {"helpPictures", quorbel::HelpTexts.size()},
+          {"pictureSize", quorbel::TileSize},
       }
           .dump();
   return constants.c_str();
@@ -206,6 +207,15 @@ EMSCRIPTEN_KEEPALIVE int quorbel_saved_picture_size() {
 
 EMSCRIPTEN_KEEPALIVE const char* quorbel_saved_picture_name() {
   return ThePage().saved.name.c_str();
+}
+
+// Picture `picture` of the image list as a canvas's image data (see CanvasPictureOf), or null
+// for a picture the game has not; the bytes stay until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* quorbel_picture(int picture) {
+  static quorbel::CanvasPicture bytes;
+  if (picture < 0 || picture >= quorbel::PictureCount) return nullptr;
+  bytes = quorbel::CanvasPictureOf(picture);
+  return bytes.data();
 }
 
 // The state as `quorbel-levels play` prints it; the text stays until the next answer.

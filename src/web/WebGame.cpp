@@ -13,6 +13,22 @@
 
 namespace quorbel {
 
+void ToCanvasBytes(const Pixel* pixels, int count, std::uint8_t* to) {
+  for (const Pixel* pixel = pixels; pixel != pixels + count; ++pixel, to += 4) {
+    to[0] = static_cast<std::uint8_t>(*pixel >> 16);
+    to[1] = static_cast<std::uint8_t>(*pixel >> 8);
+    to[2] = static_cast<std::uint8_t>(*pixel);
+    to[3] = static_cast<std::uint8_t>(*pixel >> 24);
+  }
+}
+
+CanvasPicture CanvasPictureOf(int picture) {
+  const TilePixels& pixels = GameCellArt().ImageList1.at(static_cast<std::size_t>(picture));
+  CanvasPicture bytes;
+  ToCanvasBytes(pixels.data(), static_cast<int>(pixels.size()), bytes.data());
+  return bytes;
+}
+
 WebGame::WebGame(PageBridge& page)
     : page_(page), engine_(*this), frame_(std::size_t{PlayfieldWidth} * PlayfieldHeight * 4) {}
 
@@ -186,12 +202,7 @@ void WebGame::PresentFrame() {
     std::uint8_t* to = frame_.data() + (static_cast<std::size_t>(y) * PlayfieldWidth +
                                         static_cast<std::size_t>(changed_.left)) *
                                            4;
-    for (int x = changed_.left; x < changed_.right; ++x, to += 4) {
-      to[0] = static_cast<std::uint8_t>(line[x] >> 16);
-      to[1] = static_cast<std::uint8_t>(line[x] >> 8);
-      to[2] = static_cast<std::uint8_t>(line[x]);
-      to[3] = static_cast<std::uint8_t>(line[x] >> 24);
-    }
+    ToCanvasBytes(line + changed_.left, changed_.right - changed_.left, to);
   }
   page_.Present(frame_.data(), changed_.left, changed_.top, changed_.right - changed_.left,
                 changed_.bottom - changed_.top);

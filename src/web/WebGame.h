@@ -14,6 +14,15 @@
 
 namespace quorbel {
 
+// A canvas's image data of `count` pixels: red, green, blue, alpha, four bytes a pixel.
+void ToCanvasBytes(const Pixel* pixels, int count, std::uint8_t* to);
+// Picture `picture` of the image list (ImageList1) as a canvas's 32 x 32 image data. The page
+// shows its own pictures (the status bar's icons, the pad, the help window, the wall strip)
+// from these, so that it fetches none of them. Throws std::out_of_range for a picture number
+// the game has not.
+using CanvasPicture = std::array<std::uint8_t, std::size_t{TileSize} * TileSize * 4>;
+CanvasPicture CanvasPictureOf(int picture);
+
 // The game window of the browser edition: the engine's host for a web page. It draws into
 // its own back buffer with the pictures compiled in, as `quorbel-levels render` does, and
 // hands every outside effect to the page through a PageBridge.

@@ -21,7 +21,10 @@ namespace {
 // A page that records what the host asks of it.
 class RecordingPage : public PageBridge {
  public:
-  void Present(const std::uint8_t*, int, int, int, int) override { log.push_back("present"); }
+  void Present(const std::uint8_t* rgba, int, int, int, int) override {
+    frame = rgba;
+    log.push_back("present");
+  }
   void SetPanel(int panel, const std::string& text) override {
     panels.at(static_cast<std::size_t>(panel)) = text;
   }
@@ -33,6 +36,7 @@ class RecordingPage : public PageBridge {
   bool SoundPlaying() override { return false; }
 
   std::vector<std::string> log;
+  const std::uint8_t* frame = nullptr;  // the whole 640 x 384 image data
   std::array<std::string, 4> panels;
   bool timer = false;
 };
@@ -103,6 +107,22 @@ INSTANTIATE_TEST_SUITE_P(WebGame, BoxOrderTest,
                                                  "Autsch: Level nicht geschafft.",
                                                  "Level 1, Passwort: Eins"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The page's own pictures (status bar, pad, help) are the pictures the playfield shows.
+TEST_F(WebGameTest, CanvasPicturesAreThePlayfieldsCells) {
+  Play({Level({"@:o*#.Ex|"}, {.password = "Eins"})});  // kind k in column k of the start frame
+  ASSERT_NE(page.frame, nullptr);
+  for (int kind = 1; kind <= CellEnergyField; ++kind) {
+    const CanvasPicture picture = CanvasPictureOf(kind);
+    for (int row = 0; row < TileSize; ++row) {
+      const std::uint8_t* line =
+          page.frame + (std::size_t{PlayfieldWidth} * row + std::size_t{TileSize} * kind) * 4;
+      ASSERT_TRUE(std::equal(line, line + TileSize * 4, picture.begin() + row * TileSize * 4))
+          << "kind " << kind << ", row " << row;
+    }
+  }
+  EXPECT_THROW(CanvasPictureOf(PictureCount), std::out_of_range);
+}
 
 TEST_F(WebGameTest, BoxesOpenOneAfterTheOther) {
   game.Start();
