@@ -209,6 +209,11 @@
     }
   }
   byId("help-close").addEventListener("click", () => helpBox.close());
+  // The overviews of the site's levels (scripts/build-web writes them), in the page's language;
+  // their links play in this page.
+  for (const collection of ["builtin", "sternenreise"]) {
+    byId("help-gallery-" + collection).href = `levels/${QuorbelTexts.language}/${collection}/index.html`;
+  }
   helpBox.addEventListener("close", FocusGame);
   function HelpText(index) {
     return engine.UTF8ToString(engine._quorbel_help_text(index)).replace(/\r\n/g, "\n");

@@ -85,7 +85,7 @@ std::string LevelEntryHtml(int number, const LevelEntry& level,
   const auto item = [](const std::string& text) { return "<li>" + Escaped(text) + "</li>"; };
   std::string html = "<section><h2>" + Escaped(Format(TextId::GalleryLevel, {{"number", number}})) +
                      "</h2>\n<img src=\"level-" + std::to_string(number) +
-                     ".bmp\" width=\"640\" height=\"384\" alt=\"\">\n<ul>";
+                     ".png\" width=\"640\" height=\"384\" alt=\"\">\n<ul>";
   if (passwords) {
     html +=
         item(Format(TextId::GalleryPassword, {{"password", CodePageToShownUtf8(level.Password)}}));
@@ -115,8 +115,8 @@ int RunGallery(const GalleryArguments& arguments, std::ostream&) {
                      "</title></head>\n<body><h1>" + title + "</h1>\n";
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    WriteFileOrThrow((folder / ("level-" + std::to_string(number) + ".bmp")).string(),
-                     StartPictureBmp(levels, number));
+    WriteFileOrThrow((folder / ("level-" + std::to_string(number) + ".png")).string(),
+                     StartPicturePng(levels, number));
     html += LevelEntryHtml(number, levels[i], MeasureLevel(levels[i], budget), arguments.passwords,
                            webUrl != nullptr ? webUrl : "");
   }

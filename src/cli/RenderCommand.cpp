@@ -2,6 +2,7 @@
 
 #include "cli/CliTexts.h"
 #include "cli/LevelSource.h"
+#include "cli/PngFile.h"
 #include "cli/ToolCommand.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
@@ -55,13 +56,26 @@ void RunRender(const std::string& source, const std::string& level, const std::s
   WriteFileOrThrow(out, StartPictureBmp(levels, number));
 }
 
-std::string StartPictureBmp(const LevelCollection& levels, int number) {
-  CanvasHost host;
-  GameEngine engine(host);
+namespace {
+
+// The host after level `number` of `levels` was laid.
+std::unique_ptr<CanvasHost> StartPicture(const LevelCollection& levels, int number) {
+  auto host = std::make_unique<CanvasHost>();
+  GameEngine engine(*host);
   engine.SetLevelSet(levels);
   engine.LevelNo = number - 1;
   engine.NextLevel();
-  return host.canvas.BmpBytes();
+  return host;
+}
+
+}  // namespace
+
+std::string StartPictureBmp(const LevelCollection& levels, int number) {
+  return StartPicture(levels, number)->canvas.BmpBytes();
+}
+
+std::string StartPicturePng(const LevelCollection& levels, int number) {
+  return PngFileBytes(StartPicture(levels, number)->canvas.Rows());
 }
 
 }  // namespace quorbel

@@ -13,5 +13,7 @@ void RunRender(const std::string& source, const std::string& level, const std::s
 
 // The BMP bytes of level `number` (from 1) of `levels` at its start, as RunRender draws it.
 std::string StartPictureBmp(const LevelCollection& levels, int number);
+// The same picture as a PNG file, for a web page.
+std::string StartPicturePng(const LevelCollection& levels, int number);
 
 }  // namespace quorbel

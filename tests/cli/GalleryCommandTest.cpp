@@ -1,6 +1,7 @@
 // quorbel-levels gallery: a page of a collection with each level's picture, figures and link,
 // and nothing of a level file that becomes markup.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fstream>
 
@@ -13,6 +14,48 @@
 using namespace quorbel;
 
 namespace {
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i)
+    value = value << 8 | static_cast<unsigned char>(bytes[i]);
+  return value;
+}
+
+// The rows of a PNG file as the gallery writes it (8-bit RGB, unfiltered) turned into a
+// bitmap's rows (bottom first, blue green red), so that a picture compares with `render`'s.
+std::string PngAsBitmapRows(const std::string& png) {
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  std::string packed;
+  for (std::size_t at = 8; at + 8 <= png.size();) {
+    const std::size_t length = BigEndian(png, at);
+    const std::string type = png.substr(at + 4, 4);
+    const std::string data = png.substr(at + 8, length);
+    const std::string typed = png.substr(at + 4, 4 + length);
+    EXPECT_EQ(BigEndian(png, at + 8 + length),
+              crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()))
+        << type;
+    if (type == "IHDR") {
+      EXPECT_EQ(data, std::string("\0\0\x02\x80\0\0\x01\x80\x08\x02\0\0\0", 13));
+    }
+    if (type == "IDAT") packed += data;
+    at += 12 + length;
+  }
+  const std::size_t rowSize = 1 + 640 * 3;
+  std::string raw(rowSize * 384, '\0');
+  uLongf size = raw.size();
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+                       reinterpret_cast<const Bytef*>(packed.data()), packed.size()),
+            Z_OK);
+  EXPECT_EQ(size, raw.size());
+  std::string rows;
+  for (int y = 383; y >= 0; --y) {
+    const std::string row = raw.substr(rowSize * static_cast<std::size_t>(y), rowSize);
+    EXPECT_EQ(row[0], '\0') << "filter of row " << y;
+    for (std::size_t x = 1; x < rowSize; x += 3) rows += {row[x + 2], row[x + 1], row[x]};
+  }
+  return rows;
+}
 
 class GalleryCommand : public testing::Test {
  protected:
@@ -48,9 +91,14 @@ TEST_F(GalleryCommand, ShowsEachLevelsPictureFiguresAndLinkWithoutPasswords) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string html = Read("index.html");
   for (int number : {1, 2}) {
-    EXPECT_TRUE(Read("level-" + std::to_string(number) + ".bmp").starts_with("BM"));
-    EXPECT_NE(html.find("<img src=\"level-" + std::to_string(number) + ".bmp\""),
-              std::string::npos);
+    // The picture is the level's start as `render` draws it, as a PNG file.
+    const std::string picture = "level-" + std::to_string(number) + ".png";
+    const std::string bitmap = scratch.File("level.bmp");
+    ASSERT_EQ(RunTool({"render", file, std::to_string(number), bitmap}).exitCode, 0);
+    std::ifstream in(bitmap, std::ios::binary);
+    const std::string rendered{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(PngAsBitmapRows(Read(picture)) == rendered.substr(54)) << picture;
+    EXPECT_NE(html.find("<img src=\"" + picture + "\""), std::string::npos);
     const std::string link = "https://example.org/q/" + LevelLinkFragment({levels[number - 1]});
     EXPECT_NE(html.find("<a href=\"" + link + "\">"), std::string::npos) << number;
   }

@@ -518,6 +518,29 @@ class PageTest(PageCase):
                     self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+    def test_the_help_links_to_the_level_overviews_whose_links_play_here(self):
+        self.open()
+        self.click("menu-hilfe")
+        self.element("help-gallery-builtin").click()
+        self.wait_for(lambda: self.driver.title == "Levelübersicht")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "section")), 9)
+        self.driver.find_elements(By.CSS_SELECTOR, "section a")[2].click()
+        self.driver.execute_async_script("""
+            const done = arguments[0];
+            const wait = () => window.quorbel ? quorbel.ready.then(() => done()) : setTimeout(wait, 20);
+            wait();""")
+        self.assertTrue(self.driver.current_url.startswith(SERVER.url + "index.html#level="))
+        played = self.state()
+        self.assertEqual(played["Playfield"],
+                         json.loads(tool("play", "builtin", "3", ""))["Playfield"])
+        self.assertEqual(played["LevelCount"], 1)
+        # The other overview and the English ones are there too, each with its pictures.
+        for language, collection, levels in (("de", "sternenreise", 30), ("en", "builtin", 9)):
+            folder = SITE / "levels" / language / collection
+            page = (folder / "index.html").read_text(encoding="utf-8")
+            self.assertEqual(page.count("<section>"), levels, folder)
+            self.assertTrue((folder / f"level-{levels}.png").is_file())
+
     def test_the_site_is_served_compressed_where_the_browser_takes_it(self):
         engine = (SITE / "quorbel-engine.wasm").read_bytes()
         self.assertEqual(gzip.decompress((SITE / "quorbel-engine.wasm.gz").read_bytes()), engine)
