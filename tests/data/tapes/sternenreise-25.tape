@@ -1,18 +1,22 @@
-# Sternenreise level 25, Mondschieber: two moons shut the upper corridor, each between a pit and
-# a shaft with a sun at its foot. Pushed from the east, where the player starts, a moon rolls
-# into the shaft and buries its sun; pushed from the west, into the empty pit. So the way to
-# them goes round by the lower corridor, and the one charge opens the earth's vault. Every key
-# is followed by '*'.
+# Sternenreise level 25, Schutzladung: three shafts hang from the corridor, each plugged by a
+# sun under a moon that a plug taken from the corridor drops onto the sun at the shaft's foot.
+# A tunnel reached over the top of the field joins the feet of the two eastern shafts, which
+# are climbed from it; the western one has no way in but its plug, so its plug is taken last,
+# and the one charge, laid on it, holds its moon up until the blast takes it. Every key is
+# followed by '*'.
 #
-# Down the east passage and west along the lower corridor, past its first sun.
-D* D* D* D* D* L* L* L* L* L* L* L* L* L* L*
-# The charge at the vault's wall, on the way west: it goes off behind.
-S* L* L* L*
-# On to the west passage and up it to the upper corridor's west end.
-L* L* L* L* U* U* U* U* U* R* R*
-# Down the first shaft for its sun, then the western moon pushed east into its pit.
-R* D* D* D* U* U* U* R* R*
-# The sun between the moons and the second shaft's; the eastern moon pushed into its pit.
-R* R* R* R* R* R* D* D* D* U* U* U* R* R*
-# Round by the east passage and the lower corridor to the earth in the blasted vault.
-R* R* R* R* D* D* D* D* D* L* L* L* L* L* L* L* L* L* D* D
+# Up from the start, east over the top and down the east side into the tunnel: the foot of the
+# eastern shaft, and up it past its pocket to its plug, taken from below.
+U* U* U* U* R* R* R* R* R* R* R* R* R* R* R* D* D* D* D* D* D* D* D* L* L* L* D*
+U* U* U* R* L* U* U*
+# Out west, so that its moon falls down the emptied shaft, and back down it to the tunnel and
+# the foot of the middle shaft.
+L* R* D* D* D* D* L* L* L* L* L* D*
+# The middle shaft's pocket, and up it to its plug; out west, its moon falls, and on to the
+# western plug.
+U* R* U* L* U* U* U* L* L* L* L* L* L*
+# The charge on the western plug: its moon rests on the charge, and goes with the blast once
+# the player is two cells down the shaft.
+S* D* D* D* D* D*
+# The shaft's pocket, and back up and west to the earth.
+U* U* U* L* U* U* L* L
