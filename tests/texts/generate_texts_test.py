@@ -161,6 +161,22 @@ console.log(QuorbelTexts.text("Plain"));
             self.assertNotEqual(result.returncode, 0)
             self.assertIn("the description names no text of the catalogue", result.stderr)
 
+    def test_finds_the_ids_the_page_scripts_name(self):
+        with tempfile.TemporaryDirectory() as folder:
+            script = pathlib.Path(folder) / "page.js"
+            for calls, fault in [
+                    ('a.textContent = QuorbelTexts.text("Plain");\n'
+                     'b = QuorbelTexts.text(c ? "Named" : "Long", { path });', None),
+                    ('x();\nb = QuorbelTexts.text(c ? "Named" : "Other");', "page.js:2: Other")]:
+                with self.subTest(calls):
+                    script.write_text(calls, encoding="utf-8")
+                    result, _ = self.run_script(GERMAN, output=("--scripts", str(script), "--"))
+                    if fault is None:
+                        self.assertEqual(result.returncode, 0, result.stderr)
+                    else:
+                        self.assertNotEqual(result.returncode, 0)
+                        self.assertIn(f"{fault} is no text of the catalogue", result.stderr)
+
     def test_refuses_faults(self):
         faults = {
             "placeholders differ": (GERMAN, english("The file {file}")),
