@@ -221,11 +221,15 @@ class PageCase(unittest.TestCase):
         return panel.split("Passwort: ", 1)[1]
 
     def downloaded(self, name):
+        """The bytes of the download `name`, taken out of the browser's download folder, so
+        that a later download of the same name is never mistaken for this one."""
         downloads = self.browser.downloads
         path = downloads / name
         for _ in range(200):
             if path.exists() and not (downloads / (name + ".crdownload")).exists():
-                return path.read_bytes()
+                contents = path.read_bytes()
+                path.unlink()
+                return contents
             time.sleep(0.05)
         self.fail(f"{name} was not downloaded; the folder holds {os.listdir(downloads)}")
 
