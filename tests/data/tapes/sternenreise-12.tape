@@ -1,15 +1,16 @@
-# Sternenreise level 12, Doppelschlag: two rooms behind two moons, each moon over the plug of a
-# bend that it drops into, and shuts, once the player has passed. One field and one charge:
-# the field keeps one bend open, the charge opens the vault in the western room, and a charge
-# spent on a dropped moon leaves the vault shut. Every key is followed by '*'.
+# Sternenreise level 12, Sonnenschacht: four shafts between an upper hall and a lower
+# corridor, each with a sun at its top and one at its foot, and beside each top a moon that
+# rolls into the shaft once its top sun is taken, down onto the sun at its foot unless that
+# was taken first. Every key is followed by '*'.
 #
-# East to the second moon's plug: the field on it holds the moon up.
-R* R* R* R* U* E*
-# The eastern room's two suns, and back over the field.
-R* R* R* R* R* D* L* L* L* U* L* L* D*
-# West along the corridor and up through the first moon's plug, which drops its moon behind.
-L* L* L* L* L* L* L* L* U* L* L*
-# Down to the western room's floor: the charge beside the vault, two steps back.
-D* D* D* S* L* L*
-# The vault's sun, then the sun beside the earth, and the earth.
-R* D* D* U* U* L* U* U* U* R* L
+# The eastern shaft's top sun, and the moon beside it pushed away to the east.
+L* L* D* D* D* U* R* L*
+# Down that shaft and along the lower corridor: the suns at the feet of three shafts.
+D* D* D* D* D* L* L* L* L* U* D* L* L* L* L* U* D*
+# Up the western shaft, and both its suns.
+L* L* L* L* U* U* U* U* U*
+# Back along the top: the top suns of the two middle shafts, whose moons now roll down
+# empty shafts.
+R* R* R* R* D* U* U* R* R* R* R* D* D* U*
+# Down the western shaft to the lower corridor and the earth.
+U* L* L* L* L* L* L* L* L* D* D* D* D* D* D* L* L

@@ -1,15 +1,15 @@
-# Sternenreise level 18, Kettenreaktion: four rooms and three walls between them, and two
-# charges. The one blast that opens two walls at once lies in the corner of the first room;
-# a blast straight at the wall before the nearest sun spends the charge that the second wall
-# needs. Every key is followed by '*'.
+# Sternenreise level 18, Regenschirm: two suns hang in niches over shafts, each holding up a
+# moon that falls on the player who steps down from under it. One field and one charge: the
+# field holds the eastern moon up, and the charge, put down under the western niche before
+# its sun is fetched, is an umbrella: standing on it, the player is not hit by the moon that
+# follows him, and its blast takes the moon and opens the way to the earth beside the niche.
+# Every key is followed by '*'.
 #
-# The charge in the first room's corner, two steps back: the blast opens the walls to the
-# south and to the east together.
-R* R* R* D* D* S* L* L*
-# The southern room's three suns.
-R* D* D* L* L* L* D* R* D* R* R* R* D*
-# Back up and through the eastern gap to the middle room's two suns.
-U* U* U* U* R* U* R* U* U* R* R* R* R* D* D*
-# The second charge beside the next wall, two steps up: the last room's sun and the
-# earth.
-R* U* S* U* U* D* R* R* R* R* R* U* R* D* D* D
+# Round by the lower corridor to the eastern niche: its sun, and the field on it.
+R* D* D* R* R* R* R* R* R* R* R* R* R* U* U* U* U* E*
+# Back down and round to the western shaft.
+D* D* D* D* L* L* L* L* L* L* L* L* L* L* U* U* R* R* R* U*
+# The charge under the niche, the sun, back down onto the charge, and away: the blast.
+S* U* D* D* L* L*
+# Through the blasted wall to the earth.
+R* R* R* U* U* U
