@@ -1,7 +1,8 @@
 // The level collection that comes with the game (resources/levels): the scrambled copy the
 // build makes for the game holds the plain file's levels, every level is well-formed and has a
 // password a player can type, a tape wins each level through the real quorbel-levels, and no
-// level grants a charge or an energy field it can be won without.
+// level grants a charge or an energy field it can be won without; the levels grow harder from
+// the first to the last.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "DifficultyClimb.h"
 #include "engine/BuiltinLevels.h"
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
@@ -90,6 +92,15 @@ TEST(Sternenreise, EveryLevelIsWonByItsTape) {
               std::vector<Outcome>{level < count ? Outcome::LevelWon : Outcome::LastLevelWon});
     EXPECT_EQ(engine.LevelNo, std::min(level + 1, count));
   }
+}
+
+// The collection is played from easy to hard: the difficulty score of analyse climbs from each
+// level to the next, so that the last level is the hardest.
+TEST(Sternenreise, GrowsHarderFromLevelToLevel) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+  GTEST_SKIP() << "the analyses run in the optimised build without sanitizers";
+#endif
+  ExpectDifficultyClimbs(PlainPath, 1, static_cast<int>(Collection().size()));
 }
 
 // How far two maps lie apart when `b` is laid over `a` shifted by `dc` columns and `dr` rows:
