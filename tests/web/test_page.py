@@ -302,6 +302,13 @@ class PageTest(PageCase):
                 self.assertIn({"caption": caption, "text": text}, state["Messages"])
                 self.assertEqual(state, json.loads(tool("play", "builtin", str(level), f"@{tape}")))
 
+    def test_the_menu_bar_is_the_desktops_in_its_order(self):
+        self.open()
+        titles = self.driver.execute_script(
+            "return [...document.querySelectorAll('#menubar > .menu-title, #menubar > .menu > "
+            ".menu-title')].map((title) => title.textContent)")
+        self.assertEqual(titles, ["Datei", "Gehe zu Level", "Hilfe", "LevelEditor", "BildSpeichern"])
+
     def test_state_is_what_play_prints(self):
         self.open()
         tape = "L* U* R* R*"
