@@ -1,11 +1,12 @@
-# Sternenreise level 11, Seitenpforte: two suns hang in niches over shafts, each holding up a
-# moon. The western niche has a side door: left through it, its sun lets the moon fall down
-# the shaft into the corridor, which cuts off the corridor's western end. The eastern niche
-# has none: only the field lets its sun be left again. Every key is followed by '*'.
+# Sternenreise level 11, Mondturm: two suns hang one above the other in one shaft, each holding
+# up a moon that falls on the player who steps down from under it. The one field holds every
+# moon of its column from its own cell down: raised at the upper sun, it holds both moons;
+# raised at the lower one, the nearer, it leaves the upper moon free to fall. Every key is
+# followed by '*'.
 #
-# The sun at the western end of the corridor first.
-L* L* L* L* R* R* R* R*
-# Up to the western niche's sun and out through its side door; the moon drops behind.
-U* U* U* R* R* D* D* D*
-# East to the eastern niche: its sun, the field on it, and down to the earth.
-R* R* R* R* R* R* U* U* U* E* D* D* D* R* R
+# Up the western shaft and along the passage to the upper sun, and the field on it.
+R* R* U* U* U* U* U* R* R* R* U* E*
+# Back down and round to the foot of the shaft.
+D* L* L* L* D* D* D* D* D* R* R* R*
+# Up to the lower sun, whose moon the field holds too, back down, and to the earth.
+U* U* U* D* D* D* R
