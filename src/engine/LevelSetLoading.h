@@ -11,4 +11,11 @@ namespace quorbel {
 // collection becomes the level set and its first level starts. True when it did.
 bool LoadLevelSet(GameEngine& engine, GameHost& host, const LevelFileContents& contents);
 
+// A test run from the editor: `levels` become the level set (their passwords scrambled on the
+// way in), LevelNo and LevelCount are set as given, the back buffer is filled black and level
+// levelNo + 1 is laid. A collection without levels, or with a map that cannot be laid, is
+// refused with its message box naming the level; then nothing changes. True when it laid one.
+bool LayTestSet(GameEngine& engine, GameHost& host, const LevelCollection& levels, int levelNo,
+                int levelCount);
+
 }  // namespace quorbel

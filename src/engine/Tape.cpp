@@ -159,4 +159,16 @@ void PlayTape(GameEngine& engine, std::vector<TapeStep> steps) {
   while (!player.AtEnd()) player.PlayNext(engine);
 }
 
+bool PlayReplayStep(GameEngine& engine, TapePlayer& tape, bool atOnce) {
+  if (!engine.MoonsAtRest()) {
+    // A tick due (the timer is on) runs now; one that runs already is left to end.
+    if (!atOnce || !engine.Timer1()) return false;
+    engine.Steinefallen();
+    return true;
+  }
+  if (tape.AtEnd()) return false;
+  tape.PlayNext(engine);
+  return true;
+}
+
 }  // namespace quorbel

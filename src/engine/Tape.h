@@ -96,4 +96,10 @@ class TapePlayer {
 // Plays every step on the engine, as TapePlayer does one at a time.
 void PlayTape(GameEngine& engine, std::vector<TapeStep> steps);
 
+// One turn of a replay in a window, as a patient player plays: while the moons move nothing
+// (or, `atOnce`, the tick that is due, at once), once they stand still the next repetition of
+// the tape. False when nothing could be played now: the moons move, or the tape is at its end
+// with the moons at rest, when the replay is over.
+bool PlayReplayStep(GameEngine& engine, TapePlayer& tape, bool atOnce);
+
 }  // namespace quorbel

@@ -407,20 +407,8 @@ void TForm1::Leveltesten(const LevelCollection& levels, int levelNo, int levelCo
 }
 
 bool TForm1::LayTestSet(const LevelCollection& levels, int levelNo, int levelCount) {
-  if (levels.empty()) {
-    ShowMessage(Text(TextId::NothingToTest), Text(TextId::ErrorCaption));
-    return false;
-  }
-  if (const auto unplayable = FindUnplayableLevel(levels)) {
-    ShowMessage(*unplayable, Text(TextId::ErrorCaption));
-    return false;
-  }
+  if (!quorbel::LayTestSet(engine_, *this, levels, levelNo, levelCount)) return false;
   TapeTimer->stop();
-  engine_.SetLevelSet(levels);
-  engine_.LevelNo = levelNo;
-  engine_.LevelCount = levelCount;
-  BackBuffer_.FillAllBlack();
-  engine_.NextLevel();
   return true;
 }
 
@@ -460,18 +448,9 @@ void TForm1::TapeTick() {
 
 // False when nothing more can be played now.
 bool TForm1::PlayTapeStep() {
-  if (!engine_.MoonsAtRest()) {
-    // A tick due (the timer is on) runs now at once; one that runs already is left to end.
-    if (replaySpeed_ != ReplaySpeed::AtOnce || !engine_.Timer1()) return false;
-    engine_.Steinefallen();
-    return true;
-  }
-  if (tape_.AtEnd()) {
-    TapeTimer->stop();
-    return false;
-  }
-  tape_.PlayNext(engine_);
-  return true;
+  if (PlayReplayStep(engine_, tape_, replaySpeed_ == ReplaySpeed::AtOnce)) return true;
+  if (tape_.AtEnd() && engine_.MoonsAtRest()) TapeTimer->stop();
+  return false;
 }
 
 void TForm1::BringGameToFront() {

@@ -100,6 +100,35 @@ void WebGame::PlayCollection(const LevelCollection& levels, int levelNo) {
   engine_.NextLevel();
 }
 
+bool WebGame::TestLevels(const LevelCollection& levels, int levelNo, int levelCount) {
+  replaying_ = false;
+  if (!LayTestSet(engine_, *this, levels, levelNo, levelCount)) return false;
+  collection_ = levels;
+  ++collectionNo_;
+  return true;
+}
+
+void WebGame::PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape) {
+  std::vector<TapeStep> steps;
+  try {
+    steps = ParseTape(tape);
+  } catch (const TapeError& error) {
+    ShowMessage(error.what(), Text(TextId::ErrorCaption));
+    return;
+  }
+  if (!TestLevels(levels, levelNo, levelNo)) return;
+  replay_ = TapePlayer(std::move(steps));
+  replaying_ = true;
+}
+
+bool WebGame::ReplayTurn() {
+  if (!replaying_ || MessageOpen()) return replaying_;
+  if (!PlayReplayStep(engine_, replay_, false) && replay_.AtEnd() && engine_.MoonsAtRest()) {
+    replaying_ = false;
+  }
+  return replaying_;
+}
+
 std::string WebGame::CollectionBytes() const {
   return collection_.empty() ? std::string{} : WriteScrambledLevelFile(collection_);
 }
@@ -127,6 +156,7 @@ WebGame::SavedPicture WebGame::SavePicture() {
 // While a box is open the desktop's key presses go to the box, not to the game.
 void WebGame::KeyDown(std::uint16_t key) {
   if (MessageOpen()) return;
+  replaying_ = false;  // the player takes over
   engine_.FormKeyDown(key);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/HeadlessHost.h"
+#include "engine/Tape.h"
 #include "resources/PlayfieldPixels.h"
 #include "web/PageBridge.h"
 
@@ -52,6 +53,17 @@ class WebGame : public HeadlessHost {
   void LoadLevelFile(std::string_view bytes);
   // The file chosen for "Level laden" could not be read, or is larger than the desktop reads.
   void LevelFileUnreadable(const std::string& name, bool tooLarge);
+  // "Testen" in the page's editor: the desktop's test run (LayTestSet). A replay stops, and
+  // the test set becomes the collection the page keeps. True when it laid the level.
+  bool TestLevels(const LevelCollection& levels, int levelNo, int levelCount);
+  // "Vorspielen": level levelNo + 1 of `levels` laid alone, as "Testen" > "Level" lays it, and
+  // `tape` (in the grammar of quorbel-levels play) played on it by ReplayTurn. A tape that
+  // cannot be read gives its message box and lays nothing.
+  void PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape);
+  // One turn of the replay, called at the pace of the fall timer: the next step of the tape
+  // once the moons stand still and no box is open. False once the replay is over, also when a
+  // key of the player ended it.
+  bool ReplayTurn();
   // "Über": the credits in a message box.
   void About();
   // "Gehe zu Level" confirmed with the text typed (UTF-8).
@@ -117,6 +129,8 @@ class WebGame : public HeadlessHost {
   LevelCollection collection_;  // empty while the built-in levels are played
   int collectionNo_ = 0;
   SavedPictures savedPictures_;
+  TapePlayer replay_;
+  bool replaying_ = false;
 };
 
 }  // namespace quorbel

@@ -305,4 +305,86 @@ TEST_F(WebGameTest, KeptCollectionOpensTheSameLevels) {
   EXPECT_EQ(laterPage.panels[3], "Level 1, Passwort: Zwei");
 }
 
+// "Testen" of the editor: the shown level alone ends the test with the last level's message;
+// all levels start at the first. An empty collection is refused and nothing changes.
+TEST_F(WebGameTest, TestRunLaysTheShownLevelOrAllLevels) {
+  const LevelCollection three = {TwoLevels[0], TwoLevels[1], Level({"@*E"}, {.password = "Drei"})};
+  struct Case {
+    int levelNo, levelCount;
+    std::string panel;
+    std::vector<std::string> boxesAfterWin;
+  };
+  const Case cases[] = {
+      {1,
+       1,
+       "Level 2, Passwort: Zwei",
+       {"box Glückwunsch: Level geschafft!", "box Glückwunsch!: Tja nu, das wars dann schon."}},
+      {0, 3, "Level 1, Passwort: Eins", {"box Glückwunsch: Level geschafft!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    game.Start();
+    ASSERT_TRUE(game.TestLevels(three, c.levelNo, c.levelCount));
+    EXPECT_EQ(page.panels[3], c.panel);
+    EXPECT_EQ(game.Engine().LevelCount, c.levelCount);
+    page.log.clear();
+    game.KeyDown(Key::Right);
+    if (c.levelNo == 0) game.KeyDown(Key::Right);  // level 1 has a sun before its earth
+    std::vector<std::string> boxes;
+    while (game.MessageOpen()) {
+      boxes.push_back(page.log.back());
+      game.MessageClosed();
+    }
+    EXPECT_EQ(boxes, c.boxesAfterWin);
+  }
+
+  const int before = game.CollectionNo();
+  EXPECT_FALSE(game.TestLevels({}, 0, 0));
+  ASSERT_TRUE(game.MessageOpen());
+  EXPECT_EQ(page.log.back(), "box Fehler: " + Text(TextId::NothingToTest));
+  EXPECT_EQ(game.CollectionNo(), before);
+}
+
+// "Vorspielen" plays the tape one step a turn while the moons stand still, waits under a box,
+// and stops for good at a key of the player.
+TEST_F(WebGameTest, ReplayPlaysTheTapeUntilItsEndOrAKeyOfThePlayer) {
+  // The first key lets the moon fall three cells; the way back up leads past its column.
+  const LevelCollection falling = {TwoLevels[0], Level({"@.oE", ":...", ":...", "*..."})};
+  const std::string tape = "D D D U U U R R R";
+  game.Start();
+  game.PlayTape(falling, 1, tape);
+  EXPECT_EQ(page.panels[3], "Level 2, Passwort: Abc");
+  const int startX = game.Engine().PlayerX;
+  const int startY = game.Engine().PlayerY;
+  int turns = 0;
+  int waitedForMoons = 0;
+  for (; game.ReplayTurn() && turns < 1000; ++turns) {
+    if (game.Engine().Timer1()) {
+      ++waitedForMoons;
+      game.Tick();  // the page's fall timer
+    }
+    if (game.MessageOpen()) {
+      EXPECT_TRUE(game.ReplayTurn());  // waits for the box
+      game.MessageClosed();
+    }
+  }
+  EXPECT_GE(waitedForMoons, 3);
+  ASSERT_EQ(game.messages.size(), 2u);
+  EXPECT_EQ(game.messages[0].Text, Text(TextId::WonText));
+  EXPECT_EQ(game.messages[1].Text, Text(TextId::LastLevelText));
+
+  game.PlayTape(falling, 1, tape);
+  ASSERT_TRUE(game.ReplayTurn());
+  EXPECT_NE(game.Engine().PlayerY, startY);
+  game.KeyDown(Key::Escape);
+  EXPECT_FALSE(game.ReplayTurn());
+  EXPECT_EQ(game.Engine().PlayerX, startX);  // restarted, and the tape played no further
+  EXPECT_EQ(game.Engine().PlayerY, startY);
+
+  game.PlayTape(falling, 1, "R 3");
+  ASSERT_TRUE(game.MessageOpen());
+  EXPECT_NE(page.log.back().find("Fehler"), std::string::npos) << page.log.back();
+  EXPECT_FALSE(game.ReplayTurn());
+}
+
 }  // namespace
