@@ -386,6 +386,7 @@ window.QuorbelEditor = (() => {
       engine = module;
       page = helpers;
       engine.editorPage = { present: Present, showFields: ShowFields };
+      QuorbelEditorRuns.attach(module, Command);  // "Testen", "Lösbar?" and "Vorspielen"
       byId("menu-leveleditor").addEventListener("click", (event) => {
         event.stopPropagation();
         Open();

@@ -12,6 +12,16 @@
 
 namespace quorbel {
 
+#ifdef __EMSCRIPTEN__
+
+// The page's solver runs without threads in a worker of its own, which the page ends after each
+// answer: the memory goes back with the worker.
+void ReleaseInBackground(std::shared_ptr<void> memory) {
+  memory.reset();
+}
+
+#else
+
 namespace {
 
 void ReturnFreedMemory() {
@@ -50,7 +60,7 @@ class Releaser {
     for (;;) {
       queued_.wait(lock, [this] { return ending_ || !queue_.empty(); });
       if (queue_.empty()) return;
-      std::vector<std::shared_ptr<void>> taken;
+      std::vector<std::shared_ptr<void> > taken;
       taken.swap(queue_);
       lock.unlock();
       taken.clear();
@@ -61,7 +71,7 @@ class Releaser {
 
   std::mutex mutex_;
   std::condition_variable queued_;
-  std::vector<std::shared_ptr<void>> queue_;
+  std::vector<std::shared_ptr<void> > queue_;
   bool ending_ = false;
   std::thread thread_;  // last: it starts once the members it uses are there
 };
@@ -72,5 +82,7 @@ void ReleaseInBackground(std::shared_ptr<void> memory) {
   static Releaser releaser;
   releaser.Add(std::move(memory));
 }
+
+#endif
 
 }  // namespace quorbel

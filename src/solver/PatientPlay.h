@@ -17,9 +17,9 @@ namespace quorbel::solver {
 // the tape's tokens (TapeTokenOfKey).
 constexpr std::array<std::uint16_t, 6> SearchKeys = {Key::Left, Key::Right, Key::Up,
                                                      Key::Down, Key::Space, Key::Return};
-static_assert(std::ranges::all_of(SearchKeys, [](std::uint16_t key) {
-  return TapeTokenOfKey(key).has_value();
-}));
+// (std::all_of rather than its ranges form, which the page's C++ library lacks.)
+static_assert(std::all_of(SearchKeys.begin(), SearchKeys.end(),
+                          [](std::uint16_t key) { return TapeTokenOfKey(key).has_value(); }));
 
 // How one key press of patient play ended.
 enum class PressResult {

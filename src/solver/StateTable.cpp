@@ -37,11 +37,22 @@ std::uint64_t WordAt(const std::uint8_t* bytes) {
   return word;
 }
 
+// An array left uninitialised, since every element is written before it is read. The page's
+// C++ library lacks make_unique_for_overwrite; new T[n] is the same default-initialised array.
+template <typename T>
+std::unique_ptr<T[]> UninitialisedArray(std::size_t size) {
+#ifdef __cpp_lib_smart_ptr_for_overwrite
+  return std::make_unique_for_overwrite<T[]>(size);
+#else
+  return std::unique_ptr<T[]>(new T[size]);
+#endif
+}
+
 }  // namespace
 
 StateTable::Block::Block(std::size_t bytes)
-    : states(std::make_unique_for_overwrite<std::uint8_t[]>(BlockSize * bytes + Slack)),
-      links(std::make_unique_for_overwrite<std::uint32_t[]>(BlockSize)) {}
+    : states(UninitialisedArray<std::uint8_t>(BlockSize * bytes + Slack)),
+      links(UninitialisedArray<std::uint32_t>(BlockSize)) {}
 
 StateTable::StateTable(std::size_t bytes)
     : bytes_(bytes),

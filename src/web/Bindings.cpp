@@ -15,6 +15,7 @@
 #include "levels/FileAccess.h"
 #include "texts/Language.h"
 #include "texts/Text.h"
+#include "web/PageGame.h"
 #include "web/WebGame.h"
 
 namespace {
@@ -67,6 +68,10 @@ std::string_view Bytes(const char* data, int size) {
 }
 
 }  // namespace
+
+quorbel::WebGame& quorbel::PageGame() {
+  return ThePage().game;
+}
 
 extern "C" {
 
@@ -187,6 +192,11 @@ EMSCRIPTEN_KEEPALIVE void quorbel_key(int key) {
 
 EMSCRIPTEN_KEEPALIVE void quorbel_tick() {
   ThePage().game.Tick();
+}
+
+// One turn of a replay of "Vorspielen", at the pace of the fall timer: 0 once it is over.
+EMSCRIPTEN_KEEPALIVE int quorbel_replay_turn() {
+  return ThePage().game.ReplayTurn() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void quorbel_message_closed() {

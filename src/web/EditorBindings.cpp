@@ -17,12 +17,15 @@
 
 #include "editor/EditorHistory.h"
 #include "editor/EditorModel.h"
+#include "editor/LevelTestRunner.h"
 #include "levels/CodePage.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
+#include "levels/LevelMap.h"
 #include "levels/PlayfieldGeometry.h"
 #include "resources/CellArt.h"
 #include "texts/Text.h"
+#include "web/PageGame.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ EM_JS(void, EditorPagePresent, (const std::uint8_t* pixels), {
 EM_JS(void, EditorPageShowFields, (int charges, int fields, const char* password), {
   Module.editorPage.showFields(charges, fields, UTF8ToString(password));
 });
+EM_JS(void, EditorPageShowGame, (), { Module.editorPage.showGame(); });
 // clang-format on
 
 // The editor's buffer as the canvas takes it (red, green, blue, alpha), kept up to date cell by
@@ -126,6 +130,7 @@ struct PageEditor {
   std::string saved;   // the bytes of the last save or link, until the page took them
   // The box the last command wants shown, until the page takes it (quorbel_editor_message).
   std::optional<quorbel::Message> message;
+  std::string request;  // the collection of the last "Lösbar?", until the page took it
 };
 
 PageEditor& TheEditor() {
@@ -178,6 +183,20 @@ void RecordedCommand(Command command) {
   editor.history.Record();
   editor.host.PresentIfWanted();
 }
+
+// The editor's test runs in the page's game; the page brings the game view forward.
+class PageTestRunner : public quorbel::LevelTestRunner {
+ public:
+  void Leveltesten(const quorbel::LevelCollection& levels, int levelNo, int levelCount) override {
+    quorbel::PageGame().TestLevels(levels, levelNo, levelCount);
+  }
+  void BringGameToFront() override { EditorPageShowGame(); }
+  // The page replays at the pace of the fall timer and tells no note when a key takes over.
+  void PlayTape(const quorbel::LevelCollection& levels, int levelNo, const std::string& tape,
+                quorbel::ReplaySpeed, std::function<void()>) override {
+    quorbel::PageGame().PlayTape(levels, levelNo, tape);
+  }
+};
 
 }  // namespace
 
@@ -438,6 +457,45 @@ EMSCRIPTEN_KEEPALIVE int quorbel_editor_saved_size() {
 
 EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_file_name() {
   return TheEditor().model.CollectionFile.c_str();
+}
+
+// "Testen" > "Nur dieses Level" (onlyShown) or "Alle Level", as on the desktop.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_test(int onlyShown) {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  PageTestRunner runner;
+  editor.model.StartTestRun(onlyShown != 0, editor.model.CurrentLevel, runner);
+}
+
+// "Lösbar?": the collection as it is painted and typed, as a plain file for the solver's worker
+// and a later "Vorspielen"; its size with quorbel_editor_request_size, the level searched is
+// the state's "current". Null when the shown level cannot be played: its box is then open.
+EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_solve_request() {
+  PageEditor& editor = TheEditor();
+  editor.history.Record();
+  const quorbel::EditorState shown = editor.model.Snapshot();
+  const auto& level = shown.Levels.at(static_cast<std::size_t>(shown.CurrentLevel));
+  if (const auto problem = quorbel::CheckPlayable(shown.CurrentLevel + 1, level.Map)) {
+    quorbel::PageGame().ShowMessage(*problem, quorbel::Text(quorbel::TextId::ErrorCaption));
+    return nullptr;
+  }
+  editor.request = quorbel::WritePlainLevelFile(shown.Levels);
+  return editor.request.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorbel_editor_request_size() {
+  return static_cast<int>(TheEditor().request.size());
+}
+
+// "Vorspielen" of the way "Lösbar?" found for level `index` of the plain file `data` (the
+// request's bytes): that level alone in the game view, the tape played on it.
+EMSCRIPTEN_KEEPALIVE void quorbel_editor_replay(const char* data, int size, int index,
+                                                const char* tape) {
+  const quorbel::LevelFileContents contents =
+      quorbel::ReadPlainLevelFile({data, static_cast<std::size_t>(size)});
+  PageTestRunner runner;
+  runner.PlayTape(contents.levels, index, tape, quorbel::ReplaySpeed::Normal, {});
+  runner.BringGameToFront();
 }
 
 }  // extern "C"
