@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/GameEngine.h"
+#include "engine/GameHost.h"
 #include "levels/CodePage.h"
 #include "texts/Text.h"
 
@@ -157,6 +158,15 @@ void TapePlayer::PlayNext(GameEngine& engine) {
 void PlayTape(GameEngine& engine, std::vector<TapeStep> steps) {
   TapePlayer player(std::move(steps));
   while (!player.AtEnd()) player.PlayNext(engine);
+}
+
+std::optional<std::vector<TapeStep>> ReplaySteps(GameHost& host, const std::string& tape) {
+  try {
+    return ParseTape(tape);
+  } catch (const TapeError& error) {
+    host.ShowMessage(error.what(), Text(TextId::ErrorCaption));
+    return std::nullopt;
+  }
 }
 
 bool PlayReplayStep(GameEngine& engine, TapePlayer& tape, bool atOnce) {

@@ -96,6 +96,10 @@ class TapePlayer {
 // Plays every step on the engine, as TapePlayer does one at a time.
 void PlayTape(GameEngine& engine, std::vector<TapeStep> steps);
 
+// The steps of `tape` for a replay in a window; a tape that cannot be read gives its message
+// box through `host`, and nothing.
+std::optional<std::vector<TapeStep>> ReplaySteps(GameHost& host, const std::string& tape);
+
 // One turn of a replay in a window, as a patient player plays: while the moons move nothing
 // (or, `atOnce`, the tick that is due, at once), once they stand still the next repetition of
 // the tape. False when nothing could be played now: the moons move, or the tape is at its end

@@ -414,15 +414,9 @@ bool TForm1::LayTestSet(const LevelCollection& levels, int levelNo, int levelCou
 
 void TForm1::PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape,
                       ReplaySpeed speed, std::function<void()> stoppedByKey) {
-  std::vector<TapeStep> steps;
-  try {
-    steps = ParseTape(tape);
-  } catch (const TapeError& error) {
-    ShowMessage(error.what(), Text(TextId::ErrorCaption));
-    return;
-  }
-  if (!LayTestSet(levels, levelNo, levelNo)) return;
-  tape_ = TapePlayer(std::move(steps));
+  auto steps = ReplaySteps(*this, tape);
+  if (!steps || !LayTestSet(levels, levelNo, levelNo)) return;
+  tape_ = TapePlayer(std::move(*steps));
   replaySpeed_ = speed;
   replayStopped_ = std::move(stoppedByKey);
   constexpr int SlowStep = 200;  // milliseconds

@@ -4,6 +4,7 @@
 // answer; the progress goes to the page with postMessage. Cancelling ends the worker.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -22,15 +23,15 @@ EM_JS(void, WorkerReport, (const char* text), {
 });
 // clang-format on
 
-// The module may grow to QUORBEL_SOLVER_MEMORY bytes (its link option); the states may take
-// three quarters of them, at the bytes a state costs in WebAssembly (docs/web.md), the rest is
-// the module's own and the allocator's slack.
+// The module may grow to QUORBEL_SOLVER_MEMORY bytes (its link option). The states may take two
+// thirds of them at the bytes a state costs in WebAssembly (docs/web.md), the rest is the
+// module's own and room for the tables' growth; never more than the desktop's budget.
 constexpr std::uint64_t MemoryLimit = QUORBEL_SOLVER_MEMORY;
 constexpr std::uint64_t BytesPerState = QUORBEL_SOLVER_BYTES_PER_STATE;
 
 quorbel::SolveBudget PageBudget() {
-  quorbel::SolveBudget budget;  // the desktop's 60 seconds
-  budget.states = MemoryLimit / 4 * 3 / BytesPerState;
+  quorbel::SolveBudget budget;  // the desktop's 60 seconds and states
+  budget.states = std::min(budget.states, MemoryLimit / 3 * 2 / BytesPerState);
   return budget;
 }
 
@@ -47,10 +48,11 @@ EMSCRIPTEN_KEEPALIVE void quorbel_solver_choose_language(const char* code) {
 
 // "Lösbar?" for level `index` (0-based) of the plain level file `data`, which the editor checked
 // can be played: {"caption", "text" (the answer), "solved", "tape", "states" (of the first
-// search), "seconds", "bytesPerState", "budgetStates"}. A `states` budget above 0 replaces the
-// page's (for the benchmarks, which compare searches of a given size).
+// search), "seconds", "bytesPerState", "budgetStates"}. For the benchmarks, which compare the
+// solver's search alone and of a given size: `states` above 0 replaces the page's budget of
+// states, and `searchOnly` runs the first search only.
 EMSCRIPTEN_KEEPALIVE const char* quorbel_solver_run(const char* data, int size, int index,
-                                                    double states) {
+                                                    double states, int searchOnly) {
   const quorbel::LevelFileContents contents =
       quorbel::ReadPlainLevelFile({data, static_cast<std::size_t>(size)});
   const quorbel::LevelEntry level = contents.levels.at(static_cast<std::size_t>(index));
@@ -71,7 +73,12 @@ EMSCRIPTEN_KEEPALIVE const char* quorbel_solver_run(const char* data, int size, 
       }};
   quorbel::SolveBudget budget = PageBudget();
   if (states > 0) budget.states = static_cast<std::uint64_t>(states);
-  const quorbel::SolverFindings findings = quorbel::FindSolverFindings(level, budget, searches);
+  quorbel::SolverFindings findings;
+  if (searchOnly != 0) {
+    findings.outcome = searches.solve(level, budget);
+  } else {
+    findings = quorbel::FindSolverFindings(level, budget, searches);
+  }
   const quorbel::Message told = quorbel::SolverAnswer(findings, levelNumber);
   const quorbel::SolveOutcome& outcome = findings.outcome;
   answer = nlohmann::json{{"caption", told.Caption},

@@ -109,15 +109,9 @@ bool WebGame::TestLevels(const LevelCollection& levels, int levelNo, int levelCo
 }
 
 void WebGame::PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape) {
-  std::vector<TapeStep> steps;
-  try {
-    steps = ParseTape(tape);
-  } catch (const TapeError& error) {
-    ShowMessage(error.what(), Text(TextId::ErrorCaption));
-    return;
-  }
-  if (!TestLevels(levels, levelNo, levelNo)) return;
-  replay_ = TapePlayer(std::move(steps));
+  auto steps = ReplaySteps(*this, tape);
+  if (!steps || !TestLevels(levels, levelNo, levelNo)) return;
+  replay_ = TapePlayer(std::move(*steps));
   replaying_ = true;
 }
 
