@@ -12,6 +12,7 @@ window.QuorbelEditorRuns = (() => {
   const playButton = byId("editor-solver-play");
   const okButton = byId("editor-solver-ok");
   let engine = null;
+  let editor = null;  // editor.js's command(id, run) and showMessage()
   let constants = null;
   let search = null;  // the search running: { worker, file, level }
   let found = null;  // the last answer with a way: { file, level, tape }
@@ -43,7 +44,7 @@ window.QuorbelEditorRuns = (() => {
   function Solve() {
     if (search || box.open) return;
     const data = engine._quorbel_editor_solve_request();
-    if (!data) return;  // the level cannot be played: the game's box says why
+    if (!data) return editor.showMessage();  // the level cannot be played: the box says why
     const file = engine.HEAPU8.slice(data, data + engine._quorbel_editor_request_size());
     const level = JSON.parse(engine.UTF8ToString(engine._quorbel_editor_state())).current;
     const worker = new Worker("solver-worker.js");
@@ -108,9 +109,13 @@ window.QuorbelEditorRuns = (() => {
   }
 
   return {
-    // `command(id, run)` is the editor's: it closes the menus, runs, and shows the model's state.
-    attach(module, command) {
+    // `commands.command(id, run)` is the editor's: it closes the menus, runs `run` (and waits
+    // for its promise), and shows the model's state; `commands.showMessage()` shows the box the
+    // model's last command asked for.
+    attach(module, commands) {
       engine = module;
+      editor = commands;
+      const command = editor.command;
       constants = JSON.parse(engine.UTF8ToString(engine._quorbel_page_constants()));
       engine.editorPage.showGame = ShowGame;
       command("editor-testen", () => Test(true));

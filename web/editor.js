@@ -386,7 +386,8 @@ window.QuorbelEditor = (() => {
       engine = module;
       page = helpers;
       engine.editorPage = { present: Present, showFields: ShowFields };
-      QuorbelEditorRuns.attach(module, Command);  // "Testen", "Lösbar?" and "Vorspielen"
+      // "Testen", "Lösbar?" and "Vorspielen"
+      QuorbelEditorRuns.attach(module, { command: Command, showMessage: ShowModelMessage });
       byId("menu-leveleditor").addEventListener("click", (event) => {
         event.stopPropagation();
         Open();

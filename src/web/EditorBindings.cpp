@@ -21,7 +21,6 @@
 #include "levels/CodePage.h"
 #include "levels/FileAccess.h"
 #include "levels/LevelFile.h"
-#include "levels/LevelMap.h"
 #include "levels/PlayfieldGeometry.h"
 #include "resources/CellArt.h"
 #include "texts/Text.h"
@@ -469,16 +468,12 @@ EMSCRIPTEN_KEEPALIVE void quorbel_editor_test(int onlyShown) {
 
 // "Lösbar?": the collection as it is painted and typed, as a plain file for the solver's worker
 // and a later "Vorspielen"; its size with quorbel_editor_request_size, the level searched is
-// the state's "current". Null when the shown level cannot be played: its box is then open.
+// the state's "current". Nothing, with its message, when the game could not lay the level.
 EMSCRIPTEN_KEEPALIVE const char* quorbel_editor_solve_request() {
   PageEditor& editor = TheEditor();
   editor.history.Record();
   const quorbel::EditorState shown = editor.model.Snapshot();
-  const auto& level = shown.Levels.at(static_cast<std::size_t>(shown.CurrentLevel));
-  if (const auto problem = quorbel::CheckPlayable(shown.CurrentLevel + 1, level.Map)) {
-    quorbel::PageGame().ShowMessage(*problem, quorbel::Text(quorbel::TextId::ErrorCaption));
-    return nullptr;
-  }
+  if ((editor.message = quorbel::EditorModel::UnplayableShownLevel(shown))) return nullptr;
   editor.request = quorbel::WritePlainLevelFile(shown.Levels);
   return editor.request.data();
 }

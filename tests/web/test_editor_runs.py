@@ -201,6 +201,38 @@ class SolveTest(RunsCase):
         self.click("editor-solver-cancel")
         self.assertEqual(self.solver_box()["text"], "Die Suche wurde abgebrochen.")
 
+class UnplayableLevelTest(RunsCase):
+    """A loaded level the game cannot lay is neither tested nor searched: each says why, as on
+    the desktop, whose test run also refuses a level without an earth."""
+
+    def load_level(self, level_map):
+        path = self.scratch / "kaputt.lvl"
+        path.write_bytes(test_page.plain_level_file([(level_map, "Kaputt")]))
+        self.load_file(path)
+        self.wait_for(lambda: self.file_status() == "kaputt.lvl")
+
+    def test_testen_refuses_it_with_the_games_message(self):
+        for level_map, why in (("0" + "5" * 239, "Die Karte hat 0 Erdfelder statt genau einem."),
+                               ("069" + "5" * 237, "Die Karte enthält in Zeile 1, Spalte 3 das "
+                                                   "Zeichen \"9\", das keine Feldart ist.")):
+            self.load_level(level_map)
+            before = self.state()
+            self.click("editor-testen")
+            self.assertEqual(self.message()[1], "Level 1 kann nicht gespielt werden. " + why)
+            self.click("message-ok")
+            self.assertEqual(self.state()["Panels"], before["Panels"])
+
+    def test_loesbar_refuses_a_map_that_cannot_be_laid(self):
+        self.load_level("069" + "5" * 237)
+        self.click("editor-loesbar")
+        self.wait_for(self.box)
+        self.assertEqual(self.box(), ("Fehler", "Level 1 kann nicht gespielt werden. Die Karte "
+                                      "enthält in Zeile 1, Spalte 3 das Zeichen \"9\", das "
+                                      "keine Feldart ist."))
+        self.assertFalse(self.solver_box()["open"])
+        self.answer("ok")
+
+
 class PhoneRunsTest(RunsCase):
     """On a phone the game view takes the editor's place for the test, and the menu entry
     "LevelEditor" brings the editor back as it was."""
