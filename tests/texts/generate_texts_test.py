@@ -121,25 +121,27 @@ console.log(QuorbelTexts.text("Plain"));
     def test_fills_the_page_with_its_german_texts(self):
         german = header("de") + entry("Menu", "Gehe zu &Level && mehr") + entry(
             "Tip", 'Sag \\"<ja>\\"')
-        page = ('<title>Q</title>\n<p id="m" data-text="Menu"></p>\n'
-                '<img src="x" data-text-alt="Tip"><b data-text="Tip"></b>')
+        page = ('<title translate="no">Q</title>\n<p id="m" data-text="Menu"></p>\n'
+                '<img src="x" data-text-alt="Tip"><b data-text="Tip"></b><i>×</i>')
         result, filled = self.run_script(german, page=page, output=("--page", "PAGE", "OUT"))
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(filled, '<title>Q</title>\n'
+        self.assertEqual(filled, '<title translate="no">Q</title>\n'
                          '<p id="m" data-text="Menu">Gehe zu <u>L</u>evel &amp; mehr</p>\n'
                          '<img src="x" data-text-alt="Tip" alt="Sag &quot;&lt;ja&gt;&quot;">'
-                         '<b data-text="Tip">Sag "&lt;ja&gt;"</b>')
+                         '<b data-text="Tip">Sag "&lt;ja&gt;"</b><i>×</i>')
 
     def test_refuses_a_page_that_names_its_texts_wrongly(self):
         faults = {  # the fault's words, the page's second line
             "Other is no text of the catalogue": '<p data-text="Other"></p>',
             "is left empty": '<p data-text="Plain">Glückwunsch</p>',
-            "alt is given and filled": '<img alt="Glückwunsch" data-text-alt="Plain">',
+            "alt is given and filled": '<img alt="" data-text-alt="Plain">',
+            "“Hallo” is not from the catalogue": '<div><p>Hallo</p></div>',
+            "“Bild” is not from the catalogue": '<p translate="yes"><img alt="Bild"></p>',
         }
         for fault, line in faults.items():
             with self.subTest(fault):
-                result, _ = self.run_script(GERMAN, page="<title>Q</title>\n" + line,
-                                            output=("--page", "PAGE", "OUT"))
+                page = '<title translate="no">Q</title>\n' + line
+                result, _ = self.run_script(GERMAN, page=page, output=("--page", "PAGE", "OUT"))
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("page.html:2: ", result.stderr)
                 self.assertIn(fault, result.stderr)

@@ -778,7 +778,8 @@ class PhoneTest(PageCase):
         # A new version, and the network back: it is played at once, and kept instead.
         index = site / "index.html"
         index.write_text(index.read_text(encoding="utf-8").replace(
-            "<title>Quorbel</title>", "<title>Quorbel neu</title>"), encoding="utf-8")
+            '<title translate="no">Quorbel</title>', "<title>Quorbel neu</title>"),
+            encoding="utf-8")
         subprocess.run([sys.executable, str(FINISH_SITE), str(WORKER_TEMPLATE), str(site)],
                        check=True)
         server = SiteServer(site, port)
