@@ -637,6 +637,24 @@ class PhoneTest(PageCase):
                 self.assertGreaterEqual(box[4], 16)
                 self.click(close)
 
+    def test_the_password_dialogs_buttons_keep_the_desktops_order_and_hold_their_texts(self):
+        self.open()
+        self.tap("menu-gehe-zu-level")
+        # Each button's left edge, its width inside the padding and the width of its text.
+        boxes = self.driver.execute_script("""
+            return ['password-cancel', 'password-ok'].map((id) => {
+              const button = document.getElementById(id), style = getComputedStyle(button);
+              const text = document.createRange();
+              text.selectNodeContents(button);
+              const box = button.getBoundingClientRect();
+              const inside = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
+                .reduce((width, side) => width - parseFloat(style[side]), box.width);
+              return [box.left, inside, text.getBoundingClientRect().width];
+            });""")
+        self.assertLess(boxes[0][0], boxes[1][0])  # "Abbrechen", then "Ok"
+        for left, room, text in boxes:
+            self.assertGreaterEqual(room, text)
+
     def test_each_pad_button_does_what_its_key_does(self):
         levels = [(OPEN_MAP, "Offen")]
         link = self.link(levels, fields=2, charges=2)
