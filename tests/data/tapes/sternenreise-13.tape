@@ -1,15 +1,14 @@
-# Sternenreise level 13, Kettenreaktion: four rooms and three walls between them, and two
-# charges. The one blast that opens two walls at once lies in the corner of the first room;
-# a blast straight at the wall before the nearest sun spends the charge that the second wall
-# needs. Every key is followed by '*'.
+# Sternenreise level 13, Erdgrube: a sun holds up the moon above it on a rock between two pits;
+# left to one side, it lets the moon fall onto the rock and roll off it the other way, into the
+# pit there. The earth lies in the western pit and a sun in the eastern one, so the moon must
+# not roll at all: the field holds it. The one charge opens the wall before the last sun. Every
+# key is followed by '*'.
 #
-# The charge in the first room's corner, two steps back: the blast opens the walls to the
-# south and to the east together.
-R* R* R* D* D* S* L* L*
-# The southern room's three suns.
-R* D* D* L* L* L* D* R* D* R* R* R* D*
-# Back up and through the eastern gap to the middle room's two suns.
-U* U* U* U* R* U* R* U* U* R* R* R* R* D* D*
-# The second charge beside the next wall, two steps up: the last room's sun and the
-# earth.
-R* U* S* U* U* D* R* R* R* R* R* U* R* D* D* D
+# Over the earth's pit to the sun on the rock, and the field on it.
+R* R* R* R* R* E*
+# The sun in the eastern pit.
+R* D* D* U* U*
+# The sun in the corridor, the charge before the wall, two steps back: the blast.
+R* R* R* R* S* L* L*
+# The last sun, and back to the earth in its pit.
+R* R* R* R* L* L* L* L* L* L* L* L* D* D
