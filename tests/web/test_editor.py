@@ -180,6 +180,10 @@ class EditorPaintingTest(EditorCase):
         self.assertEqual(self.file(), desktop_file([f"select {WALL}"] + stroke_steps(row(3, 0, 19))))
         self.assertIn("frei: 218", self.element("editor-counts").text)
 
+    def test_the_status_line_has_the_file_left_and_the_counts_right_as_the_desktop(self):
+        left = lambda id: self.element(id).rect["x"]
+        self.assertLess(left("editor-file-status"), left("editor-counts"))
+
     def test_undo_and_redo_round_trip(self):
         fresh = self.file()
         steps = self.draw_two_levels() + stroke_steps(DIAGONAL)
