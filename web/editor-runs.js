@@ -12,11 +12,13 @@ window.QuorbelEditorRuns = (() => {
   const playButton = byId("editor-solver-play");
   const okButton = byId("editor-solver-ok");
   let engine = null;
-  let editor = null;  // editor.js's command(id, run) and showMessage()
+  let editor = null;  // editor.js's command(id, run), showMessage() and showNote(text)
   let constants = null;
   let search = null;  // the search running: { worker, file, level }
   let found = null;  // the last answer with a way: { file, level, tape }
   let replayTimer = 0;
+  const ReplayPlaying = 0;  // the answers of quorbel_replay_turn
+  const ReplayStoppedByKey = 2;
 
   // The game view comes forward: beside the editor on a wide screen, in its place on a phone.
   function ShowGame() {
@@ -101,17 +103,18 @@ window.QuorbelEditorRuns = (() => {
     engine._free(memory);
     clearInterval(replayTimer);
     replayTimer = setInterval(() => {
-      if (!engine._quorbel_replay_turn()) {
-        clearInterval(replayTimer);
-        replayTimer = 0;
-      }
+      const turn = engine._quorbel_replay_turn();
+      if (turn === ReplayPlaying) return;
+      clearInterval(replayTimer);
+      replayTimer = 0;
+      if (turn === ReplayStoppedByKey) editor.showNote(QuorbelTexts.text("ReplayStoppedByKey"));
     }, constants.fallTimerInterval);
   }
 
   return {
     // `commands.command(id, run)` is the editor's: it closes the menus, runs `run` (and waits
     // for its promise), and shows the model's state; `commands.showMessage()` shows the box the
-    // model's last command asked for.
+    // model's last command asked for, `commands.showNote(text)` a note in its status line.
     attach(module, commands) {
       engine = module;
       editor = commands;

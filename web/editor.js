@@ -387,7 +387,8 @@ window.QuorbelEditor = (() => {
       page = helpers;
       engine.editorPage = { present: Present, showFields: ShowFields };
       // "Testen", "Lösbar?" and "Vorspielen"
-      QuorbelEditorRuns.attach(module, { command: Command, showMessage: ShowModelMessage });
+      QuorbelEditorRuns.attach(module,
+        { command: Command, showMessage: ShowModelMessage, showNote: ShowNote });
       byId("menu-leveleditor").addEventListener("click", (event) => {
         event.stopPropagation();
         Open();

@@ -194,9 +194,10 @@ EMSCRIPTEN_KEEPALIVE void quorbel_tick() {
   ThePage().game.Tick();
 }
 
-// One turn of a replay of "Vorspielen", at the pace of the fall timer: 0 once it is over.
+// One turn of a replay of "Vorspielen", at the pace of the fall timer: 0 while it plays, 1 once
+// it is over, 2 (once) when a key of the player ended it.
 EMSCRIPTEN_KEEPALIVE int quorbel_replay_turn() {
-  return ThePage().game.ReplayTurn() ? 1 : 0;
+  return static_cast<int>(ThePage().game.ReplayTurn());
 }
 
 EMSCRIPTEN_KEEPALIVE void quorbel_message_closed() {

@@ -101,7 +101,7 @@ void WebGame::PlayCollection(const LevelCollection& levels, int levelNo) {
 }
 
 bool WebGame::TestLevels(const LevelCollection& levels, int levelNo, int levelCount) {
-  replaying_ = false;
+  replaying_ = replayStoppedByKey_ = false;
   if (!LayTestSet(engine_, *this, levels, levelNo, levelCount)) return false;
   collection_ = levels;
   ++collectionNo_;
@@ -115,12 +115,18 @@ void WebGame::PlayTape(const LevelCollection& levels, int levelNo, const std::st
   replaying_ = true;
 }
 
-bool WebGame::ReplayTurn() {
-  if (!replaying_ || MessageOpen()) return replaying_;
+WebGame::Replay WebGame::ReplayTurn() {
+  if (replayStoppedByKey_) {
+    replayStoppedByKey_ = false;
+    return Replay::StoppedByKey;
+  }
+  if (!replaying_) return Replay::Over;
+  if (MessageOpen()) return Replay::Playing;
   if (!PlayReplayStep(engine_, replay_, false) && replay_.AtEnd() && engine_.MoonsAtRest()) {
     replaying_ = false;
+    return Replay::Over;
   }
-  return replaying_;
+  return Replay::Playing;
 }
 
 std::string WebGame::CollectionBytes() const {
@@ -150,7 +156,8 @@ WebGame::SavedPicture WebGame::SavePicture() {
 // While a box is open the desktop's key presses go to the box, not to the game.
 void WebGame::KeyDown(std::uint16_t key) {
   if (MessageOpen()) return;
-  replaying_ = false;  // the player takes over
+  replayStoppedByKey_ = replaying_;  // the player takes over
+  replaying_ = false;
   engine_.FormKeyDown(key);
 }
 

@@ -61,9 +61,10 @@ class WebGame : public HeadlessHost {
   // cannot be read gives its message box and lays nothing.
   void PlayTape(const LevelCollection& levels, int levelNo, const std::string& tape);
   // One turn of the replay, called at the pace of the fall timer: the next step of the tape
-  // once the moons stand still and no box is open. False once the replay is over, also when a
-  // key of the player ended it.
-  bool ReplayTurn();
+  // once the moons stand still and no box is open. Over once the tape is played; StoppedByKey
+  // once, when a key of the player ended it, and Over after that.
+  enum class Replay { Playing, Over, StoppedByKey };
+  Replay ReplayTurn();
   // "Über": the credits in a message box.
   void About();
   // "Gehe zu Level" confirmed with the text typed (UTF-8).
@@ -131,6 +132,7 @@ class WebGame : public HeadlessHost {
   SavedPictures savedPictures_;
   TapePlayer replay_;
   bool replaying_ = false;
+  bool replayStoppedByKey_ = false;  // not yet told by ReplayTurn
 };
 
 }  // namespace quorbel

@@ -358,13 +358,13 @@ TEST_F(WebGameTest, ReplayPlaysTheTapeUntilItsEndOrAKeyOfThePlayer) {
   const int startY = game.Engine().PlayerY;
   int turns = 0;
   int waitedForMoons = 0;
-  for (; game.ReplayTurn() && turns < 1000; ++turns) {
+  for (; game.ReplayTurn() == WebGame::Replay::Playing && turns < 1000; ++turns) {
     if (game.Engine().Timer1()) {
       ++waitedForMoons;
       game.Tick();  // the page's fall timer
     }
     if (game.MessageOpen()) {
-      EXPECT_TRUE(game.ReplayTurn());  // waits for the box
+      EXPECT_EQ(game.ReplayTurn(), WebGame::Replay::Playing);  // waits for the box
       game.MessageClosed();
     }
   }
@@ -373,18 +373,21 @@ TEST_F(WebGameTest, ReplayPlaysTheTapeUntilItsEndOrAKeyOfThePlayer) {
   EXPECT_EQ(game.messages[0].Text, Text(TextId::WonText));
   EXPECT_EQ(game.messages[1].Text, Text(TextId::LastLevelText));
 
+  EXPECT_EQ(game.ReplayTurn(), WebGame::Replay::Over);
+
   game.PlayTape(falling, 1, tape);
-  ASSERT_TRUE(game.ReplayTurn());
+  ASSERT_EQ(game.ReplayTurn(), WebGame::Replay::Playing);
   EXPECT_NE(game.Engine().PlayerY, startY);
   game.KeyDown(Key::Escape);
-  EXPECT_FALSE(game.ReplayTurn());
+  EXPECT_EQ(game.ReplayTurn(), WebGame::Replay::StoppedByKey);
+  EXPECT_EQ(game.ReplayTurn(), WebGame::Replay::Over);
   EXPECT_EQ(game.Engine().PlayerX, startX);  // restarted, and the tape played no further
   EXPECT_EQ(game.Engine().PlayerY, startY);
 
   game.PlayTape(falling, 1, "R 3");
   ASSERT_TRUE(game.MessageOpen());
   EXPECT_NE(page.log.back().find("Fehler"), std::string::npos) << page.log.back();
-  EXPECT_FALSE(game.ReplayTurn());
+  EXPECT_EQ(game.ReplayTurn(), WebGame::Replay::Over);
 }
 
 }  // namespace

@@ -164,6 +164,14 @@ class SolveTest(RunsCase):
         self.wait_for(self.message, 10)
         self.assertEqual(self.boxes_until_none(), [WON, LAST_WON])
         self.wait_for(lambda: not self.driver.execute_script("return quorbel.replaying()"))
+        # The player's key takes over, and the editor says so.
+        self.solve()
+        self.click("editor-solver-play")
+        self.keys(Keys.ESCAPE)
+        self.wait_for(lambda: self.file_status() == "Vorspielen angehalten: Eine Taste im "
+                                                    "Spielfenster hat übernommen.")
+        self.assertFalse(self.driver.execute_script("return quorbel.replaying()"))
+        self.assertIsNone(self.message())
 
     def test_a_search_is_cancelled_at_once_while_the_page_goes_on(self):
         # Stardust under a row of moons, three suns and the earth walled in: every dug cell may
@@ -231,6 +239,19 @@ class UnplayableLevelTest(RunsCase):
                                       "keine Feldart ist."))
         self.assertFalse(self.solver_box()["open"])
         self.answer("ok")
+
+
+class EnglishRunsTest(RunsCase):
+    """A page in English: the worker answers in the page's language."""
+    browser_options = {"width": 1500, "height": 1000, "language": "en-GB"}
+
+    def test_the_answer_is_in_english(self):
+        self.open_level()
+        self.put(SUN, (5, 0))
+        _, tool = self.desktop_answer(1)
+        self.assertTrue(self.solve()["text"].startswith(
+            f"Level 1 can be solved: {tool['Keys']} key presses."))
+        self.assertEqual(self.element("editor-solver-play").text, "Play it")
 
 
 class PhoneRunsTest(RunsCase):
