@@ -14,7 +14,7 @@ window.QuorbelEditorRuns = (() => {
   let engine = null;
   let editor = null;  // editor.js's command(id, run), showMessage() and showNote(text)
   let constants = null;
-  let search = null;  // the search running: { worker, file, level }
+  let search = null;  // the worker of the search running
   let found = null;  // the last answer with a way: { file, level, tape }
   let replayTimer = 0;
   const ReplayPlaying = 0;  // the answers of quorbel_replay_turn
@@ -40,7 +40,7 @@ window.QuorbelEditorRuns = (() => {
   }
   function EndSearch() {
     if (!search) return;
-    search.worker.terminate();
+    search.terminate();
     search = null;
   }
   function Solve() {
@@ -50,10 +50,10 @@ window.QuorbelEditorRuns = (() => {
     const file = engine.HEAPU8.slice(data, data + engine._quorbel_editor_request_size());
     const level = JSON.parse(engine.UTF8ToString(engine._quorbel_editor_state())).current;
     const worker = new Worker("solver-worker.js");
-    search = { worker, file, level };
+    search = worker;
     found = null;
     worker.onmessage = (event) => {
-      if (!search || search.worker !== worker) return;
+      if (search !== worker) return;
       if (event.data.progress !== undefined) {
         boxText.textContent = event.data.progress;
         return;
@@ -66,7 +66,7 @@ window.QuorbelEditorRuns = (() => {
     // A worker that cannot start or runs out of memory answers as a search without an answer.
     worker.onerror = (event) => {
       event.preventDefault();
-      if (!search || search.worker !== worker) return;
+      if (search !== worker) return;
       EndSearch();
       ShowAnswer(QuorbelTexts.text("SolverNoAnswer", { seconds: 0 }), false);
     };
