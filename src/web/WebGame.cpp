@@ -77,10 +77,6 @@ void WebGame::OpenLink(std::string_view bytes) {
 
 void WebGame::LoadLevelFile(std::string_view bytes) {
   const LevelFileContents contents = ReadScrambledLevelFile(bytes);
-  if (contents.declaredCount < 1) {
-    ShowMessage(Text(TextId::PageNoLevelData), Text(TextId::ErrorCaption));
-    return;
-  }
   if (LoadLevelSet(engine_, *this, contents)) {
     collection_ = contents.levels;
     ++collectionNo_;

@@ -129,7 +129,7 @@ TEST_F(WebGameTest, BoxesOpenOneAfterTheOther) {
   game.LoadLevelFile("no level file");
   game.About();
   ASSERT_EQ(page.log.size(), 2u);
-  EXPECT_EQ(page.log.back(), "box Fehler: " + Text(TextId::PageNoLevelData));
+  EXPECT_EQ(page.log.back(), "box Fehler: " + Text(TextId::NoLevelData));
   game.MessageClosed();
   // "Über" names the version and the licence.
   EXPECT_EQ(page.log.back().rfind("box Über: Quorbel\r\n", 0), 0u) << page.log.back();

@@ -36,9 +36,9 @@ WORKER_TEMPLATE = pathlib.Path(__file__).resolve().parents[2] / "web" / "service
 
 WON = ("Glückwunsch", "Level geschafft!")
 LAST_WON = ("Glückwunsch!", "Tja nu, das wars dann schon.")
+# As the desktop's game says it: the page has the editor too, behind "LevelEditor".
 NO_LEVEL_DATA = ("Fehler", "Keine gültigen Leveldaten gefunden. Mögliche Ursache: Datei ist "
-                 "NICHT verschlüsselt.\nLaden Sie die Datei im Editor des Desktop-Programms "
-                 "Quorbel.")
+                 "NICHT verschlüsselt.\nLaden Sie die Datei über den Editor.")
 BROKEN_LINK = ("Fehler", "Der Link enthält kein Level, das gespielt werden kann. Er ist "
                "unvollständig oder beschädigt.\nEs werden die eingebauten Level gespielt.")
 
