@@ -174,6 +174,20 @@ class EditorPaintingTest(EditorCase):
         self.assertEqual([o.text for o in self.element("editor-level").find_elements(
             "tag name", "option")], ["Level1", "Level2"])
 
+    def test_the_palette_can_be_chosen_before_its_pictures_arrive(self):
+        cdp = self.driver.execute_cdp_cmd
+        cdp("Network.enable", {})
+        cdp("Network.setBypassServiceWorker", {"bypass": True})
+        cdp("Network.setBlockedURLs", {"urls": ["*/pictures/cell*"]})
+        self.addCleanup(cdp, "Network.disable", {})
+        self.addCleanup(cdp, "Network.setBypassServiceWorker", {"bypass": False})
+        self.addCleanup(cdp, "Network.setBlockedURLs", {"urls": []})
+        self.open()
+        self.click("menu-leveleditor")
+        self.choose(WALL)
+        self.paint((2, 5), (6, 5))
+        self.assertEqual(self.file(), desktop_file([f"select {WALL}"] + stroke_steps(row(5, 2, 6))))
+
     def test_a_fast_stroke_leaves_no_gap(self):
         self.choose(WALL)
         self.paint((0, 3), (19, 3))
