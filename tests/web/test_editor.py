@@ -536,6 +536,24 @@ class PhoneEditorTest(EditorCase):
         self.click("editor-close")
         self.assertTrue(self.element("window").is_displayed())
 
+    def test_its_way_back_and_its_menus_are_made_for_fingers(self):
+        # What a finger meets on the screen, however the editor is zoomed: the size of each
+        # target and of the line of its text.
+        sizes = self.driver.execute_script("""
+            return [...document.querySelectorAll('#editor-close, #editor > .menubar button')]
+              .filter((target) => target.getClientRects().length > 0).map((target) => {
+                const box = target.getBoundingClientRect(), text = document.createRange();
+                text.selectNodeContents(target);
+                return [target.id || target.textContent, box.width, box.height,
+                        text.getBoundingClientRect().height];
+              });""")
+        self.assertGreaterEqual(len(sizes), 5)  # the close box, "Datei", "Neu", and the others
+        for name, width, height, line in sizes:
+            self.assertGreaterEqual(min(width, height), 44, name)
+            self.assertGreaterEqual(line, 16, name)
+        self.browser.tap("editor-close")
+        self.assertTrue(self.element("window").is_displayed())
+
     def test_the_fill_tool_makes_the_next_drag_a_rectangle(self):
         self.browser.tap("editor-rechteck")
         self.browser.touch([self.grid_point(3, 3), self.grid_point(6, 5)])
