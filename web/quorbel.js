@@ -573,7 +573,7 @@
     let roomWidth = width;
     const gaps = 12;  // the margins of the hint and the pad
     let roomHeight = height - menubar.offsetHeight - statusbar.offsetHeight - hint.offsetHeight -
-      linkBar.offsetHeight - gaps;
+      linkBar.offsetHeight - byId("language").offsetHeight - gaps;
     if (landscape) {
       roomWidth -= directions.offsetWidth + actions.offsetWidth + 2 * gaps;
     } else if (touch) {
@@ -581,9 +581,18 @@
     }
     const scale = Step(Math.min(roomWidth / ViewSize.width, roomHeight / ViewSize.height));
     view.style.setProperty("--scale", String(Math.max(scale, 0.1)));
+    // The margins around the rest are measured in place: what still reaches below the screen
+    // comes off the playfield.
+    const overflow = document.documentElement.scrollHeight - height;
+    if (overflow > 0) {
+      const fitted = Step(Math.min(scale, (roomHeight - overflow) / ViewSize.height));
+      view.style.setProperty("--scale", String(Math.max(fitted, 0.1)));
+    }
   }
   window.addEventListener("resize", Layout);
   Layout();
+  // Measured again once the fonts are there, whose lines may be taller than the fallback's.
+  document.fonts.ready.then(Layout);
 
   // --- The hooks of the tests and benchmarks (and anyone else's): the state as
   // `quorbel-levels play` prints it, the steps of a tape as the rules read it, whether the

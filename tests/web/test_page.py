@@ -525,6 +525,11 @@ class PageTest(PageCase):
                         "return document.getElementById('playfield').getBoundingClientRect().width")
                     self.assertAlmostEqual(shown / 640, scale, places=3)
                     self.assert_fits()
+                    # The language list grows with the window, as its menus do.
+                    heights = self.driver.execute_script("""
+                        return ['language', 'menu-gehe-zu-level'].map(
+                          (id) => document.getElementById(id).getBoundingClientRect().height);""")
+                    self.assertAlmostEqual(heights[0] / heights[1], 1, delta=0.3)
                 finally:
                     self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
@@ -654,6 +659,27 @@ class PhoneTest(PageCase):
         self.assertLess(boxes[0][0], boxes[1][0])  # "Abbrechen", then "Ok"
         for left, room, text in boxes:
             self.assertGreaterEqual(room, text)
+
+    def test_a_small_phone_keeps_the_pad_beside_itself_and_does_not_scroll(self):
+        # 360 x 640: the pad would wrap onto a second row; its cross shrinks and the playfield
+        # gives up the rest, in portrait and in landscape.
+        for width, height in ((360, 640), (640, 360)):
+            with self.subTest(width=width, height=height):
+                self.browser.emulate(width, height, 2)
+                try:
+                    self.open()
+                    self.assert_fits()
+                    boxes = self.driver.execute_script("""
+                        return ['pad-left', 'pad-right', 'pad-up', 'pad-charge', 'pad-restart']
+                          .map((id) => document.getElementById(id).getBoundingClientRect().toJSON());""")
+                    left, right, up, charge, restart = boxes
+                    self.assertLess(right["right"], charge["left"])  # the actions beside the cross
+                    self.assertLess(charge["top"], left["top"] + left["height"])
+                    for box in boxes:
+                        self.assertGreaterEqual(min(box["width"], box["height"]), 44)
+                    self.assertLessEqual(restart["bottom"], height)
+                finally:
+                    self.browser.emulate(390, 844, 3)
 
     def test_each_pad_button_does_what_its_key_does(self):
         levels = [(OPEN_MAP, "Offen")]
