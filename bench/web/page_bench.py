@@ -49,8 +49,8 @@ def sizes(site, desktop):
     code = [p.name for p in site.iterdir() if p.suffix in (".html", ".js", ".css", ".wasm")
             and p.name != "service-worker.js"]
     code_bytes = sum(gzip_size(site / name) for name in code)
-    media = [p for p in site.rglob("*")
-             if p.is_file() and p.name not in code and p.suffix not in (".gz", ".br")]
+    media = [p for p in site.rglob("*") if p.is_file() and p.name not in code
+             and p.suffix not in (".gz", ".br") and "levels" not in p.relative_to(site).parts]
     media_bytes = sum(gzip_size(p) for p in media)
     desktop_bytes = pathlib.Path(desktop).stat().st_size
     stripped = pathlib.Path(tempfile.mkdtemp()) / "quorbel"
