@@ -812,12 +812,24 @@ class PhoneTest(PageCase):
             data = json.loads(manifest["data"])
             self.assertEqual((data["display"], data["lang"]), ("standalone", "de"))
             self.assertEqual({icon["sizes"] for icon in data["icons"]}, {"192x192", "512x512"})
+            # An overview of the levels is kept once it was seen, the others not at all.
+            self.driver.get(f"{url}levels/de/builtin/index.html")
+            self.wait_for(lambda: self.driver.execute_script(
+                "return [...document.images].every((image) => image.complete)"))
+            kept = self.driver.execute_async_script("""
+                caches.open(arguments[0]).then((cache) => cache.keys())
+                  .then((requests) => arguments[1](requests.map((request) => request.url)))""",
+                version())
+            self.assertIn(f"{url}levels/de/builtin/level-9.png", kept)
+            self.assertFalse([name for name in kept if "/levels/en/" in name])
         finally:
             server.close()
 
         visit("offline")
         self.keys(Keys.ARROW_LEFT)
         self.assertEqual(self.settled_state(), json.loads(tool("play", "builtin", "1", "L*")))
+        self.driver.get(f"{url}levels/de/builtin/index.html")
+        self.assertEqual(self.driver.title, "Levelübersicht")
 
         # A new version, and the network back: it is played at once, and kept instead.
         index = site / "index.html"
