@@ -8,6 +8,7 @@ Usage: page_bench.py SITE DESKTOP_PROGRAM [--loads N] [--keys N] [--taps N] [--r
 import argparse
 import gzip
 import pathlib
+import re
 import shutil
 import statistics
 import sys
@@ -46,8 +47,11 @@ def gzip_size(path):
 
 
 def sizes(site, desktop):
-    code = [p.name for p in site.iterdir() if p.suffix in (".html", ".js", ".css", ".wasm")
-            and p.name != "service-worker.js"]
+    # What the page asks for before its first frame: itself and the scripts, style and engine
+    # it names.
+    named = re.findall(r'(?:src|href)="([\w.-]+\.(?:js|css|wasm))"',
+                       (site / "index.html").read_text(encoding="utf-8"))
+    code = ["index.html", *dict.fromkeys(named)]
     code_bytes = sum(gzip_size(site / name) for name in code)
     media = [p for p in site.rglob("*") if p.is_file() and p.name not in code
              and p.suffix not in (".gz", ".br") and "levels" not in p.relative_to(site).parts]
