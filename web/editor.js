@@ -320,7 +320,7 @@ window.QuorbelEditor = (() => {
       CreatePalette();  // its pictures load when the editor is first wanted
       engine._quorbel_editor_open();
     }
-    Layout();
+    window.dispatchEvent(new Event("resize"));  // both windows share the room now
     Show();
   }
   function Close() {

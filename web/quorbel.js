@@ -555,8 +555,15 @@
     const margin = 48;  // the body's padding
     const hintHeight = (hint.hidden ? 0 : hint.offsetHeight + 8) +
       (linkBar.hidden ? 0 : linkBar.offsetHeight + 8);
-    const wide = Math.min((width - margin) / WindowSize.width,
-      (height - margin) / (WindowSize.height + hintHeight));
+    const fit = (size) => Math.min((width - margin) / size.width,
+      (height - margin) / (size.height + hintHeight));
+    // An open editor stands beside the game window where both fit at their size or larger;
+    // otherwise it stands below, as on a screen too narrow for the two.
+    const editor = byId("editor");
+    const gap = 16;  // between the two windows
+    const both = editor.hidden ? 0 : fit({ width: WindowSize.width + gap + editor.offsetWidth,
+      height: Math.max(WindowSize.height, editor.offsetHeight) });
+    const wide = both >= 1 ? both : fit(WindowSize);
     if (wide >= 1 && !touch) {
       document.documentElement.style.setProperty("--zoom", String(Step(wide)));
       view.style.setProperty("--scale", "1");

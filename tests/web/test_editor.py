@@ -520,6 +520,30 @@ class EditorKeptTest(EditorCase):
             self.assertEqual(self.driver.execute_script("return pageErrors"), [])
 
 
+class LargeScreenEditorTest(EditorCase):
+    """On a large monitor the editor opens beside the game window, both zoomed alike."""
+
+    def test_the_editor_opens_beside_the_game_window_and_nothing_scrolls(self):
+        for width, height in ((1500, 1000), (2560, 1329), (3840, 2160)):
+            with self.subTest(width=width, height=height):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+                try:
+                    self.open()
+                    self.click("menu-leveleditor")
+                    game, editor = self.driver.execute_script("""
+                        return ['window', 'editor'].map((id) => {
+                          const box = document.getElementById(id).getBoundingClientRect();
+                          return [box.left, box.top, box.right, box.bottom];
+                        });""")
+                    self.assertLess(game[2], editor[0])
+                    self.assertAlmostEqual(game[1], editor[1], delta=1)
+                    self.assert_fits()
+                    self.click("editor-close")
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 class PhoneEditorTest(EditorCase):
     """A phone: the editor is a view of its own, zoomed to the screen, painted by a finger."""
     browser_options = {"mobile": (390, 844, 3)}
