@@ -78,6 +78,11 @@ std::string Needs(const nlohmann::ordered_json& needs) {
   return names.empty() ? Text(TextId::GalleryNothing) : names;
 }
 
+// The page at the width of the screen, a phone's too, its pictures no wider than the screen.
+constexpr const char* ScreenHead =
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+    "<style>img { max-width: 100%; height: auto; image-rendering: pixelated; }</style>";
+
 // One level's entry: its picture, number, password when asked, figures and the link that plays it.
 std::string LevelEntryHtml(int number, const LevelEntry& level,
                            const nlohmann::ordered_json& figures, bool passwords,
@@ -111,7 +116,7 @@ int RunGallery(const GalleryArguments& arguments, std::ostream&) {
   const std::string title = Escaped(Text(TextId::GalleryTitle));
   std::string html = "<!DOCTYPE html>\n<html lang=\"" +
                      std::string(LanguageCodes[static_cast<std::size_t>(ChosenLanguage())]) +
-                     "\">\n<head><meta charset=\"utf-8\"><title>" + title +
+                     "\">\n<head><meta charset=\"utf-8\">" + ScreenHead + "<title>" + title +
                      "</title></head>\n<body><h1>" + title + "</h1>\n";
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int number = static_cast<int>(i) + 1;

@@ -681,6 +681,17 @@ class PhoneTest(PageCase):
                 finally:
                     self.browser.emulate(390, 844, 3)
 
+    def test_an_overview_of_the_levels_fits_the_phones_width(self):
+        self.driver.get(SERVER.url + "levels/de/sternenreise/index.html")
+        self.wait_for(lambda: self.driver.execute_script(
+            "return [...document.images].every((image) => image.complete)"))
+        widths = self.driver.execute_script("""
+            return [document.documentElement.scrollWidth, innerWidth,
+                    document.images[0].getBoundingClientRect().right];""")
+        self.assertEqual(widths[1], 390)  # laid out at the phone's width, not a desktop's
+        self.assertEqual(widths[0], widths[1])
+        self.assertLessEqual(widths[2], widths[1])
+
     def test_each_pad_button_does_what_its_key_does(self):
         levels = [(OPEN_MAP, "Offen")]
         link = self.link(levels, fields=2, charges=2)
