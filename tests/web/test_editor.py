@@ -575,6 +575,17 @@ class PhoneEditorTest(EditorCase):
         for name, width, height, line in sizes:
             self.assertGreaterEqual(min(width, height), 44, name)
             self.assertGreaterEqual(line, 16, name)
+        # So do the fields and the tools above the grid, their text as shown on the screen.
+        fields = self.driver.execute_script("""
+            const zoom = parseFloat(getComputedStyle(document.getElementById('editor')).zoom);
+            return ['editor-rechteck', 'editor-level-menu-title', 'editor-charges',
+                    'editor-fields', 'editor-password', 'editor-level'].map((id) => {
+              const target = document.getElementById(id), box = target.getBoundingClientRect();
+              return [id, box.width, box.height, parseFloat(getComputedStyle(target).fontSize) * zoom];
+            });""")
+        for name, width, height, text in fields:
+            self.assertGreaterEqual(min(width, height), 44, name)
+            self.assertGreaterEqual(text, 15.9, name)
         self.browser.tap("editor-close")
         self.assertTrue(self.element("window").is_displayed())
 
